@@ -1,0 +1,51 @@
+# Shared set-up for scripts/run and scripts/test: packages, configure, build.
+# Sourced, not run. Sets ROOT.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+CALMORA_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libbox2d-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libspdlog-dev libstb-dev libglm-dev xvfb xauth libgl1-mesa-dri libgl-dev libegl-dev libgles-dev
+  fonts-dejavu-core)
+
+calmora_missing_packages() {
+  local missing=() p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  echo "${missing[@]:-}"
+}
+
+calmora_ensure_packages() {
+  local missing
+  missing="$(calmora_missing_packages "$@")"
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" = 0 ]; then
+    echo "Installing Debian packages: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing >/dev/null
+  else
+    echo "Missing Debian packages. Run this once, then try again:"
+    echo "  sudo apt-get install -y $missing"
+    exit 1
+  fi
+}
+
+# calmora_build PRESET_DIR [cmake -D args...] -- [ninja targets...]
+calmora_configure() {
+  local dir="$1"; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  else
+    cmake "$dir" "$@" >/dev/null
+  fi
+}
+
+calmora_jobs() {
+  local n; n=$(nproc 2>/dev/null || echo 2)
+  echo "$n"
+}
