@@ -1,0 +1,56 @@
+#pragma once
+// The catalogue of synthesized sounds toys use. Every recipe is deterministic: the same
+// parameters give the same samples. `seed` picks a variant (toys cycle seeds so repeated taps
+// do not sound machine-identical); loops are seamless at their seam.
+#include "engine/audio/audio_clip.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace eng::audio::recipes {
+
+// Impacts and textures.
+ClipPtr pop(float size = 1.0f, std::uint32_t seed = 0);  // silicone pop; size 0.5 (small, high) .. 2 (big, low)
+ClipPtr click(std::uint32_t seed = 0);                   // mechanical switch: press and bottom-out
+ClipPtr softClick(std::uint32_t seed = 0);
+ClipPtr bubblePop(std::uint32_t seed = 0);
+ClipPtr thud(std::uint32_t seed = 0);
+ClipPtr squish(std::uint32_t seed = 0);
+ClipPtr slime(std::uint32_t seed = 0);
+ClipPtr waterDrop(std::uint32_t seed = 0);
+ClipPtr glassClink(std::uint32_t seed = 0);
+ClipPtr crunch(std::uint32_t seed = 0);
+ClipPtr cardFlip(std::uint32_t seed = 0);
+ClipPtr diceRoll(std::uint32_t seed = 0);
+
+// Tonal; notes are MIDI numbers (60 = middle C).
+ClipPtr chime(int note = 76);
+ClipPtr bell(int note = 72);
+ClipPtr pluck(int note = 60);
+ClipPtr coin(std::uint32_t seed = 0);
+ClipPtr spring(std::uint32_t seed = 0);
+ClipPtr rewardJingle(std::uint32_t seed = 0);
+
+// Movement and interface.
+ClipPtr whoosh(std::uint32_t seed = 0);  // stereo, passes left to right
+ClipPtr uiTap(std::uint32_t seed = 0);
+ClipPtr uiSwoosh(std::uint32_t seed = 0);
+
+// Seamless loops.
+ClipPtr scratch(float seconds = 1.0f, std::uint32_t seed = 0);
+ClipPtr sizzle(float seconds = 2.0f, std::uint32_t seed = 0);
+ClipPtr rain(float seconds = 4.0f, std::uint32_t seed = 0);  // stereo
+ClipPtr wind(float seconds = 6.0f, std::uint32_t seed = 0);  // stereo
+// Calm ambient piece; the length is rounded to whole bars of 4 s.
+ClipPtr menuMusic(float seconds = 32.0f, std::uint32_t seed = 0);
+
+struct RecipeInfo {
+  std::string_view name;
+  bool loop;
+};
+std::span<const RecipeInfo> catalogue();
+// Builds a catalogue entry with its default parameters; unknown names log and return null.
+ClipPtr make(std::string_view name, std::uint32_t seed = 0);
+
+}  // namespace eng::audio::recipes
