@@ -75,12 +75,12 @@ void bassNote(SynthBuilder& b, float start, float gate, int note) {
 
 void melodyNote(SynthBuilder& b, float start, int note, float velocity, float pan, std::uint64_t seed) {
   const float hz = midiToHz(static_cast<float>(note));
-  PluckString string(b.rate(), hz, 0.4f, 1.8f, seed);
-  OnePole soft(b.rate());
-  soft.setCutoff(3500.0f);
-  // A 2 ms onset: the string's first sample is full-scale noise, which would tick.
+  // A dull, finger-soft pluck: little pick noise, and a two-pole roll-off above the singing range.
+  PluckString string(b.rate(), hz, 0.2f, 1.8f, seed);
+  Biquad soft(b.rate(), FilterType::LowPass, 2600.0f, 0.6f);
+  // A 3 ms onset: the string's first period is raw noise, which would tick.
   b.add(start, 2.2f,
-        [&](float t) { return soft.lowpass(string.next()) * smoothStep01(t / 0.002f) * smoothStep01((2.2f - t) / 0.3f); },
+        [&](float t) { return soft.process(string.next()) * smoothStep01(t / 0.003f) * smoothStep01((2.2f - t) / 0.3f); },
         0.3f * velocity, pan, true);
 }
 
