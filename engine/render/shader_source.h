@@ -6,7 +6,8 @@
 //   attributes  a_Position(0) a_Normal(1) a_Uv(2) a_Color(3) a_Tangent(4)
 //   matrices    u_Model u_View u_Proj u_NormalMatrix(mat3), u_CameraPos, u_Time, u_ScreenSize
 //   material    _Color (vec4), _MainTex (sampler2D), _MainTex_ST (xy scale, zw offset), others by name
-//   post effect _MainTex is the rendered image, v_Uv its coordinates (default vertex shader)
+//   post effect _MainTex is the rendered image, v_Uv its coordinates (default vertex shader),
+//               u_TexelSize (1/width, 1/height of _MainTex)
 #include <cstdint>
 #include <memory>
 #include <string>

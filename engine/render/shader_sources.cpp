@@ -224,9 +224,10 @@ void main() {
 )";
 
 constexpr const char* kFullscreenVertex = R"(
+uniform vec4 u_UvRect;  // part of the source image under the viewport
 out vec2 v_Uv;
 void main() {
-  v_Uv = a_Position.xy * 0.5 + 0.5;
+  v_Uv = u_UvRect.xy + (a_Position.xy * 0.5 + 0.5) * u_UvRect.zw;
   gl_Position = vec4(a_Position.xy, 0.0, 1.0);
 }
 )";
