@@ -19,6 +19,7 @@ Mixer::Mixer(MixerConfig config)
       rampFrames_(std::max(1, static_cast<int>(config.rampSeconds * std::max(config.sampleRate, 1)))),
       voices_(std::clamp(config.voices, 1, 255)),
       endedGeneration_(new std::atomic<std::uint32_t>[voices_.size()]),
+      stopRequest_(new std::atomic<std::uint32_t>[voices_.size()]),
       scratch_(static_cast<std::size_t>(std::max(config.maxBlockFrames, 16)) * 2),
       commands_(static_cast<std::size_t>(std::max(config.commandCapacity, 16))),
       // Every clip reference passes through a command and at most one voice, so this never fills.
@@ -26,7 +27,10 @@ Mixer::Mixer(MixerConfig config)
       slots_(voices_.size()) {
   config_.sampleRate = std::max(config_.sampleRate, 1);
   config_.maxBlockFrames = static_cast<int>(scratch_.size() / 2);
-  for (std::size_t i = 0; i < voices_.size(); ++i) endedGeneration_[i].store(0);
+  for (std::size_t i = 0; i < voices_.size(); ++i) {
+    endedGeneration_[i].store(0);
+    stopRequest_[i].store(0);
+  }
 }
 
 Mixer::~Mixer() = default;
@@ -69,6 +73,7 @@ VoiceId Mixer::play(ClipPtr clip, const VoiceParams& params) {
   command.id = id;
   command.clip = std::move(clip);
   command.params = params;
+  command.stopAllEpoch = stopAllEpoch_.load(std::memory_order_relaxed);
   if (!send(std::move(command))) return {};
   slots_[chosen] = Slot{generation, ++startCounter_, params.loop};
   return id;
@@ -88,7 +93,13 @@ void Mixer::sendFor(VoiceId id, Op op, float value, double seconds) {
   send(std::move(command));
 }
 
-void Mixer::stop(VoiceId id) { sendFor(id, Op::Stop); }
+void Mixer::stop(VoiceId id) {
+  if (!id.valid() || id.slot() >= slots_.size()) return;
+  std::lock_guard lock(producerMutex_);
+  collectGarbage();
+  if (slots_[id.slot()].generation == id.generation())
+    stopRequest_[id.slot()].store(id.generation(), std::memory_order_release);
+}
 void Mixer::pause(VoiceId id) { sendFor(id, Op::Pause); }
 void Mixer::resume(VoiceId id) { sendFor(id, Op::Resume); }
 void Mixer::setVolume(VoiceId id, float volume) { sendFor(id, Op::Volume, clampVolume(volume)); }
@@ -100,9 +111,8 @@ void Mixer::seek(VoiceId id, double seconds) { sendFor(id, Op::Seek, 0.0f, std::
 void Mixer::stopAll() {
   std::lock_guard lock(producerMutex_);
   collectGarbage();
-  Command command;
-  command.op = Op::StopAll;
-  send(std::move(command));
+  // Voices already playing stop at the next block; queued starts older than this are dropped.
+  stopAllEpoch_.fetch_add(1, std::memory_order_release);
 }
 
 void Mixer::setMasterVolume(float volume) { masterVolume_.store(clampVolume(volume), std::memory_order_relaxed); }
@@ -121,41 +131,52 @@ void Mixer::applyCommands() {
   while (commands_.pop(command)) apply(command);
 }
 
-void Mixer::apply(Command& command) {
-  if (command.op == Op::StopAll) {
-    for (std::size_t i = 0; i < voices_.size(); ++i) {
-      Voice& v = voices_[i];
-      if (!v.active) continue;
-      if (v.paused) {
-        endVoice(i);
-        continue;
-      }
-      v.after = After::End;
-      retarget(v, false);
-    }
+void Mixer::fadeOutAndEnd(Voice& v, std::size_t slot) {
+  if (v.paused) {  // silent already: no fade needed
+    endVoice(slot);
     return;
   }
+  if (v.after == After::End) return;
+  v.after = After::End;
+  retarget(v, false);
+}
+
+namespace {
+// Wrap-safe "a happened before b" for epoch counters.
+bool before(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) < 0; }
+}  // namespace
+
+void Mixer::applyStops() {
+  const std::uint32_t epoch = stopAllEpoch_.load(std::memory_order_acquire);
+  for (std::size_t slot = 0; slot < voices_.size(); ++slot) {
+    Voice& v = voices_[slot];
+    if (!v.active) continue;
+    if (before(v.stopAllEpoch, epoch) || stopRequest_[slot].load(std::memory_order_acquire) == v.generation)
+      fadeOutAndEnd(v, slot);
+  }
+}
+
+void Mixer::apply(Command& command) {
   const std::size_t slot = command.id.slot();
   if (slot >= voices_.size()) return;
   Voice& v = voices_[slot];
   if (command.op == Op::Start) {
+    if (before(command.stopAllEpoch, stopAllEpoch_.load(std::memory_order_acquire))) {  // played before a stopAll
+      if (!garbage_.push(std::move(command.clip))) command.clip.reset();
+      endedGeneration_[slot].store(command.id.generation(), std::memory_order_release);
+      return;
+    }
     startVoice(v, command);
     return;
   }
   if (!v.active || v.generation != command.id.generation()) return;
   switch (command.op) {
-    case Op::Stop:
-      if (v.paused) {  // silent already: no fade needed
-        endVoice(slot);
-        return;
-      }
-      v.after = After::End;
-      break;
     case Op::Pause:
       if (v.paused || v.after == After::End) return;
       v.after = After::Pause;
       break;
     case Op::Resume:
+      if (v.after == After::End) return;
       v.paused = false;
       if (v.after == After::Pause) v.after = After::None;
       break;
@@ -171,7 +192,7 @@ void Mixer::apply(Command& command) {
     }
     default: return;
   }
-  retarget(v, false);
+  if (v.after != After::End) retarget(v, false);
 }
 
 void Mixer::startVoice(Voice& v, Command& command) {
@@ -184,6 +205,7 @@ void Mixer::startVoice(Voice& v, Command& command) {
   if (v.clip && !garbage_.push(std::move(v.clip))) v.clip.reset();
   v.clip = std::move(command.clip);
   v.generation = command.id.generation();
+  v.stopAllEpoch = command.stopAllEpoch;
   v.active = true;
   activeVoices_.fetch_add(1, std::memory_order_relaxed);
   const VoiceParams& p = command.params;

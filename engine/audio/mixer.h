@@ -33,6 +33,8 @@ class Mixer {
 
   // Game side. Safe from any thread except the device callback. Returns an invalid id when the
   // clip is null or the command queue is full; steals the oldest non-looping voice when all are busy.
+  // Stops bypass the queue, so they are never lost; other changes are dropped (and counted)
+  // only if the queue is full because nothing is mixing.
   VoiceId play(ClipPtr clip, const VoiceParams& params = {});
   void stop(VoiceId id);
   void pause(VoiceId id);
@@ -61,10 +63,11 @@ class Mixer {
   int voiceCount() const { return static_cast<int>(voices_.size()); }
 
  private:
-  enum class Op : std::uint8_t { Start, Stop, Pause, Resume, Volume, Pitch, Pan, Loop, Seek, StopAll };
+  enum class Op : std::uint8_t { Start, Pause, Resume, Volume, Pitch, Pan, Loop, Seek };
   struct Command {
-    Op op = Op::Stop;
+    Op op = Op::Pause;
     VoiceId id;
+    std::uint32_t stopAllEpoch = 0;
     ClipPtr clip;
     VoiceParams params;
     float value = 0.0f;
@@ -74,6 +77,7 @@ class Mixer {
   struct Voice {
     ClipPtr clip;
     std::uint32_t generation = 0;
+    std::uint32_t stopAllEpoch = 0;
     bool active = false;
     bool paused = false;
     bool loop = false;
@@ -93,6 +97,8 @@ class Mixer {
   bool send(Command&& command);  // expects producerMutex_ held
   void sendFor(VoiceId id, Op op, float value = 0.0f, double seconds = 0.0);
   void applyCommands();
+  void applyStops();
+  void fadeOutAndEnd(Voice& voice, std::size_t slot);
   void apply(Command& command);
   void startVoice(Voice& voice, Command& command);
   void endVoice(std::size_t slot);
@@ -104,6 +110,8 @@ class Mixer {
   int rampFrames_;
   std::vector<Voice> voices_;  // device thread only
   std::unique_ptr<std::atomic<std::uint32_t>[]> endedGeneration_;
+  std::unique_ptr<std::atomic<std::uint32_t>[]> stopRequest_;  // generation asked to stop, per slot
+  std::atomic<std::uint32_t> stopAllEpoch_{0};  // bumped by stopAll(); voices remember theirs
   std::vector<float> scratch_;
   float masterGain_ = 1.0f;
 

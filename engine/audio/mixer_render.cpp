@@ -82,7 +82,9 @@ void Mixer::mixBlock(float* acc, std::size_t frames) {
 }
 
 void Mixer::mix(float* out, std::size_t frames, int channels) {
+  // Stops after commands: a stop may target a voice whose start was only just dequeued.
   applyCommands();
+  applyStops();
   const std::size_t block = scratch_.size() / 2;
   while (frames > 0) {
     const std::size_t n = std::min(frames, block);
@@ -102,6 +104,7 @@ void Mixer::mix(float* out, std::size_t frames, int channels) {
 
 void Mixer::mixInt16(std::int16_t* out, std::size_t frames, int channels) {
   applyCommands();
+  applyStops();
   const std::size_t block = scratch_.size() / 2;
   while (frames > 0) {
     const std::size_t n = std::min(frames, block);
