@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/font.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/texture_procedural.h"
 #include "tests/engine/backend_sdl/gl_test_scene.h"
 
@@ -91,6 +93,65 @@ TEST_F(GlTest, PreviewOfLitToysIsWrittenToTmp) {
   Rgba8 lav = at({1.6f, 0, 0.5f}), mnt = at({-1.7f, 0, 0.4f});
   EXPECT_GT(lav.b, lav.g);
   EXPECT_GT(mnt.g, mnt.r);
+  EXPECT_EQ(backend_->shaderFailures(), 0);
+}
+
+TEST_F(GlTest, PreviewOfTextAtSeveralSizesIsWrittenToTmp) {
+  auto font = Font::defaultFont();
+  if (!font) GTEST_SKIP() << "DejaVuSans.ttf is not installed";
+  constexpr int w = 480, h = 320;
+  CameraMath cm;
+  cm.projection = Projection::Orthographic;
+  cm.targetSize = {w, h};
+  cm.orthographicSize = h * 0.5f;
+  cm.setPose({w * 0.5f, h * 0.5f, -10}, Quat::identity());
+  RenderCamera cam;
+  cam.view = cm.viewMatrix();
+  cam.projection = cm.projectionMatrix();
+  cam.position = cm.position;
+  cam.forward = cm.forward();
+  cam.orthographic = true;
+  cam.clearColor = {0.98f, 0.95f, 0.92f, 1};
+
+  TextLayout layout;
+  std::vector<std::unique_ptr<Mesh>> meshes;
+  std::vector<std::unique_ptr<Material>> mats;
+  RenderFrame f;
+  f.cameras.push_back(cam);
+  float y = h - 12;
+  std::uint32_t n = 0;
+  for (float size : {11.0f, 14.0f, 18.0f, 26.0f, 40.0f}) {
+    TextStyle st;
+    st.size = size;
+    st.box = {12, 0, w - 24, y};
+    st.color = {0.25f, 0.2f, 0.3f, 1};
+    meshes.push_back(std::make_unique<Mesh>());
+    TextLayoutResult r = layout.build(font.get(), "Pop it! Slime, cubes & tiles — Ж é ♥", st, *meshes.back());
+    mats.push_back(std::make_unique<Material>(ShaderId::Text));
+    mats.back()->mainTexture = r.atlas->texture();
+    DrawItem it = item(*meshes.back(), *mats.back(), Mat4::identity(), n++);
+    it.sortByDistance = false;
+    f.items.push_back(it);
+    y -= r.height + 14;
+  }
+  TextStyle para;
+  para.size = 15;
+  para.box = {12, 10, w - 24, y - 10};
+  para.align = TextAlign::Center;
+  para.color = {0.45f, 0.3f, 0.55f, 1};
+  meshes.push_back(std::make_unique<Mesh>());
+  TextLayoutResult r = layout.build(font.get(), "Wrapped and centred: tap the bubbles to pop them, then flip the board and start again.", para,
+                                    *meshes.back());
+  EXPECT_GT(r.lines, 1);
+  mats.push_back(std::make_unique<Material>(ShaderId::Text));
+  mats.back()->mainTexture = r.atlas->texture();
+  f.items.push_back(item(*meshes.back(), *mats.back(), Mat4::identity(), n++));
+
+  Texture2D shot = draw(f, w, h);
+  ASSERT_TRUE(shot.writePng("/tmp/calmora_text_preview.png"));
+  int ink = 0;
+  for (Rgba8 p : shot.pixels()) ink += luminance(p) < 120;
+  EXPECT_GT(ink, 2000);
   EXPECT_EQ(backend_->shaderFailures(), 0);
 }
 
