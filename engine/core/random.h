@@ -4,7 +4,7 @@
 // range(float) are exact functions of that stream; the geometric draws go through libm sin/cos/
 // sqrt and may differ in the last bits between platforms.
 //
-// Rules the game relies on (P42):
+// Rules the game relies on:
 //   range(int min, int max)     min <= r < max; max <= min returns min.
 //   range(float min, float max) both ends included (either order of the bounds).
 //   value()                     0..1, both ends included.

@@ -1,5 +1,5 @@
 #pragma once
-// Culture-invariant number text (P43): '.' as the decimal point, no digit grouping, '-' for
+// Culture-invariant number text: '.' as the decimal point, no digit grouping, '-' for
 // negatives, never a locale. Decided forms:
 //   formatFloat      shortest text that reads back to the same value: 3.5 -> "3.5", 0.1 -> "0.1",
 //                    2 -> "2", -0 -> "0". Fixed notation for 1e-4 <= |v| < 1e15, otherwise the

@@ -25,7 +25,7 @@ inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 // Elastic and Back overshoot in between.
 float evaluateEase(Ease ease, float t);
 
-// The ease used when a tween names none (P24). OutQuad unless changed.
+// The ease used when a tween names none. OutQuad unless changed.
 Ease defaultEase();
 void setDefaultEase(Ease ease);
 

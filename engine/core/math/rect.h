@@ -1,5 +1,5 @@
 #pragma once
-// Axis-aligned 2D rectangle from (x, y) with a size. y grows upward, as in screen pixels (P14).
+// Axis-aligned 2D rectangle from (x, y) with a size. y grows upward, as in screen pixels.
 #include "engine/core/math/vec2.h"
 
 namespace eng {
