@@ -277,7 +277,8 @@ void World::teardownObject(GameObject& o) {
     for (auto& c : g->components_)
       for (WorldObserver* ob : observers_) ob->componentDestroyed(*c);
   o.transform_.detachFromParent();
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) freeObject(**it);
+  // Parents first: freeing a parent clears its children's parent links, which must still be alive.
+  for (GameObject* g : subtree) freeObject(*g);
 }
 
 void World::teardownComponent(Component& c, bool detach) {
