@@ -49,7 +49,7 @@ class Random {
 
   int range(int min, int maxExclusive);
   float range(float min, float max);
-  // Mixed or double arguments use the float range (as in the original, where range(0, 1.5f)
+  // Mixed or double arguments use the float range (so range(0, 1.5f)
   // is a float draw).
   template <typename A, typename B>
     requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&

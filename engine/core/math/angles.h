@@ -1,5 +1,5 @@
 #pragma once
-// Scalar and angle helpers with the original engine's definitions. All angles in degrees.
+// Scalar and angle helpers with the usual game-engine definitions. All angles in degrees.
 #include <cmath>
 #include <limits>
 
@@ -22,7 +22,7 @@ inline bool approximately(float a, float b) {
   float m = std::fmax(std::fabs(a), std::fabs(b));
   return std::fabs(b - a) < std::fmax(1e-6f * m, std::numeric_limits<float>::epsilon() * 8);
 }
-constexpr float sign(float v) { return v >= 0 ? 1.0f : -1.0f; }  // 1 for 0, like the original
+constexpr float sign(float v) { return v >= 0 ? 1.0f : -1.0f; }  // 1 for 0
 inline float atan2Deg(float y, float x) { return std::atan2(y, x) * kRad2Deg; }
 
 // t wrapped into [0, length): repeat(-1, 360) == 359.
@@ -56,8 +56,8 @@ inline float smoothStep(float from, float to, float t) {
   return to * t + from * (1.0f - t);
 }
 
-// Critically damped spring toward target (Game Programming Gems 4, 1.10), the original's
-// SmoothDamp. deltaTime is explicit: pass the frame's delta time. velocity is in/out state.
+// Critically damped spring toward target.
+// deltaTime is explicit: pass the frame's delta time. velocity is in/out state.
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = std::numeric_limits<float>::infinity());
 float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,

@@ -1,5 +1,5 @@
 #pragma once
-// Curve of cubic Hermite keys, as the original's animation curves (unweighted tangents).
+// Curve of cubic Hermite keys (unweighted tangents).
 // Between keys k0 and k1 the value is the Hermite spline with slopes k0.outTangent and
 // k1.inTangent (value units per time unit). An infinite tangent on either side makes the
 // segment a step holding k0.value. Outside the key range the curve wraps by `preWrap` (before

@@ -20,7 +20,7 @@ struct Color {
   static constexpr Color red() { return {1, 0, 0, 1}; }
   static constexpr Color green() { return {0, 1, 0, 1}; }
   static constexpr Color blue() { return {0, 0, 1, 1}; }
-  static constexpr Color yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }  // the original's yellow
+  static constexpr Color yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
   static constexpr Color cyan() { return {0, 1, 1, 1}; }
   static constexpr Color magenta() { return {1, 0, 1, 1}; }
   static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }

@@ -6,12 +6,12 @@
 // a positive angle about an axis turns clockwise when looking along the axis, e.g.
 // angleAxis(90, up) * right == back (0, 0, -1).
 //
-// Euler convention (matches the original engine): euler(x, y, z) applies z about Z first, then x
+// Euler convention: euler(x, y, z) applies z about Z first, then x
 // about X, then y about Y: q = qy * qx * qz. eulerAngles() reads back x in [-90, 90] mapped into
 // [0, 360), and y and z in [0, 360). Values within 1e-4 degrees of 360 read as 0. In the gimbal
 // case (x = 90 or 270) only y -/+ z is determined; we report z = 0 and put the whole turn in y.
 //
-// operator== is approximate like the original's (dot > 1 - 1e-6; q and -q compare unequal).
+// operator== is approximate (dot > 1 - 1e-6; q and -q compare unequal).
 #include <cmath>
 
 #include "engine/core/math/angles.h"

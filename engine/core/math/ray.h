@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// A half-line. The direction is normalised on construction, as in the original.
+// A half-line. The direction is normalised on construction.
 struct Ray {
   Vec3 origin;
   Vec3 direction = Vec3::forward();

@@ -22,7 +22,7 @@ struct Rect {
   constexpr Vec2 size() const { return {width, height}; }
   constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
-  // Min edges included, max edges excluded (as in the original).
+  // Min edges included, max edges excluded.
   constexpr bool contains(Vec2 p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
   // Strict overlap: touching edges do not overlap.
   constexpr bool overlaps(const Rect& o) const {

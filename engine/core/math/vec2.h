@@ -1,6 +1,6 @@
 #pragma once
 // 2D vector. Header-only: small and hot.
-// operator== is approximate like the original engine's (squared distance below 1e-10);
+// operator== is approximate (squared distance below 1e-10);
 // use exactlyEqual() for bitwise-exact comparison.
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // Coordinates: +X right, +Y up, +Z forward (left-handed). cross() is the ordinary formula:
 // cross(right, up) == forward, cross(up, forward) == right, cross(forward, right) == up.
 // Vec3 is an aggregate: Vec3{1, 2, 3}, Vec3{.y = 1}. Use toVec3(Vec2, z) / v.xy() to convert.
-// operator== is approximate like the original engine's (squared distance below 1e-10);
+// operator== is approximate (squared distance below 1e-10);
 // use exactlyEqual() for bitwise-exact comparison.
 #include <cmath>
 

@@ -20,7 +20,7 @@ TEST(MathVec, BasicOpsAndEquality) {
   EXPECT_TRUE(exactlyEqual(a * 2.0f, Vec3{2, 4, 6}));
   EXPECT_TRUE(exactlyEqual(scale(a, b), Vec3{4, 10, 18}));
   EXPECT_FLOAT_EQ(dot(a, b), 32);
-  EXPECT_EQ(a, (Vec3{1 + 1e-7f, 2, 3}));  // approximate, like the original
+  EXPECT_EQ(a, (Vec3{1 + 1e-7f, 2, 3}));  // approximate
   EXPECT_NE(a, (Vec3{1.001f, 2, 3}));
   a[2] = 7;
   EXPECT_FLOAT_EQ(a.z, 7);
