@@ -6,7 +6,7 @@ namespace eng::audio {
 
 class Mixer;
 
-struct AudioDeviceSpec {
+struct AudioDeviceFormat {
   int sampleRate = 48000;
   int channels = 2;
   int bufferFrames = 512;
@@ -16,7 +16,7 @@ class IAudioBackend {
  public:
   virtual ~IAudioBackend() = default;
   // The mixer must outlive the backend's open period. Returns false (and logs) on failure.
-  virtual bool open(const AudioDeviceSpec& spec, Mixer& mixer) = 0;
+  virtual bool open(const AudioDeviceFormat& format, Mixer& mixer) = 0;
   virtual bool start() = 0;
   virtual void stop() = 0;
   virtual void close() = 0;
@@ -24,7 +24,7 @@ class IAudioBackend {
   // True when, once started, something keeps draining the mixer; voices are only worth
   // starting then, otherwise playbacks run on their play-heads alone.
   virtual bool pullsMixer() const = 0;
-  virtual AudioDeviceSpec spec() const = 0;
+  virtual AudioDeviceFormat format() const = 0;
   virtual const char* name() const = 0;
 };
 

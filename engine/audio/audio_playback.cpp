@@ -35,13 +35,19 @@ AudioPlayback& AudioPlayback::operator=(AudioPlayback&& other) noexcept {
 
 AudioPlayback AudioPlayback::cloneSettings() const {
   AudioPlayback copy(mixer_);
-  copy.clip_ = clip_;
-  copy.loop_ = loop_;
-  copy.pitch_ = pitch_;
-  copy.volume_ = volume_;
-  copy.mute_ = mute_;
-  copy.pan_ = pan_;
+  copy.copySettingsFrom(*this);
   return copy;
+}
+
+void AudioPlayback::copySettingsFrom(const AudioPlayback& other) {
+  if (this == &other) return;
+  stop();
+  clip_ = other.clip_;
+  loop_ = other.loop_;
+  pitch_ = other.pitch_;
+  volume_ = other.volume_;
+  mute_ = other.mute_;
+  pan_ = other.pan_;
 }
 
 VoiceId AudioPlayback::startVoice(const ClipPtr& clip, float scale, bool loop, double at, bool paused) const {

@@ -22,6 +22,8 @@ class AudioPlayback {
 
   // A silent source with the same clip and settings (for copies of a source made at run time).
   AudioPlayback cloneSettings() const;
+  // Takes clip, loop, pitch, volume, mute and pan from `other`; stops what this one was playing.
+  void copySettingsFrom(const AudioPlayback& other);
 
   // Changing the clip stops the main clip; one-shots go on.
   void setClip(ClipPtr clip);

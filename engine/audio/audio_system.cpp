@@ -25,15 +25,15 @@ AudioSystem::~AudioSystem() { shutdown(); }
 
 bool AudioSystem::start() {
   if (voicesEnabled_) return true;
-  AudioDeviceSpec spec{config_.sampleRate, config_.channels, config_.bufferFrames};
-  if (!backend_->open(spec, mixer_) || !backend_->start()) {
+  AudioDeviceFormat wanted{config_.sampleRate, config_.channels, config_.bufferFrames};
+  if (!backend_->open(wanted, mixer_) || !backend_->start()) {
     log::warn("audio: backend '{}' did not start; running without sound", backend_->name());
     backend_->close();
     backend_ = std::make_unique<NullAudioBackend>();
     return false;
   }
   voicesEnabled_ = backend_->pullsMixer();
-  const AudioDeviceSpec got = backend_->spec();
+  const AudioDeviceFormat got = backend_->format();
   log::info("audio: '{}' at {} Hz, {} channels, {} frames", backend_->name(), got.sampleRate, got.channels,
             got.bufferFrames);
   if (voicesEnabled_) attachAll(&mixer_);

@@ -6,10 +6,10 @@
 
 namespace eng::audio {
 
-bool NullAudioBackend::open(const AudioDeviceSpec& spec, Mixer& mixer) {
-  spec_ = spec;
-  spec_.sampleRate = mixer.sampleRate();
-  spec_.channels = std::clamp(spec.channels, 1, 2);
+bool NullAudioBackend::open(const AudioDeviceFormat& format, Mixer& mixer) {
+  format_ = format;
+  format_.sampleRate = mixer.sampleRate();
+  format_.channels = std::clamp(format.channels, 1, 2);
   mixer_ = &mixer;
   return true;
 }
@@ -29,11 +29,11 @@ void NullAudioBackend::render(std::span<float> out) {
     std::fill(out.begin(), out.end(), 0.0f);
     return;
   }
-  mixer_->mix(out.data(), out.size() / spec_.channels, spec_.channels);
+  mixer_->mix(out.data(), out.size() / format_.channels, format_.channels);
 }
 
 std::vector<float> NullAudioBackend::render(std::size_t frames) {
-  std::vector<float> out(frames * spec_.channels);
+  std::vector<float> out(frames * format_.channels);
   render(std::span<float>(out));
   return out;
 }

@@ -12,16 +12,16 @@ class NullAudioBackend final : public IAudioBackend {
  public:
   explicit NullAudioBackend(bool renderOnDemand = false) : renderOnDemand_(renderOnDemand) {}
 
-  bool open(const AudioDeviceSpec& spec, Mixer& mixer) override;
+  bool open(const AudioDeviceFormat& format, Mixer& mixer) override;
   bool start() override;
   void stop() override { started_ = false; }
   void close() override;
   bool isOpen() const override { return mixer_ != nullptr; }
   bool pullsMixer() const override { return renderOnDemand_; }
-  AudioDeviceSpec spec() const override { return spec_; }
+  AudioDeviceFormat format() const override { return format_; }
   const char* name() const override { return "null"; }
 
-  // Fills `out` (interleaved, spec().channels) from the mixer; silence unless open and started.
+  // Fills `out` (interleaved, format().channels) from the mixer; silence unless open and started.
   void render(std::span<float> out);
   std::vector<float> render(std::size_t frames);
 
@@ -29,7 +29,7 @@ class NullAudioBackend final : public IAudioBackend {
   bool renderOnDemand_;
   bool started_ = false;
   Mixer* mixer_ = nullptr;
-  AudioDeviceSpec spec_;
+  AudioDeviceFormat format_;
 };
 
 }  // namespace eng::audio

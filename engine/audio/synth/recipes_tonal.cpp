@@ -19,7 +19,7 @@ namespace {
 
 // Free-free bar modes: the partials of a wind-chime tube.
 constexpr Partial kChime[] = {{1.0f, 1.0f, 0.9f}, {2.756f, 0.45f, 0.45f}, {5.404f, 0.22f, 0.2f}, {8.933f, 0.1f, 0.1f}};
-// A church-bell spectrum with the hum and prime below the nominal, and close pairs that beat.
+// Church-bell partials: the hum and prime below the nominal, and close pairs that beat.
 constexpr Partial kBell[] = {{0.5f, 0.55f, 1.4f},   {0.503f, 0.3f, 1.3f}, {1.0f, 1.0f, 0.9f},  {1.19f, 0.45f, 0.7f},
                              {1.5f, 0.35f, 0.55f},  {2.0f, 0.5f, 0.45f},  {2.74f, 0.25f, 0.3f}, {3.0f, 0.2f, 0.25f},
                              {4.07f, 0.12f, 0.15f}};

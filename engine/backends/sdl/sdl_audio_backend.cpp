@@ -12,7 +12,7 @@ namespace eng::audio {
 
 SdlAudioBackend::~SdlAudioBackend() { close(); }
 
-bool SdlAudioBackend::open(const AudioDeviceSpec& spec, Mixer& mixer) {
+bool SdlAudioBackend::open(const AudioDeviceFormat& format, Mixer& mixer) {
   close();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::warn("audio: SDL audio init failed: {}", SDL_GetError());
@@ -24,8 +24,8 @@ bool SdlAudioBackend::open(const AudioDeviceSpec& spec, Mixer& mixer) {
   SDL_AudioSpec want{};
   want.freq = mixer.sampleRate();  // the mixer's rate wins; SDL resamples if the device differs
   want.format = AUDIO_F32SYS;
-  want.channels = static_cast<Uint8>(std::clamp(spec.channels, 1, 2));
-  want.samples = static_cast<Uint16>(std::clamp(spec.bufferFrames, 64, 8192));
+  want.channels = static_cast<Uint8>(std::clamp(format.channels, 1, 2));
+  want.samples = static_cast<Uint16>(std::clamp(format.bufferFrames, 64, 8192));
   want.callback = &SdlAudioBackend::callback;
   want.userdata = this;
   SDL_AudioSpec have{};
@@ -35,9 +35,9 @@ bool SdlAudioBackend::open(const AudioDeviceSpec& spec, Mixer& mixer) {
     close();
     return false;
   }
-  spec_.sampleRate = have.freq;
-  spec_.channels = have.channels;
-  spec_.bufferFrames = have.samples;
+  format_.sampleRate = have.freq;
+  format_.channels = have.channels;
+  format_.bufferFrames = have.samples;
   log::info("audio: SDL driver '{}'", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
   return true;
 }
@@ -66,7 +66,7 @@ void SdlAudioBackend::close() {
 
 void SdlAudioBackend::callback(void* userdata, std::uint8_t* stream, int bytes) {
   auto* self = static_cast<SdlAudioBackend*>(userdata);
-  const int channels = std::max(1, self->spec_.channels);
+  const int channels = std::max(1, self->format_.channels);
   const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(channels));
   if (!self->mixer_) {
     std::memset(stream, 0, static_cast<std::size_t>(bytes));

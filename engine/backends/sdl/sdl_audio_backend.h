@@ -15,13 +15,13 @@ class SdlAudioBackend final : public IAudioBackend {
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-  bool open(const AudioDeviceSpec& spec, Mixer& mixer) override;
+  bool open(const AudioDeviceFormat& format, Mixer& mixer) override;
   bool start() override;
   void stop() override;
   void close() override;
   bool isOpen() const override { return device_ != 0; }
   bool pullsMixer() const override { return true; }
-  AudioDeviceSpec spec() const override { return spec_; }
+  AudioDeviceFormat format() const override { return format_; }
   const char* name() const override { return "sdl"; }
 
   // Number of callbacks served so far (diagnostics: proves the device thread is running).
@@ -33,7 +33,7 @@ class SdlAudioBackend final : public IAudioBackend {
   std::uint32_t device_ = 0;
   bool subsystemUp_ = false;
   Mixer* mixer_ = nullptr;
-  AudioDeviceSpec spec_;
+  AudioDeviceFormat format_;
   std::atomic<std::uint64_t> callbacks_{0};
 };
 

@@ -149,6 +149,13 @@ TEST(AudioPlayback, CloneCopiesSettingsButNotSound) {
   EXPECT_TRUE(copy.loop());
   EXPECT_FLOAT_EQ(copy.pitch(), 1.5f);
   EXPECT_FLOAT_EQ(copy.volume(), 0.3f);
+  AudioPlayback target;
+  target.setClip(clipOf(0.2));
+  target.play();
+  target.copySettingsFrom(p);
+  EXPECT_FALSE(target.isPlaying());
+  EXPECT_EQ(target.clip(), p.clip());
+  EXPECT_FLOAT_EQ(target.pitch(), 1.5f);
   AudioPlayback moved = std::move(p);
   EXPECT_TRUE(moved.isPlaying());
 }

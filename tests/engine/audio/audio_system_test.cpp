@@ -15,17 +15,18 @@ ClipPtr clipOf(double seconds, float value = 0.5f) {
 // A device that refuses to open, like a machine without sound hardware.
 class BrokenBackend final : public IAudioBackend {
  public:
-  bool open(const AudioDeviceSpec&, Mixer&) override { return false; }
+  bool open(const AudioDeviceFormat&, Mixer&) override { return false; }
   bool start() override { return false; }
   void stop() override {}
   void close() override {}
   bool isOpen() const override { return false; }
   bool pullsMixer() const override { return true; }
-  AudioDeviceSpec spec() const override { return {}; }
+  AudioDeviceFormat format() const override { return {}; }
   const char* name() const override { return "broken"; }
 };
 
 TEST(AudioSystem, ListenerVolumeScalesEverySourceAndUpdateAdvancesPlayHeads) {
+  log::init(log::Level::Critical);
   auto device = std::make_unique<NullAudioBackend>(true);
   NullAudioBackend* raw = device.get();
   AudioSystem audio(std::move(device));

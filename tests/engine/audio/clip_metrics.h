@@ -53,8 +53,8 @@ inline double powerAt(const std::vector<float>& x, double hz, double rate) {
   return p / (double(x.size()) * x.size());
 }
 
-// Spectral "brightness": the frequency where half the power of steps lies below, estimated cheaply
-// from the ratio of step RMS to signal RMS (a sine of f gives 2·sin(πf/rate) ≈ 2πf/rate).
+// Brightness as one frequency: the sine whose step-to-level ratio matches the signal's
+// (a sine of f has step RMS / RMS = 2·sin(πf/rate)). Higher means brighter.
 inline double roughFrequency(const std::vector<float>& x, double rate) {
   const double r = rms(x);
   return r > 0 ? std::asin(std::min(1.0, stepRms(x) / (2.0 * r))) * rate / std::numbers::pi : 0.0;
