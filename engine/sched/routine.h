@@ -40,7 +40,7 @@ struct RoutineHandle {
   uint64_t id = 0;  // 0: none; never reused within a process
 
   bool running() const;
-  explicit operator bool() const { return id != 0; }
+  explicit operator bool() const { return id != 0; }  // names a sequence, running or not
   friend bool operator==(RoutineHandle a, RoutineHandle b) { return a.id == b.id; }
 };
 
