@@ -37,7 +37,9 @@ void Material::applyDefaults() {
   switch (shader_) {
     case ShaderId::Unlit:
     case ShaderId::Lit:
+      break;
     case ShaderId::Dissolve:
+      cull = CullMode::Off;  // the inside shows through the holes
       break;
     case ShaderId::Sprite:
     case ShaderId::Text:

@@ -218,7 +218,7 @@ void main() {
   if (!gl_FrontFacing) N = -N;
   vec3 color = shade(toLinear(base.rgb), N, v_WorldPos);
   float edge = _Level > 0.0 ? 1.0 - smoothstep(0.0, max(_EdgeWidth, 1e-4), n - _Level) : 0.0;
-  color += toLinear(_EdgeColor.rgb) * _EdgeColor.a * edge * 2.0;
+  color = mix(color, toLinear(_EdgeColor.rgb) * 1.6, _EdgeColor.a * edge);
   o_Color = vec4(toGamma(color), base.a);
 }
 )";
@@ -258,7 +258,7 @@ std::array<ShaderSource, 8> makeBuiltins() {
   s[6] = {"Dissolve", kMeshVertex, std::string(kLighting) + kDissolveFragment, {}};
   litDefaults(s[6].defaults);
   s[6].defaults.setFloat("_Level", 0.0f);
-  s[6].defaults.setVector("_EdgeColor", {1.0f, 0.75f, 0.35f, 1.0f});
+  s[6].defaults.setVector("_EdgeColor", {1.0f, 0.62f, 0.3f, 1.0f});
   s[6].defaults.setFloat("_EdgeWidth", 0.08f);
   s[6].defaults.setFloat("_NoiseScale", 6.0f);
   s[7] = {"Copy", "", kCopyFragment, {}};

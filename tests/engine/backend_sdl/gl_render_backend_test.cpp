@@ -125,3 +125,35 @@ TEST_F(GlTest, BrokenShaderAndBadMeshAreSkippedWithoutStoppingTheFrame) {
 
 }  // namespace
 }  // namespace eng::testing
+
+namespace eng::testing {
+namespace {
+
+// Every built-in shader compiles and links as desktop GLSL 3.30 and as GLSL ES 3.00 (the
+// desktop context accepts ES shaders through its ES3 compatibility).
+TEST_F(GlTest, EveryBuiltInShaderBuildsForDesktopAndEs) {
+  for (bool gles : {false, true}) {
+    SCOPED_TRACE(gles ? "GLSL ES 3.00" : "GLSL 3.30");
+    backend_.reset();
+    backend_ = GlRenderBackend::create(&SdlWindow::getProcAddress, {.msaaSamples = 1, .presentToWindow = false, .gles = gles});
+    ASSERT_NE(backend_, nullptr);
+    Mesh quad = meshes::quad({0.2f, 0.2f});
+    std::vector<std::unique_ptr<Material>> mats;
+    for (ShaderId id : {ShaderId::Unlit, ShaderId::Lit, ShaderId::Sprite, ShaderId::UiImage, ShaderId::Text,
+                        ShaderId::Particles, ShaderId::Dissolve})
+      mats.push_back(std::make_unique<Material>(id));
+    Material post(ShaderId::Custom);  // the copy shader
+    RenderFrame f;
+    f.cameras.push_back(camera({0, 0, -3}, Quat::identity()));
+    f.cameras[0].postEffect = &post;
+    for (std::size_t i = 0; i < mats.size(); ++i)
+      f.items.push_back(item(quad, *mats[i], Mat4::translate({-0.9f + 0.3f * static_cast<float>(i), 0, 0}),
+                             static_cast<std::uint32_t>(i)));
+    draw(f);
+    EXPECT_EQ(backend_->shaderFailures(), 0);
+    EXPECT_EQ(backend_->stats().drawCalls, mats.size() + 1);
+  }
+}
+
+}  // namespace
+}  // namespace eng::testing

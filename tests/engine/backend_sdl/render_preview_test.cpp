@@ -94,6 +94,23 @@ TEST_F(GlTest, PreviewOfLitToysIsWrittenToTmp) {
   EXPECT_GT(lav.b, lav.g);
   EXPECT_GT(mnt.g, mnt.r);
   EXPECT_EQ(backend_->shaderFailures(), 0);
+
+  // Close-up: rim shading of the rounded box and the glowing edge of a half-dissolved sphere.
+  Material dissolve(ShaderId::Dissolve);
+  dissolve.color = {0.7f, 0.85f, 1.0f, 1};
+  PropertyBlock half;
+  half.setFloat("_Level", 0.45f);
+  CameraMath close = cm;
+  close.setPose({0.3f, 1.4f, -2.6f}, Quat::euler(24, 0, 0));
+  f.cameras[0] = camera(close.position, close.rotation, w, h);
+  f.cameras[0].clearColor = {0.86f, 0.9f, 0.97f, 1};
+  f.items.resize(1);
+  f.items.push_back(item(box, *mint, Mat4::trs({-0.45f, 0, 0}, Quat::euler(0, 30, 0), {0.9f, 0.9f, 0.9f}), 1));
+  f.items.push_back(item(sphere, dissolve, Mat4::translate({0.75f, 0, 0}), 2));
+  f.items.back().properties = &half;
+  Texture2D closeShot = draw(f, w, h);
+  ASSERT_TRUE(closeShot.writePng("/tmp/calmora_render_closeup.png"));
+  EXPECT_EQ(backend_->shaderFailures(), 0);
 }
 
 TEST_F(GlTest, PreviewOfTextAtSeveralSizesIsWrittenToTmp) {
