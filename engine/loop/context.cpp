@@ -33,25 +33,55 @@ Context::~Context() {
 Context* Context::current() { return gContext; }
 
 Context::HandlerId Context::addPhaseHandler(Phase phase, std::function<void()> fn, int order) {
-  auto& list = handlers_[static_cast<int>(phase)];
   HandlerId id = nextHandler_++;
-  auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Handler& h) { return o < h.order; });
-  list.insert(at, Handler{id, order, std::move(fn)});
+  int index = static_cast<int>(phase);
+  // A handler added while its phase runs (a system made on first use) joins after the pass.
+  if (index == runningPhase_) {
+    pendingHandlers_.push_back({index, Handler{id, order, std::move(fn)}});
+    return id;
+  }
+  insertHandler(index, Handler{id, order, std::move(fn)});
   return id;
 }
 
+void Context::insertHandler(int phase, Handler h) {
+  auto& list = handlers_[phase];
+  auto at = std::upper_bound(list.begin(), list.end(), h.order, [](int o, const Handler& x) { return o < x.order; });
+  list.insert(at, std::move(h));
+}
+
 void Context::removePhaseHandler(HandlerId id) {
-  for (auto& list : handlers_)
+  for (int p = 0; p < static_cast<int>(Phase::Count); ++p) {
+    auto& list = handlers_[p];
+    if (p == runningPhase_) {
+      for (auto& h : list)
+        if (h.id == id) h.fn = nullptr;  // dropped after the pass
+      continue;
+    }
     list.erase(std::remove_if(list.begin(), list.end(), [&](const Handler& h) { return h.id == id; }), list.end());
+  }
+  std::erase_if(pendingHandlers_, [&](const auto& p) { return p.second.id == id; });
 }
 
 void Context::runPhase(Phase p) {
-  for (auto& h : handlers_[static_cast<int>(p)]) {
+  int index = static_cast<int>(p);
+  int outer = runningPhase_;
+  runningPhase_ = index;
+  auto& list = handlers_[index];
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].fn) continue;
     try {
-      h.fn();
+      list[i].fn();
     } catch (const std::exception& e) {
       log::error("Exception in a frame phase handler: {}", e.what());
     }
+  }
+  runningPhase_ = outer;
+  std::erase_if(list, [](const Handler& h) { return !h.fn; });
+  if (!pendingHandlers_.empty()) {
+    auto pending = std::move(pendingHandlers_);
+    pendingHandlers_.clear();
+    for (auto& [phase, h] : pending) insertHandler(phase, std::move(h));
   }
 }
 

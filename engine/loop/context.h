@@ -82,6 +82,7 @@ class Context {
     std::function<void()> fn;
   };
   void runPhase(Phase p);
+  void insertHandler(int phase, Handler h);
 
   std::unique_ptr<IClock> ownedClock_;
   std::unique_ptr<IWallClock> ownedWallClock_;
@@ -94,6 +95,8 @@ class Context {
   std::unique_ptr<World> world_;
   double lastReal_ = 0;
   double fixedAccumulator_ = 0;
+  std::vector<std::pair<int, Handler>> pendingHandlers_;
+  int runningPhase_ = -1;
   HandlerId nextHandler_ = 1;
   bool paused_ = false;
   bool quitting_ = false;
