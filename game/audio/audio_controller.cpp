@@ -1,0 +1,92 @@
+#include "game/audio/audio_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "game/audio/sound_library.h"
+#include "game/services/hub_bridge.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace calmora {
+
+void AudioController::onCreate() {
+  registerInstance(this);
+  // Scenes may wire their own sources; otherwise make the two the service needs.
+  if (!sfxSource) {
+    auto& o = world().createObject("SFX", &transform());
+    sfxSource = eng::Ref<eng::AudioSource>(&o.addComponent<eng::AudioSource>());
+  }
+  if (!asMusic) {
+    auto& o = world().createObject("Music", &transform());
+    auto& src = o.addComponent<eng::AudioSource>();
+    src.volume = 0.6f;
+    asMusic = eng::Ref<eng::AudioSource>(&src);
+  }
+}
+
+void AudioController::onDestroy() { unregisterInstance(this); }
+
+void AudioController::start() {
+  callLater("music", 0.05f, [this] {
+    if (!asMusic) return;
+    if (!GameMusic) GameMusic = SoundLibrary::menuMusic();
+    asMusic->clip = GameMusic;
+    asMusic->loop = true;
+    asMusic->Play();
+  });
+}
+
+void AudioController::update() {
+  if (isSoundRelax && sfxSource) isSFXPlaying = sfxSource->isPlaying();
+}
+
+void AudioController::PlaySfx(const eng::audio::ClipPtr& clip, bool isLoop, float duration, bool isNoCheckInternet) {
+  auto& hub = HubBridge::get();
+  if (hub.connected() && !isCheckConnect && !isNoCheckInternet) {
+    isCheckConnect = true;
+    if (hub.checkConnection) hub.checkConnection();
+    callLater("checkConnect", 5.0f, [this] { isCheckConnect = false; });
+  }
+  if (!clip || !sfxSource) return;
+  if (!isLoop) {
+    sfxSource->PlayOneShot(clip);
+    return;
+  }
+  auto& copyObj = world().instantiate(sfxSource->gameObject(), &transform());
+  auto* copy = copyObj.getComponent<eng::AudioSource>();
+  if (!copy) return;
+  copy->clip = clip;
+  copy->loop = true;
+  copy->Play();
+  eng::Ref<eng::AudioSource> ref(copy);
+  sfxList.push_back(ref);
+  double len = clip->lengthSeconds();
+  float delay = len > 0 ? static_cast<float>(std::floor(duration / len) * len) : 0.0f;
+  if (delay <= 0) {
+    sfxList.pop_back();
+    world().destroy(copyObj);
+    return;
+  }
+  startRoutine(removeFromListAfter(ref, delay));
+  world().destroy(copyObj, delay);
+}
+
+eng::Routine AudioController::removeFromListAfter(eng::Ref<eng::AudioSource> copy, float realDelay) {
+  co_await eng::realSeconds(realDelay);
+  sfxList.erase(std::remove(sfxList.begin(), sfxList.end(), copy), sfxList.end());
+}
+
+void AudioController::StopAndStartMusic(bool start) {
+  if (!asMusic) return;
+  if (start) asMusic->UnPause();
+  else asMusic->Pause();
+}
+
+void AudioController::StopAndStartSFX(bool start) {
+  if (!sfxSource) return;
+  if (start) sfxSource->UnPause();
+  else sfxSource->Stop();
+}
+
+}  // namespace calmora

@@ -1,0 +1,36 @@
+#pragma once
+// Menu music, the general effect source and its looping copies. Its effect call doubles as the
+// hub's periodic connectivity check (at most once per 5 s, never while offline).
+#include "engine/audio/components/audio_source.h"
+#include "engine/sched/routine.h"
+#include "game/services/single_instance.h"
+
+#include <vector>
+
+namespace calmora {
+
+class AudioController : public eng::Component, public SingleInstance<AudioController> {
+  ENG_COMPONENT(AudioController)
+ public:
+  eng::Ref<eng::AudioSource> sfxSource;
+  eng::Ref<eng::AudioSource> asMusic;
+  eng::audio::ClipPtr GameMusic;
+  std::vector<eng::Ref<eng::AudioSource>> sfxList;
+  bool isSoundRelax = false;
+  bool isSFXPlaying = false;
+  bool isCheckConnect = false;
+
+  void onCreate() override;
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+  void PlaySfx(const eng::audio::ClipPtr& clip, bool isLoop = false, float duration = 0, bool isNoCheckInternet = false);
+  void StopAndStartMusic(bool start);
+  void StopAndStartSFX(bool start);
+
+ private:
+  eng::Routine removeFromListAfter(eng::Ref<eng::AudioSource> copy, float realDelay);
+};
+
+}  // namespace calmora

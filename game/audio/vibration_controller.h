@@ -1,0 +1,24 @@
+#pragma once
+// One haptic pulse for impacts, pops and wins, honouring the player's switch.
+#include "engine/scene/component.h"
+#include "game/services/single_instance.h"
+
+namespace calmora {
+
+class VibrationController : public eng::Component, public SingleInstance<VibrationController> {
+  ENG_COMPONENT(VibrationController)
+ public:
+  static constexpr const char* kSwitchKey = "vibrazione";
+  static constexpr const char* kFirstRunKey = "vibCf";
+
+  void onCreate() override { registerInstance(this); }
+  void onDestroy() override { unregisterInstance(this); }
+  void start() override;
+  void Vibrate();
+  int pulses() const { return pulses_; }
+
+ private:
+  int pulses_ = 0;
+};
+
+}  // namespace calmora
