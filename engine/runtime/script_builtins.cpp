@@ -1,0 +1,131 @@
+// The built-in script commands. Input goes through the scripted backend, so scripts exercise
+// the same input path as a device.
+#include "engine/core/log.h"
+#include "engine/input/click_targets.h"
+#include "engine/input/scripted_input.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/script_runner.h"
+
+namespace eng {
+namespace {
+
+ScriptedInput& in(ScriptCall& c) { return c.engine().scriptedInput(); }
+
+}  // namespace
+
+void ScriptRunner::addBuiltins() {
+  registerCommand("wait", [](ScriptCall& c) {
+    c.expectArgs(1, 1);
+    double s = c.number(0);
+    if (s < 0) c.fail("the time cannot be negative");
+    // Real time, so a time scale of 0 cannot stall a script.
+    const double until = c.engine().clock().realSeconds() + s - 1e-9;
+    while (c.engine().clock().realSeconds() < until)
+      if (!c.runFrames(1)) return;
+  });
+  registerCommand("frames", [](ScriptCall& c) {
+    c.expectArgs(1, 1);
+    int n = c.integer(0);
+    if (n < 0) c.fail("the frame count cannot be negative");
+    c.runFrames(n);
+  });
+  registerCommand("press", [this](ScriptCall& c) {
+    c.expectArgs(3, 3);
+    int f = c.integer(0);
+    if (f < 0) c.fail("finger ids start at 0");
+    if (pressed_.count(f)) c.fail(fmt::format("finger {} is already down", f));
+    in(c).touchDown(f, c.point(1));
+    pressed_.insert(f);
+  });
+  registerCommand("move", [this](ScriptCall& c) {
+    c.expectArgs(3, 3);
+    int f = c.integer(0);
+    if (!pressed_.count(f)) c.fail(fmt::format("finger {} is not down", f));
+    in(c).touchMove(f, c.point(1));
+  });
+  registerCommand("release", [this](ScriptCall& c) {
+    c.expectArgs(1, 1);
+    int f = c.integer(0);
+    if (!pressed_.count(f)) c.fail(fmt::format("finger {} is not down", f));
+    in(c).touchUp(f);
+    pressed_.erase(f);
+  });
+  registerCommand("tap", [this](ScriptCall& c) {
+    c.expectArgs(2, 2);
+    int frames = in(c).tap(c.point(0), freeFinger(), 1);
+    c.runFrames(frames + 1);
+  });
+  registerCommand("swipe", [this](ScriptCall& c) {
+    c.expectArgs(5, 5);
+    Vec2 from = c.point(0), to = c.point(2);
+    double s = c.number(4);
+    if (s < 0) c.fail("the time cannot be negative");
+    int last = in(c).swipe(from, to, c.framesFor(s), freeFinger());
+    c.runFrames(last + 1);
+  });
+  registerCommand("key", [](ScriptCall& c) {
+    c.expectArgs(1, 2);
+    KeyCode k = keyFromName(c.args()[0]);
+    if (k == KeyCode::None) c.fail(fmt::format("unknown key '{}'", c.args()[0]));
+    if (c.args().size() == 2) {
+      const std::string& edge = c.args()[1];
+      if (edge == "down") in(c).keyDown(k);
+      else if (edge == "up") in(c).keyUp(k);
+      else c.fail(fmt::format("expected 'down' or 'up', got '{}'", edge));
+      return;
+    }
+    in(c).key(k);
+    c.runFrames(2);
+  });
+  registerCommand("tilt", [](ScriptCall& c) {
+    c.expectArgs(3, 3);
+    in(c).setAcceleration({static_cast<float>(c.number(0)), static_cast<float>(c.number(1)),
+                           static_cast<float>(c.number(2))});
+  });
+  registerCommand("shake", [](ScriptCall& c) {
+    c.expectArgs(1, 1);
+    double s = c.number(0);
+    if (s <= 0) c.fail("the shake must last some time");
+    in(c).shake(s);
+    c.runFrames(c.framesFor(s));
+  });
+  registerCommand("heading", [](ScriptCall& c) {
+    c.expectArgs(1, 1);
+    in(c).setHeading(static_cast<float>(c.number(0)));
+  });
+  registerCommand("click", [this](ScriptCall& c) {
+    if (c.rest().empty()) c.fail("needs the name of a button's object");
+    IClickResolver* resolver = c.engine().context().system<ClickTargets>().resolver();
+    if (!resolver) c.fail(fmt::format("cannot press '{}': no UI has registered a click resolver", c.rest()));
+    Vec2 px;
+    std::string why;
+    if (!resolver->locate(c.rest(), px, why))
+      c.fail(fmt::format("no visible, interactable button '{}'{}{}", c.rest(), why.empty() ? "" : ": ", why));
+    int frames = in(c).tap(px, freeFinger(), 1);
+    c.runFrames(frames + 1);
+  });
+  registerCommand("clock", [](ScriptCall& c) {
+    c.expectArgs(1, 1);
+    double s = c.number(0);
+    FakeWallClock* wall = c.engine().fakeWallClock();
+    if (!wall) c.fail("the wall clock is the system's in windowed runs");
+    wall->advance(s);
+  });
+  registerCommand("screenshot", [](ScriptCall& c) {
+    if (c.rest().empty()) c.fail("needs a file path");
+    std::string error;
+    if (!c.engine().screenshot(c.rest(), error)) c.fail(error);
+    log::info("Screenshot written to {}", c.rest());
+  });
+  registerCommand("expect-log", [](ScriptCall& c) {
+    if (c.rest().empty()) c.fail("needs the text to look for");
+    if (!log::capture().contains(c.rest())) c.fail(fmt::format("no log line contains '{}'", c.rest()));
+  });
+  registerCommand("quit", [this](ScriptCall& c) {
+    c.expectArgs(0, 0);
+    quit_ = true;
+    c.engine().quit();
+  });
+}
+
+}  // namespace eng
