@@ -52,10 +52,7 @@ void TweenHandle::play() {
 }
 
 void TweenHandle::complete() {
-  Tween* t = live();
-  if (!t) return;
-  if (!tweenTargetsAlive(*t)) manager()->kill(*t);
-  else manager()->complete(*t);
+  if (Tween* t = live()) manager()->complete(*t);
 }
 
 float TweenHandle::elapsedPercentage() const {

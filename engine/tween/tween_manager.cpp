@@ -133,6 +133,10 @@ void TweenManager::kill(Tween& t) {
 
 void TweenManager::complete(Tween& t) {
   if (t.state != TweenState::Active || t.owner >= 0) return;
+  if (!tweenTargetsAlive(t)) {
+    kill(t);
+    return;
+  }
   if (t.loops < 0) {
     float length = t.loopLength();
     float run = std::max(0.0f, t.position - t.delay);

@@ -85,7 +85,10 @@ Transform* targetTransform(const Tween& t) {
 }
 
 bool tweenTargetsAlive(const Tween& t) {
-  if (t.subject.valid() && !resolveObject(t.subject)) return false;
+  if (t.subject.valid()) {
+    if (!resolveObject(t.subject)) return false;
+    if (t.target.matches(TweenTarget::Kind::Object, t.subject)) return true;
+  }
   return t.target.alive();
 }
 

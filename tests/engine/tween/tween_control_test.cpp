@@ -106,6 +106,7 @@ TEST_F(TweenTest, DestroyedTargetsDieSilently) {
   int updatesAtRemoval = updates, writesAtRemoval = writes;
   EXPECT_FALSE(moveIt.isActive());
   EXPECT_FALSE(fill.isActive());
+  Tweens::killAll(true);  // completing a tween whose target is gone still runs nothing
   run(2);
   EXPECT_EQ(updates, updatesAtRemoval);
   EXPECT_EQ(writes, writesAtRemoval);

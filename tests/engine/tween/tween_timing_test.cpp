@@ -76,6 +76,25 @@ TEST_F(TweenTest, LoopsEndWhereTheirModeLeavesThem) {
   EXPECT_EQ(t.position().x, 0) << "an even number of yoyo halves is back at the start";
 }
 
+TEST_F(TweenTest, RelativeAndFromOptionsChooseStartAndEnd) {
+  Transform& a = object("a", {2, 0, 0});
+  Transform& b = object("b", {2, 0, 0});
+  tween::moveX(a, 3, 1).relative().ease(Ease::Linear);
+  tween::moveX(b, 10, 1).from().ease(Ease::Linear);
+  frame();
+  EXPECT_NEAR(a.position().x, 2 + 3 * 0.125f, 1e-4);
+  EXPECT_NEAR(b.position().x, 10 - 8 * 0.125f, 1e-4);
+  run(0.875);
+  EXPECT_EQ(a.position().x, 5);
+  EXPECT_EQ(b.position().x, 2);
+
+  // A relative turn is taken as given, past 180, rather than the short way.
+  Transform& spinner = object("spinner");
+  tween::rotateLocal(spinner, Vec3{0, 0, 270}, 1).relative().ease(Ease::Linear);
+  run(0.5);
+  EXPECT_NEAR(spinner.localEulerAngles().z, 135, 1e-3);
+}
+
 TEST_F(TweenTest, CurveEaseIsReadOverTheCurvesOwnTimeRange) {
   // Up and back over curve time 0..2, stretched over a 1 s tween.
   AnimationCurve upAndBack({{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 0, 0}});
