@@ -33,8 +33,8 @@ enum class TweenKind : uint8_t {
   LocalEuler,
   Rotation,       // world rotation, quaternion slerp
   LocalRotation,
-  PunchPosition,  // local position shake around the start
-  PunchScale,
+  JoltPosition,  // local position shake around the start
+  JoltScale,
   Value,          // generic getter / setter
   Path,           // world or local position along a curve
   Sequence,
@@ -84,8 +84,8 @@ struct Tween {
   Vec4 end;
   Vec4 change;  // end - start, or the wrapped per-axis turn for Euler tweens
 
-  int oscillations = 10;  // punch: half-waves over the duration
-  float rebound = 1;      // punch: size of the swings past the start, 0..1
+  int oscillations = 10;  // jolt: half-waves over the duration
+  float rebound = 1;      // jolt: size of the swings past the start, 0..1
 
   AnimationCurve curve;
   std::function<Vec4()> get;

@@ -47,7 +47,7 @@ TweenHandle axisTween(Transform& t, TweenKind kind, int axis, float to, float du
   return transformTween(t, kind, given, duration, static_cast<uint8_t>(1u << axis));
 }
 
-TweenHandle punch(Transform& t, TweenKind kind, Vec3 amount, float duration, int halfWaves, float rebound) {
+TweenHandle jolt(Transform& t, TweenKind kind, Vec3 amount, float duration, int halfWaves, float rebound) {
   TweenManager& m = Tweens::manager();
   uint32_t slot;
   Tween& tw = newTransformTween(m, t, kind, pack(amount), duration, slot);
@@ -99,14 +99,14 @@ TweenHandle scale(Transform& t, float uniformTo, float duration) {
   return scale(t, Vec3{uniformTo, uniformTo, uniformTo}, duration);
 }
 
-TweenHandle punchScale(Transform& t, Vec3 amount, float duration, int halfWaves, float rebound) {
-  return punch(t, TweenKind::PunchScale, amount, duration, halfWaves, rebound);
+TweenHandle joltScale(Transform& t, Vec3 amount, float duration, int halfWaves, float rebound) {
+  return jolt(t, TweenKind::JoltScale, amount, duration, halfWaves, rebound);
 }
-TweenHandle punchPosition(Transform& t, Vec3 amount, float duration, int halfWaves, float rebound) {
-  return punch(t, TweenKind::PunchPosition, amount, duration, halfWaves, rebound);
+TweenHandle joltPosition(Transform& t, Vec3 amount, float duration, int halfWaves, float rebound) {
+  return jolt(t, TweenKind::JoltPosition, amount, duration, halfWaves, rebound);
 }
 
-TweenHandle path(Transform& t, std::vector<Vec3> waypoints, float duration, PathOptions options) {
+TweenHandle followPath(Transform& t, std::vector<Vec3> waypoints, float duration, PathOptions options) {
   TweenManager& m = Tweens::manager();
   uint32_t slot;
   Tween& tw = newTransformTween(m, t, TweenKind::Path, {}, duration, slot);

@@ -34,7 +34,7 @@ TweenHandle moveLocalZ(Transform& t, float to, float duration);
 // Euler(to). With relative(), the angles are a turn taken as given.
 TweenHandle rotate(Transform& t, Vec3 eulerTo, float duration);
 TweenHandle rotateLocal(Transform& t, Vec3 eulerTo, float duration);
-// To a rotation along the shortest arc; with relative(), `by` is applied on top of the start.
+// To a rotation along the shortest arc; with relative(), the end is start * to.
 TweenHandle rotate(Transform& t, Quat to, float duration);
 TweenHandle rotateLocal(Transform& t, Quat to, float duration);
 
@@ -42,13 +42,14 @@ TweenHandle rotateLocal(Transform& t, Quat to, float duration);
 TweenHandle scale(Transform& t, Vec3 to, float duration);
 TweenHandle scale(Transform& t, float uniformTo, float duration);
 
-// Out along `amount`, then swinging back and forth about the start with shrinking size, ending
-// exactly at the start. halfWaves counts the swings; rebound (0..1) sizes those past the start.
-TweenHandle punchScale(Transform& t, Vec3 amount, float duration, int halfWaves = 10, float rebound = 1);
-TweenHandle punchPosition(Transform& t, Vec3 amount, float duration, int halfWaves = 10, float rebound = 1);
+// A jolt of the local scale or local position: out along `amount`, then swinging back and forth
+// about the start with shrinking size, ending exactly at the start. halfWaves counts the swings;
+// rebound (0..1) sizes those past the start.
+TweenHandle joltScale(Transform& t, Vec3 amount, float duration, int halfWaves = 10, float rebound = 1);
+TweenHandle joltPosition(Transform& t, Vec3 amount, float duration, int halfWaves = 10, float rebound = 1);
 
 // Through the waypoints (the path starts where the object is when the tween starts).
-TweenHandle path(Transform& t, std::vector<Vec3> waypoints, float duration, PathOptions options = {});
+TweenHandle followPath(Transform& t, std::vector<Vec3> waypoints, float duration, PathOptions options = {});
 
 // Calls fn after `seconds` of game time (or unscaled time with unscaled()).
 TweenHandle delayedCall(float seconds, std::function<void()> fn);

@@ -20,9 +20,9 @@ Vec4 readCurrent(const Tween& t, Transform* tr) {
   switch (t.kind) {
     case TweenKind::Position: return toVec4(tr->position(), 0);
     case TweenKind::LocalPosition:
-    case TweenKind::PunchPosition: return toVec4(tr->localPosition(), 0);
+    case TweenKind::JoltPosition: return toVec4(tr->localPosition(), 0);
     case TweenKind::Scale:
-    case TweenKind::PunchScale: return toVec4(tr->localScale(), 0);
+    case TweenKind::JoltScale: return toVec4(tr->localScale(), 0);
     case TweenKind::Euler: return toVec4(tr->eulerAngles(), 0);
     case TweenKind::LocalEuler: return toVec4(tr->localEulerAngles(), 0);
     case TweenKind::Rotation: return fromQuat(tr->rotation());
@@ -35,9 +35,9 @@ Vec4 readCurrent(const Tween& t, Transform* tr) {
   return {};
 }
 
-// A decaying wave: the first half-wave goes out along the punch, later ones swing back and
+// A decaying wave: the first half-wave goes out along the jolt, later ones swing back and
 // forth with shrinking size, and it is exactly zero at the end.
-float punchShape(float x, int halfWaves, float rebound) {
+float joltShape(float x, int halfWaves, float rebound) {
   if (x <= 0 || x >= 1) return 0;
   float s = std::sin(kPi * static_cast<float>(halfWaves < 1 ? 1 : halfWaves) * x) * (1 - x);
   return s < 0 ? s * rebound : s;
@@ -104,8 +104,8 @@ void captureStart(Tween& t) {
   if (!tr && t.kind != TweenKind::Value) return;
   Vec4 cur = readCurrent(t, tr);
   switch (t.kind) {
-    case TweenKind::PunchPosition:
-    case TweenKind::PunchScale:
+    case TweenKind::JoltPosition:
+    case TweenKind::JoltScale:
       t.start = t.end = cur;
       t.change = t.given;
       return;
@@ -173,10 +173,10 @@ void applyValue(Tween& t, int loop, float eased) {
       else tr->setLocalRotation(q);
       break;
     }
-    case TweenKind::PunchPosition:
-    case TweenKind::PunchScale: {
-      Vec3 p = t.start.xyz() + t.given.xyz() * punchShape(eased, t.oscillations, t.rebound);
-      if (t.kind == TweenKind::PunchPosition) tr->setLocalPosition(p);
+    case TweenKind::JoltPosition:
+    case TweenKind::JoltScale: {
+      Vec3 p = t.start.xyz() + t.given.xyz() * joltShape(eased, t.oscillations, t.rebound);
+      if (t.kind == TweenKind::JoltPosition) tr->setLocalPosition(p);
       else tr->setLocalScale(p);
       break;
     }

@@ -1,4 +1,4 @@
-// Rotation the short way, paths and punches.
+// Rotation the short way, paths and jolts.
 #include "tests/engine/tween/tween_fixture.h"
 
 #include "engine/core/math/angles.h"
@@ -73,7 +73,7 @@ TEST_F(TweenTest, PathTravelsAtConstantSpeedOrByTime) {
     Transform& t = object();
     PathOptions options;
     options.constantSpeed = constantSpeed;
-    tween::path(t, {{2, 0, 0}, {10, 0, 0}}, 1, options).ease(Ease::Linear);
+    tween::followPath(t, {{2, 0, 0}, {10, 0, 0}}, 1, options).ease(Ease::Linear);
     run(0.5);
     EXPECT_NEAR(t.position().x, constantSpeed ? 5.0f : 2.0f, 0.05f);
     run(0.5);
@@ -85,7 +85,7 @@ TEST_F(TweenTest, PathLookAheadFacesTheWayOfTravel) {
   Transform& rocket = object("rocket", {0, 0, 0});
   PathOptions options;
   options.lookAhead = 0.02f;
-  tween::path(rocket, {{5, 0, 5}, {10, 0, 0}}, 1, options).ease(Ease::InOutSine);
+  tween::followPath(rocket, {{5, 0, 5}, {10, 0, 0}}, 1, options).ease(Ease::InOutSine);
   run(0.5);
   EXPECT_NEAR(rocket.position().x, 5, 0.05f);
   EXPECT_GT(rocket.forward().x, 0.99f) << "level at the top of the arc";
@@ -95,12 +95,12 @@ TEST_F(TweenTest, PathLookAheadFacesTheWayOfTravel) {
   EXPECT_LT(rocket.forward().z, -0.3f) << "heading down into the last point";
 }
 
-TEST_F(TweenTest, PunchGoesOutThenSettlesExactlyAtTheStart) {
+TEST_F(TweenTest, JoltGoesOutThenSettlesExactlyAtTheStart) {
   Transform& t = object();
   t.setLocalScale({2, 2, 2});
-  tween::punchScale(t, {1, 1, 0}, 1, 4, 0.5f);
+  tween::joltScale(t, {1, 1, 0}, 1, 4, 0.5f);
   run(0.125);
-  EXPECT_GT(t.localScale().x, 2.5f) << "first swing goes along the punch";
+  EXPECT_GT(t.localScale().x, 2.5f) << "first swing goes along the jolt";
   EXPECT_EQ(t.localScale().z, 2);
   float lowest = 2;
   for (int i = 0; i < 6; ++i) {
