@@ -13,7 +13,7 @@ Sequence& Sequence::place(TweenHandle tween, float at) {
   if (!s || tween.serial_ != serial_) return *this;
   TweenManager* m = manager();
   if (!m->find(tween.slot_, tween.generation_)) return *this;
-  m->addToSequence(*s, tween.slot_, at);
+  m->addToSequence(slot_, tween.slot_, at);
   return *this;
 }
 

@@ -10,8 +10,9 @@ namespace eng {
 using detail::Tween;
 using detail::TweenState;
 
-bool TweenManager::addToSequence(Tween& sequence, uint32_t childSlot, float at) {
-  if (childSlot >= slots_.size()) return false;
+bool TweenManager::addToSequence(uint32_t sequenceSlot, uint32_t childSlot, float at) {
+  if (sequenceSlot >= slots_.size() || childSlot >= slots_.size()) return false;
+  Tween& sequence = *slots_[sequenceSlot];
   Tween& child = *slots_[childSlot];
   if (&child == &sequence || child.released || child.state != TweenState::Active || child.owner >= 0 ||
       child.started || child.position > 0) {
@@ -22,9 +23,6 @@ bool TweenManager::addToSequence(Tween& sequence, uint32_t childSlot, float at) 
     log::warn("An endless tween inside a sequence runs one loop");
     child.loops = 1;
   }
-  uint32_t sequenceSlot = 0;
-  for (; sequenceSlot < slots_.size(); ++sequenceSlot)
-    if (slots_[sequenceSlot].get() == &sequence) break;
   child.owner = static_cast<int32_t>(sequenceSlot);
   child.paused = false;
   at = std::max(0.0f, at);

@@ -45,8 +45,9 @@ class TweenManager final : public ContextSystem {
   // Tweens not yet complete or killed (sequence children not counted).
   int activeCount() const;
 
-  // Puts `child` under `sequence`, starting `at` seconds into it. False if it cannot be.
-  bool addToSequence(detail::Tween& sequence, uint32_t childSlot, float at);
+  // Puts the tween in `childSlot` under the sequence in `sequenceSlot`, starting `at` seconds
+  // into it. False if it cannot be.
+  bool addToSequence(uint32_t sequenceSlot, uint32_t childSlot, float at);
 
  private:
   void step(detail::Tween& t, float position);
