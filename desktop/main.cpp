@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/command_line.h"
+#include "engine/storage/persistent_path.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,12 @@ int main(int argc, char** argv) {
   if (cl.help) {
     std::fputs(eng::commandLineHelp().c_str(), stdout);
     return 0;
+  }
+  if (cl.engine.dataDir.empty()) {
+    eng::DataFolderOptions folder;
+    folder.appName = "Calmora";
+    folder.envVar = "CALMORA_DATA_DIR";
+    cl.engine.dataDir = eng::PersistentPath::resolve(folder);  // empty on failure: settings in memory
   }
   try {
     if (cl.headless || !displayAvailable()) return runHeadless(cl);

@@ -12,6 +12,7 @@
 #include "engine/render/null_render_backend.h"
 #include "engine/runtime/report.h"
 #include "engine/runtime/script_commands.h"
+#include "engine/storage/files.h"
 #include "engine/storage/persistent_path.h"
 #include "engine/storage/settings.h"
 
@@ -50,6 +51,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), width_(config_
 
   // Settings and game files live in the data folder; without one, settings stay in memory.
   previousDataDir_ = PersistentPath::get();
+  if (!config_.dataDir.empty() && !files::createDirectories(config_.dataDir)) {
+    log::error("Cannot create the data folder {}; settings stay in memory", config_.dataDir.string());
+    config_.dataDir.clear();
+  }
   if (!config_.dataDir.empty()) PersistentPath::set(config_.dataDir);
   auto settings = config_.dataDir.empty() ? std::make_unique<Settings>() : Settings::forDataFolder(config_.dataDir);
   previousSettings_ = Settings::install(settings ? std::move(settings) : std::make_unique<Settings>());

@@ -1,0 +1,53 @@
+# Runs calmora headless with scripts and checks exit codes, messages and the report.
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+
+function(run_calmora rc_var out_var)
+  execute_process(COMMAND "${CALMORA}" --headless --data-dir "${OUT}/data" ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  set(${rc_var} "${rc}" PARENT_SCOPE)
+  set(${out_var} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+# A passing script exits 0 and the report counts its frames: 30 + 2 (tap) + 8 (swipe) + 4.
+run_calmora(rc out --script "${CHECKS}/pass.txt" --report "${OUT}/pass.json")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pass.txt exited ${rc}:\n${out}")
+endif()
+file(READ "${OUT}/pass.json" report)
+string(JSON frames GET "${report}" frames)
+string(JSON game GET "${report}" gameTime)
+string(JSON warnings TYPE "${report}" warnings)
+string(JSON state TYPE "${report}" state)
+if(NOT frames EQUAL 44 OR NOT warnings STREQUAL "ARRAY" OR NOT state STREQUAL "OBJECT")
+  message(FATAL_ERROR "unexpected report:\n${report}")
+endif()
+if(game LESS 0.73 OR game GREATER 0.74)
+  message(FATAL_ERROR "gameTime ${game} is not 44 frames at 60 fps")
+endif()
+
+# A failed expectation exits 1 and names the line.
+run_calmora(rc out --script "${CHECKS}/fail.txt" --report "${OUT}/fail.json")
+if(NOT rc EQUAL 1 OR NOT out MATCHES "fail.txt:3: expect-log: no log line contains 'a line nobody writes'")
+  message(FATAL_ERROR "fail.txt: exit ${rc}, output:\n${out}")
+endif()
+file(READ "${OUT}/fail.json" report)
+string(JSON frames GET "${report}" frames)
+string(JSON first GET "${report}" warnings 0)
+if(NOT frames EQUAL 8 OR NOT first MATCHES "fail.txt:3")
+  message(FATAL_ERROR "fail.json should stop at line 3 and list the error:\n${report}")
+endif()
+
+# Without a script, --frames decides; an unknown option is a usage error.
+run_calmora(rc out --frames 10 --fps 20 --report "${OUT}/frames.json")
+file(READ "${OUT}/frames.json" report)
+string(JSON frames GET "${report}" frames)
+string(JSON real GET "${report}" realTime)
+if(NOT rc EQUAL 0 OR NOT frames EQUAL 10 OR real LESS 0.49 OR real GREATER 0.51)
+  message(FATAL_ERROR "--frames 10 --fps 20: exit ${rc}, report:\n${report}")
+endif()
+run_calmora(rc out --no-such-option)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "an unknown option exited ${rc}")
+endif()
+message(STATUS "calmora headless checks passed")
