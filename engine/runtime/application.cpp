@@ -81,7 +81,7 @@ int Application::run(const RunOptions& options, const BootFn& boot) {
     window_->drawableSize(w, h);
     engine_->resize(w, h);
     const bool vsync = engine_->config().targetFps <= 0;
-    if (!window_->setVsync(vsync) && !vsync) log::warn("Could not turn vsync off; frames follow the display");
+    window_->setVsync(vsync);  // a refusal is logged by the window
   } else if (!options.recordPath.empty()) {
     log::warn("--record needs a window; nothing will be recorded");
   }
