@@ -6,6 +6,7 @@
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/core/log.h"
+#include "engine/platform/desktop_platform.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/command_line.h"
 #include "engine/storage/persistent_path.h"
@@ -25,9 +26,29 @@ bool displayAvailable() {
   return false;
 }
 
+// Headless runs log the addresses they would open instead of starting a browser.
+std::unique_ptr<eng::DesktopPlatform> makePlatform(const eng::CommandLine& cl, bool headless) {
+  eng::DesktopPlatformOptions o;
+  o.dataFolder = cl.engine.dataDir;
+  o.appVersion = CALMORA_VERSION;
+  o.packageName = "com.calmora.toys";
+  o.screen = {cl.engine.width, cl.engine.height, 160.0f, eng::Orientation::Portrait};
+  if (headless)
+    o.urlLauncher = [](const std::string& url) {
+      eng::log::info("Open URL (headless, not opened): {}", url);
+      return true;
+    };
+  o.onQuit = [] {
+    if (eng::Engine* e = eng::Engine::current()) e->quit();
+  };
+  return std::make_unique<eng::DesktopPlatform>(std::move(o));
+}
+
 int runHeadless(eng::CommandLine& cl) {
   cl.engine.headless = true;
+  auto platform = makePlatform(cl, true);  // outlives the application
   eng::Application app(cl.engine);
+  app.engine().setPlatform(platform.get());
   return app.run(cl.run, calmora::bootGame);
 }
 
@@ -49,8 +70,10 @@ int runWindowed(eng::CommandLine& cl) {
   }
   calmora::DesktopWindow appWindow(*window);
   cl.engine.headless = false;
+  auto platform = makePlatform(cl, false);
   // The renderer and window outlive the application, whose world holds GPU resources.
   eng::Application app(cl.engine);
+  app.engine().setPlatform(platform.get());
   app.engine().setRenderBackend(renderer.get());
   app.engine().setAudioBackend(std::make_unique<eng::audio::SdlAudioBackend>());
   app.attachWindow(&appWindow, std::make_unique<eng::SdlInputBackend>());

@@ -1,12 +1,14 @@
 #include "engine/runtime/engine.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/components/audio_runtime.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input_mux.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/platform/iplatform.h"
+#include "engine/platform/platform_access.h"
 #include "engine/render/components/render_system.h"
 #include "engine/render/components/screen.h"
 #include "engine/render/null_render_backend.h"
@@ -62,7 +64,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), width_(config_
   scripted_ = std::make_unique<ScriptedInput>();
   mux_ = std::make_unique<InputMux>();
   mux_->add(scripted_.get());
-  audio_ = std::make_unique<audio::AudioSystem>();
+  audio_ = std::make_shared<audio::AudioSystem>();
   report_ = std::make_unique<Report>();
   scriptCommands_ = std::make_unique<ScriptCommands>();
   Screen::setSize(width_, height_);
@@ -87,8 +89,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), width_(config_
   context_->addPhaseHandler(Phase::Input, [this] {
     if (platform_) platform_->poll();
   }, -100);
-  // Play-heads move at the start of a frame, so a sound started during a frame still plays in it.
-  context_->addPhaseHandler(Phase::Input, [this] { audio_->update(context_->time().unscaledDeltaTime); }, 100);
+  // The audio runtime advances play-heads each frame; the engine decides which device feeds it.
+  context_->system<audio::AudioRuntime>().setSystem(audio_);
   context_->addPhaseHandler(Phase::EndOfFrame, [this] { flushSettings(); }, 1000);
 }
 
@@ -97,6 +99,7 @@ Engine::~Engine() {
   context_.reset();
   if (gEngine == this) gEngine = previous_;
   audio_->shutdown();
+  if (platform_) installPlatform(nullptr);
   flushSettings();
   Settings::install(std::move(previousSettings_));
   PersistentPath::set(previousDataDir_);
@@ -141,6 +144,11 @@ void Engine::resize(int width, int height) {
   mux_->setScreenSize(width, height);
 }
 
+void Engine::setPlatform(IPlatform* platform) {
+  platform_ = platform;
+  installPlatform(platform);
+}
+
 InputSystem& Engine::input() { return context_->system<InputSystem>(); }
 
 void Engine::setDeviceInput(std::unique_ptr<IInputBackend> backend) {
@@ -161,8 +169,9 @@ void Engine::setRenderBackend(IRenderBackend* backend) {
 
 void Engine::setAudioBackend(std::unique_ptr<audio::IAudioBackend> backend) {
   audio_->shutdown();
-  audio_ = std::make_unique<audio::AudioSystem>(std::move(backend));
+  audio_ = std::make_shared<audio::AudioSystem>(std::move(backend));
   audio_->start();
+  context_->system<audio::AudioRuntime>().setSystem(audio_);
 }
 
 bool Engine::screenshot(const std::string& path, std::string& error) {

@@ -82,8 +82,9 @@ class Engine {
   // Replaces the audio output (before any sound is made) and starts it.
   void setAudioBackend(std::unique_ptr<audio::IAudioBackend> backend);
 
-  // Polled once per frame at the input phase when set (not owned).
-  void setPlatform(IPlatform* platform) { platform_ = platform; }
+  // The device layer (not owned): installed for game code while this engine lives and polled
+  // once per frame at the input phase.
+  void setPlatform(IPlatform* platform);
   IPlatform* platform() const { return platform_; }
 
   // Screenshots go through the hook when one is set, else through the renderer.
@@ -111,7 +112,7 @@ class Engine {
   std::unique_ptr<IInputBackend> device_;
   std::unique_ptr<InputMux> mux_;
   std::unique_ptr<NullRenderBackend> nullRender_;
-  std::unique_ptr<audio::AudioSystem> audio_;
+  std::shared_ptr<audio::AudioSystem> audio_;  // shared with the audio runtime
   std::unique_ptr<Report> report_;
   std::unique_ptr<ScriptCommands> scriptCommands_;
   IPlatform* platform_ = nullptr;
