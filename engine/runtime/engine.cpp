@@ -67,6 +67,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), width_(config_
   audio_ = std::make_shared<audio::AudioSystem>();
   report_ = std::make_unique<Report>();
   scriptCommands_ = std::make_unique<ScriptCommands>();
+  previousScreen_[0] = Screen::width();
+  previousScreen_[1] = Screen::height();
   Screen::setSize(width_, height_);
 
   ContextConfig cc;
@@ -100,6 +102,7 @@ Engine::~Engine() {
   if (gEngine == this) gEngine = previous_;
   audio_->shutdown();
   if (platform_) installPlatform(nullptr);
+  Screen::setSize(previousScreen_[0], previousScreen_[1]);
   flushSettings();
   Settings::install(std::move(previousSettings_));
   PersistentPath::set(previousDataDir_);

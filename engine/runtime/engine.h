@@ -118,6 +118,7 @@ class Engine {
   IPlatform* platform_ = nullptr;
   ScreenshotHook screenshotHook_;
   int width_, height_;
+  int previousScreen_[2] = {0, 0};
   std::unique_ptr<Context> context_;
   Engine* previous_ = nullptr;
 };
