@@ -1,0 +1,18 @@
+#include "tools/services/builtin_features.h"
+
+#include "tools/services/analytics_feature.h"
+#include "tools/services/connectivity_feature.h"
+#include "tools/services/remote_config_feature.h"
+#include "tools/services/services_emulator.h"
+
+#include <memory>
+
+namespace calmora::services {
+
+void installBuiltInFeatures(ServicesEmulator& emulator) {
+  emulator.addFeature(std::make_unique<ConnectivityFeature>());
+  emulator.addFeature(std::make_unique<RemoteConfigFeature>(emulator.documents()));
+  emulator.addFeature(std::make_unique<AnalyticsFeature>(emulator.analytics()));
+}
+
+}  // namespace calmora::services

@@ -1,0 +1,11 @@
+#include "tools/services/connectivity_feature.h"
+
+namespace calmora::services {
+
+void ConnectivityFeature::registerRoutes(EmulatorRoutes& routes) {
+  // The check accepts only 200, so "/generate_204" answers 200 here too.
+  auto ok = [](const EmulatorRequest&) { return EmulatorResponse::text("ok\n"); };
+  for (const char* path : {"/", "/generate_204"}) routes.add("GET", path, ok);
+}
+
+}  // namespace calmora::services

@@ -1,0 +1,97 @@
+#pragma once
+// A local stand-in for the game's outside services, served over HTTP on 127.0.0.1 from a
+// background thread. Features (remote configuration, analytics, later the backend SDK and the
+// ads) plug in through EmulatorFeature; the built-in ones are listed in builtin_features.cpp.
+// Every method may be called from any thread while the server answers.
+#include "tools/services/analytics_inbox.h"
+#include "tools/services/document_store.h"
+#include "tools/services/emulator_feature.h"
+#include "tools/services/emulator_routes.h"
+
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calmora::services {
+
+class HttpListener;
+
+struct EmulatorOptions {
+  std::filesystem::path documentsDir;  // one "<key>.json" per remote document; empty: none
+  int port = 0;                        // 0: a free port chosen at start
+  std::size_t maxBodyBytes = 1u << 20;
+  std::size_t maxAnalyticsEvents = 10000;
+};
+
+class ServicesEmulator {
+ public:
+  // Adds the built-in features; nothing listens until start().
+  explicit ServicesEmulator(EmulatorOptions options = {});
+  ~ServicesEmulator();
+  ServicesEmulator(const ServicesEmulator&) = delete;
+  ServicesEmulator& operator=(const ServicesEmulator&) = delete;
+
+  // Binds 127.0.0.1 and serves. False (logged) when the port cannot be bound. Started while
+  // offline, it keeps the port but refuses connections until setOnline(true).
+  bool start();
+  void stop();
+  bool running() const { return running_.load(); }
+  int port() const { return port_.load(); }
+  // "http://127.0.0.1:<port>"; empty before the first start.
+  std::string baseUrl() const;
+
+  // Offline closes the socket, so clients see "connection refused" as with no network; online
+  // listens again on the same port. False when the port could not be bound again.
+  bool setOnline(bool online);
+  bool online() const { return online_.load(); }
+
+  // Remote documents. Keys must be plain names (isValidDocumentKey); others are refused.
+  DocumentStore& documents() { return documents_; }
+  bool setDocument(std::string_view key, std::string text) { return documents_.setDocument(key, std::move(text)); }
+  bool setDocumentFromFile(std::string_view key, const std::filesystem::path& file) {
+    return documents_.setDocumentFromFile(key, file);
+  }
+
+  AnalyticsInbox& analytics() { return analytics_; }
+
+  // Plug-ins. A feature added while running serves at once. Returns the feature, still owned here.
+  EmulatorFeature& addFeature(std::unique_ptr<EmulatorFeature> feature);
+  template <typename T>
+  T* feature() {
+    std::lock_guard lock(featuresMutex_);
+    for (auto& f : features_)
+      if (auto* t = dynamic_cast<T*>(f.get())) return t;
+    return nullptr;
+  }
+  std::vector<std::string> featureNames() const;
+
+  // Answers one request without any socket, exactly as the server would (body limit included):
+  // the entry point for fuzzing and for tests of the handlers. `path` is decoded and may carry
+  // a "?query". Works whether or not the emulator is started or online.
+  EmulatorResponse handle(EmulatorRequest request) const;
+  EmulatorResponse handle(std::string_view method, std::string_view path, std::string_view body = {}) const;
+
+ private:
+  std::string healthJson() const;
+
+  EmulatorOptions options_;
+  DocumentStore documents_;
+  AnalyticsInbox analytics_;
+  EmulatorRoutes routes_;
+  mutable std::mutex featuresMutex_;
+  std::vector<std::unique_ptr<EmulatorFeature>> features_;
+
+  std::mutex control_;  // start, stop and online switches, one at a time
+  std::unique_ptr<HttpListener> listener_;
+  std::atomic<int> port_{0};
+  std::atomic<bool> running_{false};
+  std::atomic<bool> online_{true};
+};
+
+}  // namespace calmora::services
