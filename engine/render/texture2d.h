@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/math/wrap_mode.h"
 #include "engine/render/backend_slot.h"
 
 namespace eng {
@@ -19,7 +20,6 @@ struct Rgba8 {
 Rgba8 toRgba8(float r, float g, float b, float a = 1.0f);
 
 enum class FilterMode : std::uint8_t { Point, Bilinear, Trilinear };
-enum class WrapMode : std::uint8_t { Clamp, Repeat, Mirror };
 
 class Texture2D {
  public:

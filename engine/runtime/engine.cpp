@@ -7,6 +7,8 @@
 #include "engine/input/input_mux.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
+#include "engine/net/curl_transport.h"
+#include "engine/net/transport.h"
 #include "engine/platform/iplatform.h"
 #include "engine/platform/platform_access.h"
 #include "engine/render/components/render_system.h"
@@ -14,6 +16,8 @@
 #include "engine/render/null_render_backend.h"
 #include "engine/runtime/report.h"
 #include "engine/runtime/script_commands.h"
+#include "engine/sched/scheduler.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/storage/files.h"
 #include "engine/storage/persistent_path.h"
 #include "engine/storage/settings.h"
@@ -81,6 +85,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), width_(config_
   previous_ = gEngine;
   gEngine = this;
 
+  // Core systems first, in a fixed order, so their phase handlers run in a known order and none
+  // is made on first use in the middle of a phase.
+  context_->system<Scheduler>();
+  context_->system<TweenManager>();
+  context_->system<RenderSystem>();
   InputSystem& in = context_->system<InputSystem>();
   in.setBackend(mux_.get());
   mux_->setScreenSize(width_, height_);
@@ -88,8 +97,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), width_(config_
     nullRender_ = std::make_unique<NullRenderBackend>();
     render().setBackend(nullRender_.get());
   }
+  ownTransport_ = std::make_unique<net::CurlTransport>();
+  previousTransport_ = net::defaultTransport();
+  setTransport(nullptr);
   context_->addPhaseHandler(Phase::Input, [this] {
     if (platform_) platform_->poll();
+    transport_->poll();
   }, -100);
   // The audio runtime advances play-heads each frame; the engine decides which device feeds it.
   context_->system<audio::AudioRuntime>().setSystem(audio_);
@@ -100,6 +113,8 @@ Engine::~Engine() {
   // The world goes first: components may still write settings or stop sounds while torn down.
   context_.reset();
   if (gEngine == this) gEngine = previous_;
+  net::setDefaultTransport(previousTransport_);
+  ownTransport_.reset();
   audio_->shutdown();
   if (platform_) installPlatform(nullptr);
   Screen::setSize(previousScreen_[0], previousScreen_[1]);
@@ -109,6 +124,11 @@ Engine::~Engine() {
 }
 
 Engine* Engine::current() { return gEngine; }
+
+void Engine::setTransport(net::ITransport* transport) {
+  transport_ = transport ? transport : ownTransport_.get();
+  net::setDefaultTransport(transport_);
+}
 
 void Engine::flushSettings() { Settings::instance().flushIfDirty(); }
 

@@ -24,6 +24,9 @@ class Report;
 class ScriptCommands;
 class ScriptedInput;
 class Settings;
+namespace net {
+class ITransport;
+}  // namespace net
 namespace audio {
 class AudioSystem;
 class IAudioBackend;
@@ -82,6 +85,11 @@ class Engine {
   // Replaces the audio output (before any sound is made) and starts it.
   void setAudioBackend(std::unique_ptr<audio::IAudioBackend> backend);
 
+  // Web requests go through this transport (a real one by default; tests may install a fake,
+  // not owned). It is polled once per frame, so completions arrive on the main thread.
+  net::ITransport& transport() { return *transport_; }
+  void setTransport(net::ITransport* transport);
+
   // The device layer (not owned): installed for game code while this engine lives and polled
   // once per frame at the input phase.
   void setPlatform(IPlatform* platform);
@@ -116,6 +124,9 @@ class Engine {
   std::unique_ptr<Report> report_;
   std::unique_ptr<ScriptCommands> scriptCommands_;
   IPlatform* platform_ = nullptr;
+  std::unique_ptr<net::ITransport> ownTransport_;
+  net::ITransport* transport_ = nullptr;
+  net::ITransport* previousTransport_ = nullptr;
   ScreenshotHook screenshotHook_;
   int width_, height_;
   int previousScreen_[2] = {0, 0};

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/math/wrap_mode.h"
+
 namespace eng {
 
 struct Keyframe {
@@ -16,8 +18,6 @@ struct Keyframe {
   float inTangent = 0;
   float outTangent = 0;
 };
-
-enum class WrapMode { Clamp, Loop, PingPong };
 
 class AnimationCurve {
  public:
