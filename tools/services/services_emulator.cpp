@@ -79,10 +79,6 @@ std::vector<std::string> ServicesEmulator::featureNames() const {
 
 EmulatorResponse ServicesEmulator::handle(EmulatorRequest request) const {
   if (request.body.size() > options_.maxBodyBytes) return EmulatorResponse::error(413, "request body too large");
-  if (auto q = request.path.find('?'); q != std::string::npos) {
-    if (request.query.empty()) request.query = request.path.substr(q + 1);
-    request.path.resize(q);
-  }
   if (request.path.empty() || request.path.front() != '/') return EmulatorResponse::error(400, "bad path");
   return routes_.dispatch(std::move(request));
 }
@@ -90,7 +86,10 @@ EmulatorResponse ServicesEmulator::handle(EmulatorRequest request) const {
 EmulatorResponse ServicesEmulator::handle(std::string_view method, std::string_view path, std::string_view body) const {
   EmulatorRequest r;
   r.method = std::string(method);
-  r.path = std::string(path);
+  // Split here only: a decoded path from the server may hold a '?' that was sent as "%3F".
+  auto q = path.find('?');
+  r.path = std::string(path.substr(0, q));
+  if (q != std::string_view::npos) r.query = std::string(path.substr(q + 1));
   r.body = std::string(body);
   return handle(std::move(r));
 }

@@ -72,9 +72,10 @@ class ServicesEmulator {
   std::vector<std::string> featureNames() const;
 
   // Answers one request without any socket, exactly as the server would (body limit included):
-  // the entry point for fuzzing and for tests of the handlers. `path` is decoded and may carry
-  // a "?query". Works whether or not the emulator is started or online.
+  // the entry point for fuzzing and for tests of the handlers. Works whether or not the emulator
+  // is started or online. `request.path` is decoded and holds no query.
   EmulatorResponse handle(EmulatorRequest request) const;
+  // The same from a decoded path that may end in "?query".
   EmulatorResponse handle(std::string_view method, std::string_view path, std::string_view body = {}) const;
 
  private:

@@ -28,6 +28,7 @@ class Loopback : public calmora::testing::ServicesFixture {
   void SetUp() override {
     ServicesFixture::SetUp();
     eng::log::init(eng::log::Level::Critical);
+    eng::log::capture().clear();  // some tests wait for a log line
     AnalyticsRecorder::instance().clear();
     emulator.emplace(EmulatorOptions{.documentsDir = folder.path(), .maxBodyBytes = 64 * 1024});
     ASSERT_TRUE(emulator->start());
@@ -87,6 +88,14 @@ TEST_F(Loopback, ListensOnLoopbackOnly) {
   }
   ASSERT_EQ(listeners.size(), 1u);
   EXPECT_EQ(listeners[0], std::string("0100007F:") + portHex);
+
+  // No port sharing: nobody else can listen beside a running emulator...
+  ServicesEmulator other({.documentsDir = {}, .port = emulator->port()});
+  EXPECT_FALSE(other.start());
+  // ...and one that lost its port while offline says so instead of pretending to be back.
+  ASSERT_TRUE(emulator->setOnline(false));
+  ASSERT_TRUE(other.start());
+  EXPECT_FALSE(emulator->setOnline(true));
 }
 
 TEST_F(Loopback, GameFetchesFolderDocumentsAndRunTimeOverrides) {
@@ -188,7 +197,7 @@ TEST_F(Loopback, RefusesUnsafeKeysAndOversizedBodies) {
   folder.write("ConfigAds.json", "{}");
   const std::string base = emulator->baseUrl() + "/remote-config/";
   // Encoded separators are decoded by the server before the key is checked.
-  for (const char* key : {"..%2FConfigAds", "a%2Fb", "%2E%2E", "x%5Cy", "bad%20name", "Config%00Ads"}) {
+  for (const char* key : {"..%2FConfigAds", "a%2Fb", "%2E%2E", "x%5Cy", "bad%20name", "Config%00Ads", "ConfigAds%3Fx"}) {
     auto put = finish(WebRequest::put(base + key, "[1]", "text/plain"));
     EXPECT_EQ(put.responseCode(), 400) << key;
     auto get = finish(WebRequest::get(base + key));
