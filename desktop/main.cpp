@@ -1,5 +1,6 @@
 // The calmora program: a window when a display exists, else a headless run.
 #include "desktop/boot.h"
+#include "desktop/demos.h"
 #include "desktop/desktop_window.h"
 #include "engine/backends/gl/gl_render_backend.h"
 #include "engine/backends/sdl/sdl_audio_backend.h"
@@ -9,14 +10,39 @@
 #include "engine/platform/desktop_platform.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/command_line.h"
+#include "engine/runtime/demo_registry.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/world.h"
 #include "engine/storage/persistent_path.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 namespace {
+
+// Options the game adds to the engine's.
+std::vector<eng::ExtraOption> gameOptions() {
+  return {
+      {"--demo", true, "build an engine or game gallery instead of the game (ui, gallery, sounds, touch, ...)"},
+  };
+}
+
+// The game, or the gallery asked for with --demo.
+eng::BootFn bootFor(const eng::CommandLine& cl) {
+  if (!cl.has("--demo")) return calmora::bootGame;
+  std::string name = cl.value("--demo");
+  return [name](eng::Engine& engine) {
+    std::string error;
+    auto& root = engine.world().createObject("Demo");
+    if (!eng::buildDemo(name, root, error)) {
+      eng::log::error("{}", error);
+      engine.quit();
+    }
+  };
+}
 
 bool displayAvailable() {
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
@@ -49,7 +75,7 @@ int runHeadless(eng::CommandLine& cl) {
   auto platform = makePlatform(cl, true);  // outlives the application
   eng::Application app(cl.engine);
   app.engine().setPlatform(platform.get());
-  return app.run(cl.run, calmora::bootGame);
+  return app.run(cl.run, bootFor(cl));
 }
 
 int runWindowed(eng::CommandLine& cl) {
@@ -77,7 +103,7 @@ int runWindowed(eng::CommandLine& cl) {
   app.engine().setRenderBackend(renderer.get());
   app.engine().setAudioBackend(std::make_unique<eng::audio::SdlAudioBackend>());
   app.attachWindow(&appWindow, std::make_unique<eng::SdlInputBackend>());
-  return app.run(cl.run, calmora::bootGame);
+  return app.run(cl.run, bootFor(cl));
 }
 
 }  // namespace
@@ -86,12 +112,22 @@ int main(int argc, char** argv) {
   eng::log::init();
   eng::CommandLine cl;
   std::string error;
-  if (!eng::parseCommandLine(argc, argv, cl, error)) {
+  calmora::registerDemos();
+  if (!eng::parseCommandLine(argc, argv, cl, error, gameOptions())) {
     std::fprintf(stderr, "calmora: %s\n", error.c_str());
     return 2;
   }
+  if (cl.has("--demo")) {
+    auto names = eng::demoNames();
+    if (std::find(names.begin(), names.end(), cl.value("--demo")) == names.end()) {
+      std::string known;
+      for (auto& n : names) known += " " + n;
+      std::fprintf(stderr, "calmora: no demo named '%s'; known:%s\n", cl.value("--demo").c_str(), known.c_str());
+      return 2;
+    }
+  }
   if (cl.help) {
-    std::fputs(eng::commandLineHelp().c_str(), stdout);
+    std::fputs(eng::commandLineHelp(gameOptions()).c_str(), stdout);
     return 0;
   }
   if (cl.engine.dataDir.empty()) {

@@ -17,7 +17,40 @@ bool parseInt(const char* text, T& out) {
 
 }  // namespace
 
-std::string commandLineHelp() {
+std::string engineHelp();
+
+bool CommandLine::has(std::string_view name) const {
+  for (auto& [n, v] : extras)
+    if (n == name) return true;
+  return false;
+}
+
+std::string CommandLine::value(std::string_view name, std::string_view fallback) const {
+  std::string out(fallback);
+  for (auto& [n, v] : extras)
+    if (n == name) out = v;
+  return out;
+}
+
+std::vector<std::string> CommandLine::values(std::string_view name) const {
+  std::vector<std::string> out;
+  for (auto& [n, v] : extras)
+    if (n == name) out.push_back(v);
+  return out;
+}
+
+std::string commandLineHelp(const std::vector<ExtraOption>& extras) {
+  std::string text = engineHelp();
+  for (const auto& e : extras) {
+    std::string left = "  " + e.name + (e.takesValue ? " VALUE" : "");
+    if (left.size() < 22) left.resize(22, ' ');
+    else left += ' ';
+    text += left + e.help + "\n";
+  }
+  return text;
+}
+
+std::string engineHelp() {
   return "Usage: calmora [options]\n"
          "  --headless          run without a window (the default when no display exists)\n"
          "  --script FILE       run a script of input and checks; exit 1 when it fails\n"
@@ -34,7 +67,8 @@ std::string commandLineHelp() {
          "  --help              this text\n";
 }
 
-bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error,
+                      const std::vector<ExtraOption>& extras) {
   for (int i = 1; i < argc; ++i) {
     std::string opt = argv[i];
     auto value = [&](const char*& v) {
@@ -91,8 +125,19 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       if (!value(v)) return false;
       out.run.screenshotPath = v;
     } else {
-      error = "unknown option '" + opt + "' (see --help)";
-      return false;
+      const ExtraOption* extra = nullptr;
+      for (const auto& e : extras)
+        if (e.name == opt) extra = &e;
+      if (!extra) {
+        error = "unknown option '" + opt + "' (see --help)";
+        return false;
+      }
+      if (extra->takesValue) {
+        if (!value(v)) return false;
+        out.extras.emplace_back(opt, v);
+      } else {
+        out.extras.emplace_back(opt, "");
+      }
     }
   }
   return true;
