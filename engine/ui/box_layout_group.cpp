@@ -1,0 +1,64 @@
+#include "engine/ui/box_layout_group.h"
+
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
+
+namespace eng::ui {
+
+float BoxLayoutGroup::childSize(RectTransform& c, int axis) const {
+  if (!controls(axis)) return c.rect().size()[axis];
+  return std::max(minSizeOf(c, axis), preferredSizeOf(c, axis));
+}
+
+float BoxLayoutGroup::preferredSize(RectTransform& self, int axis) {
+  auto& kids = collectChildren(self);
+  float total = 0;
+  for (RectTransform* c : kids) {
+    float s = childSize(*c, axis);
+    total = axis == mainAxis_ ? total + s : std::max(total, s);
+  }
+  if (axis == mainAxis_ && kids.size() > 1) total += spacing * static_cast<float>(kids.size() - 1);
+  return total + padTotal(axis);
+}
+
+void BoxLayoutGroup::arrange(RectTransform& self) {
+  auto& kids = collectChildren(self);
+  if (kids.empty()) return;
+  // Widths first: a wrapped label's preferred height depends on the width it was given.
+  arrangeAxis(self, kids, 0);
+  arrangeAxis(self, kids, 1);
+}
+
+void BoxLayoutGroup::arrangeAxis(RectTransform& self, std::vector<RectTransform*>& kids, int axis) {
+  const float avail = self.rect().size()[axis] - padTotal(axis);
+  const float align = alignFraction(axis);
+  if (axis != mainAxis_) {
+    for (RectTransform* c : kids) {
+      float size = childSize(*c, axis);
+      if (controls(axis) && (expands(axis) || flexibleSizeOf(*c, axis) > 0)) size = std::max(size, avail);
+      place(*c, axis, padStart(axis) + (avail - size) * align, size, controls(axis));
+    }
+    return;
+  }
+  float total = spacing * static_cast<float>(kids.size() - 1), weights = 0;
+  for (RectTransform* c : kids) {
+    total += childSize(*c, axis);
+    weights += std::max(flexibleSizeOf(*c, axis), expands(axis) ? 1.0f : 0.0f);
+  }
+  const float extra = avail - total;
+  float pos = padStart(axis);
+  if (extra > 0 && weights <= 0) pos += extra * align;
+  for (RectTransform* c : kids) {
+    float size = childSize(*c, axis);
+    float slot = size;
+    if (extra > 0 && weights > 0) {
+      slot += extra * std::max(flexibleSizeOf(*c, axis), expands(axis) ? 1.0f : 0.0f) / weights;
+      if (controls(axis)) size = slot;
+    }
+    place(*c, axis, pos + (slot - size) * align, size, controls(axis));
+    pos += slot + spacing;
+  }
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,75 @@
+#pragma once
+// The calm look of the hub: soft pastels on warm neutrals with one coral accent, rounded panels
+// with soft shadows, a type scale for a 1080 x 1920 reference canvas, and button states. All
+// theme pictures come from one small texture, so themed screens batch into few draws.
+#include "engine/core/math/color.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/selectable.h"
+
+#include <memory>
+
+namespace eng::ui::theme {
+
+struct Palette {
+  Color background{0.965f, 0.945f, 0.918f, 1};  // warm cream
+  Color backgroundDeep{0.925f, 0.894f, 0.858f, 1};
+  Color surface{1.0f, 0.992f, 0.976f, 1};       // cards
+  Color surfaceAlt{0.941f, 0.914f, 0.878f, 1};  // wells, tracks
+  Color ink{0.243f, 0.227f, 0.224f, 1};         // text
+  Color inkSoft{0.541f, 0.506f, 0.486f, 1};
+  Color accent{0.933f, 0.549f, 0.435f, 1};      // coral: the one strong colour
+  Color accentSoft{0.984f, 0.851f, 0.800f, 1};
+  Color mint{0.749f, 0.890f, 0.816f, 1};
+  Color sky{0.788f, 0.867f, 0.949f, 1};
+  Color lavender{0.851f, 0.816f, 0.941f, 1};
+  Color peach{0.973f, 0.827f, 0.753f, 1};
+  Color butter{0.965f, 0.906f, 0.690f, 1};
+  Color shadow{0.329f, 0.239f, 0.169f, 0.15f};
+  Color onAccent{1, 1, 1, 1};
+};
+
+struct FontSizes {
+  float display = 76;
+  float title = 56;
+  float heading = 42;
+  float body = 34;
+  float caption = 27;
+  float button = 36;
+};
+
+struct Metrics {
+  float radius = 40;       // panels
+  float radiusSmall = 24;  // tiles, chips
+  float padding = 44;
+  float spacing = 28;
+  float buttonHeight = 112;
+  float shadowSpread = 22;
+  float shadowOffset = 10;
+  Vec2 reference{1080, 1920};
+  float columnWidth = 1080;  // wide windows keep the content in a phone-wide column
+};
+
+const Palette& palette();
+const FontSizes& fonts();
+const Metrics& metrics();
+
+enum class ButtonStyle { Primary, Soft, Quiet };
+Color buttonFill(ButtonStyle s);
+Color buttonInk(ButtonStyle s);
+// Tints that read as pressed and disabled on any of the fills.
+ColorBlock buttonColors();
+
+// Pictures (all in one texture). Rounded and pill are sliced; circle is simple.
+const std::shared_ptr<Sprite>& white();
+const std::shared_ptr<Sprite>& rounded();  // corner radius kRoundedRadius texture pixels
+const std::shared_ptr<Sprite>& pill();
+const std::shared_ptr<Sprite>& circle();
+const std::shared_ptr<Sprite>& shadow();   // blurred rounded rectangle, sliced
+inline constexpr float kRoundedRadius = 40;
+// Multiplier that gives the rounded sprite this corner radius in canvas units.
+float radiusMultiplier(float radius);
+
+// The canvas scaler's match for a screen: tall screens follow width, wide ones height.
+float matchFor(float width, float height);
+
+}  // namespace eng::ui::theme
