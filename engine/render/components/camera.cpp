@@ -48,7 +48,7 @@ RenderCamera Camera::toRenderCamera() const {
   rc.clear = clearFlags;
   rc.clearColor = backgroundColor;
   rc.depth = depth;
-  rc.cullingMask = cullingMask;
+  rc.cullingMask = cullingMask & ~(1u << RenderSystem::kScreenOverlayLayer);
   rc.postEffect = postEffect.get();
   return rc;
 }

@@ -24,6 +24,10 @@ class RenderSystem final : public ContextSystem {
 
   static RenderSystem* current();
 
+  // Screen overlays (overlay UI canvases, device notices) draw in pixel space on this layer with
+  // cameras of their own, added by contributors; scene cameras never see it.
+  static constexpr int kScreenOverlayLayer = 31;
+
   // The backend that draws; none means nothing is drawn (visibility still runs).
   void setBackend(IRenderBackend* backend) { backend_ = backend; }
   IRenderBackend* backend() const { return backend_; }
