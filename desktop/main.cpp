@@ -1,6 +1,7 @@
 // The calmora program: a window when a display exists, else a headless run.
 #include "desktop/boot.h"
 #include "desktop/demos.h"
+#include "desktop/services_setup.h"
 #include "desktop/desktop_window.h"
 #include "engine/backends/gl/gl_render_backend.h"
 #include "engine/backends/sdl/sdl_audio_backend.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/demo_registry.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "engine/storage/persistent_path.h"
 
 #include <algorithm>
@@ -27,12 +29,20 @@ namespace {
 std::vector<eng::ExtraOption> gameOptions() {
   return {
       {"--demo", true, "build an engine or game gallery instead of the game (ui, gallery, sounds, touch, ...)"},
+      {"--services", true, "none (offline), or the address of services already running; default: start them here"},
+      {"--config", true, "KEY=FILE: the local services serve FILE as remote document KEY (repeatable)"},
   };
 }
 
 // The game, or the gallery asked for with --demo.
+calmora::GameServices* gServices = nullptr;
+
 eng::BootFn bootFor(const eng::CommandLine& cl) {
-  if (!cl.has("--demo")) return calmora::bootGame;
+  if (!cl.has("--demo"))
+    return [](eng::Engine& engine) {
+      if (gServices) gServices->registerScriptCommands(engine);
+      calmora::bootGame(engine);
+    };
   std::string name = cl.value("--demo");
   return [name](eng::Engine& engine) {
     std::string error;
@@ -135,6 +145,16 @@ int main(int argc, char** argv) {
     folder.appName = "Calmora";
     folder.envVar = "CALMORA_DATA_DIR";
     cl.engine.dataDir = eng::PersistentPath::resolve(folder);  // empty on failure: settings in memory
+  }
+  // The device layer stores its id there before the engine exists.
+  if (!cl.engine.dataDir.empty()) eng::files::createDirectories(cl.engine.dataDir);
+  calmora::GameServices services;
+  if (!cl.has("--demo")) {
+    if (!services.start(cl, error)) {
+      std::fprintf(stderr, "calmora: %s\n", error.c_str());
+      return 2;
+    }
+    gServices = &services;
   }
   try {
     if (cl.headless || !displayAvailable()) return runHeadless(cl);
