@@ -1,10 +1,26 @@
 #include "desktop/demos.h"
 
+#include "engine/render/demo/gallery_demo.h"
+#include "engine/runtime/demo/sounds_demo.h"
 #include "engine/runtime/demo_registry.h"
+#include "engine/runtime/engine.h"
+
+#include <cstdlib>
 
 namespace calmora {
 
 // Each module's gallery is added here, one line each.
-void registerDemos() {}
+void registerDemos() {
+  eng::registerDemo("gallery", "lit toy shapes, sprites, particles, lines, trails, 3D text, shakes", eng::buildGalleryDemo);
+  eng::registerDemo("sounds", "every synthesized clip in turn (headless: also WAV files in calmora-sounds/)",
+                    [](eng::GameObject& root) {
+                      eng::SoundsDemoOptions o;
+                      const char* dir = std::getenv("CALMORA_SOUNDS_DIR");
+                      eng::Engine* e = eng::Engine::current();
+                      if (dir && *dir) o.wavFolder = dir;
+                      else if (e && e->headless()) o.wavFolder = "calmora-sounds";
+                      eng::buildSoundsDemo(root, o);
+                    });
+}
 
 }  // namespace calmora

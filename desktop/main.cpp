@@ -140,6 +140,10 @@ int main(int argc, char** argv) {
     std::fputs(eng::commandLineHelp(gameOptions()).c_str(), stdout);
     return 0;
   }
+  // Nobody closes an offscreen or virtual-display window: a screenshot run without a frame count
+  // or script stops after the headless default, so it always ends with its picture.
+  if (!cl.run.screenshotPath.empty() && cl.run.frames < 0 && cl.run.scriptPath.empty())
+    cl.run.frames = eng::Application::kDefaultHeadlessFrames;
   if (cl.engine.dataDir.empty()) {
     eng::DataFolderOptions folder;
     folder.appName = "Calmora";

@@ -43,7 +43,7 @@ std::shared_ptr<Material> jelly(Color color, float opacity) {
 std::shared_ptr<Material> matte(Color color) { return lit(color, 0.18f, 0.06f, 0.5f, Color{1, 1, 1, 0.08f}, 3.0f); }
 
 std::shared_ptr<Material> metallic(Color color) {
-  auto m = lit(color * 0.75f, 0.86f, 1.3f, 0.1f, lighter(color, 0.4f).withAlpha(0.35f), 2.5f);
+  auto m = lit(color * 0.88f, 0.86f, 1.1f, 0.15f, lighter(color, 0.4f).withAlpha(0.4f), 2.5f);
   m->color.a = 1;
   return m;
 }
