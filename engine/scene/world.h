@@ -82,6 +82,8 @@ class World {
   void broadcastAppPause(bool paused);
   void broadcastAppQuit();
   bool hasPendingDestroys() const { return !destroyQueue_.empty() || !delayed_.empty(); }
+  // True while the world is being torn down (systems should stop sending callbacks).
+  bool tearingDown() const { return tearingDown_; }
 
   void addObserver(WorldObserver* o) { observers_.push_back(o); }
   void removeObserver(WorldObserver* o);
