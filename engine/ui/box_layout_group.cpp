@@ -36,21 +36,31 @@ void BoxLayoutGroup::arrangeAxis(RectTransform& self, std::vector<RectTransform*
   if (axis != mainAxis_) {
     for (RectTransform* c : kids) {
       float size = childSize(*c, axis);
-      if (controls(axis) && (expands(axis) || flexibleSizeOf(*c, axis) > 0)) size = std::max(size, avail);
+      if (controls(axis)) {
+        // Expanding children fill the space; the others take their preferred size if it fits.
+        float mn = minSizeOf(*c, axis);
+        bool fill = expands(axis) || flexibleSizeOf(*c, axis) > 0;
+        size = std::max(mn, fill ? avail : std::min(size, avail));
+      }
       place(*c, axis, padStart(axis) + (avail - size) * align, size, controls(axis));
     }
     return;
   }
-  float total = spacing * static_cast<float>(kids.size() - 1), weights = 0;
+  const float gaps = spacing * static_cast<float>(kids.size() - 1);
+  float total = gaps, totalMin = gaps, weights = 0;
   for (RectTransform* c : kids) {
     total += childSize(*c, axis);
+    totalMin += controls(axis) ? minSizeOf(*c, axis) : childSize(*c, axis);
     weights += std::max(flexibleSizeOf(*c, axis), expands(axis) ? 1.0f : 0.0f);
   }
   const float extra = avail - total;
+  // Too little room: controlled children shrink from preferred towards their minimum sizes.
+  const float shrink = extra < 0 && total > totalMin ? std::clamp((avail - totalMin) / (total - totalMin), 0.0f, 1.0f) : 1.0f;
   float pos = padStart(axis);
   if (extra > 0 && weights <= 0) pos += extra * align;
   for (RectTransform* c : kids) {
     float size = childSize(*c, axis);
+    if (controls(axis) && shrink < 1) size = minSizeOf(*c, axis) + (size - minSizeOf(*c, axis)) * shrink;
     float slot = size;
     if (extra > 0 && weights > 0) {
       slot += extra * std::max(flexibleSizeOf(*c, axis), expands(axis) ? 1.0f : 0.0f) / weights;

@@ -126,10 +126,10 @@ void UiSystem::contribute(RenderFrame& frame) {
     it.worldBounds = b.bounds;
     frame.items.push_back(it);
   }
-  if (!anyOverlay) return;
   // Overlay canvases have a camera of their own; scene cameras do not see their layer.
   bool sceneCameras = !frame.cameras.empty();
   for (RenderCamera& cam : frame.cameras) cam.cullingMask &= ~kOverlayBit;
+  if (!anyOverlay) return;
   CameraMath m = Canvas::overlayMath();
   RenderCamera oc;
   oc.view = m.viewMatrix();
@@ -139,7 +139,7 @@ void UiSystem::contribute(RenderFrame& frame) {
   oc.orthographic = true;
   oc.clear = sceneCameras ? ClearFlags::Depth : ClearFlags::Color;
   oc.clearColor = {0.96f, 0.94f, 0.91f, 1};
-  oc.depth = 1e9f;
+  oc.depth = 5e5f;  // over scene cameras, under the device notices
   oc.cullingMask = kOverlayBit;
   frame.cameras.push_back(oc);
 }

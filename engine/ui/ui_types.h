@@ -23,7 +23,9 @@ struct Padding {
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 
-// Overlay canvases draw in pixel space on this layer, seen only by the UI's own overlay camera.
-inline constexpr int kOverlayLayer = 31;
+// Overlay canvases draw in pixel space on this layer, seen only by the UI's own overlay camera
+// (scene cameras are masked off it). It is not the render system's screen-overlay layer, whose
+// camera draws device notices above every canvas.
+inline constexpr int kOverlayLayer = 30;
 
 }  // namespace eng::ui

@@ -83,7 +83,7 @@ Text& makeLabel(std::string name, Transform& parent, std::string_view text, floa
 Button& makeButton(std::string name, Transform& parent, std::string_view label, theme::ButtonStyle style) {
   Image& bg = makeImage(std::move(name), parent, theme::buttonFill(style), theme::pill());
   bg.type = Image::Type::Sliced;
-  bg.pixelsPerUnitMultiplier = 2;
+  bg.pixelsPerUnitMultiplier = 1.1f;
   bg.rectTransform()->setSizeDelta({420, theme::metrics().buttonHeight});
   auto& b = bg.gameObject().addComponent<Button>();
   b.colors = theme::buttonColors();

@@ -86,6 +86,26 @@ TEST_F(LayoutTest, ControlledSizesShareTheSpaceAndIgnoredChildrenStayPut) {
   EXPECT_NEAR(corner(*kids[0]).x, 10, 1e-3f);
 }
 
+TEST_F(LayoutTest, ControlledChildrenThatWantTooMuchShrinkToTheSpace) {
+  RectTransform& p = parentWith(2);
+  auto& g = p.gameObject().addComponent<HorizontalLayoutGroup>();
+  g.padding = {10, 10, 10, 10};
+  g.spacing = 20;
+  g.childControlWidth = g.childControlHeight = true;
+  for (RectTransform* k : kids) {
+    auto& le = k->gameObject().addComponent<LayoutElement>();
+    le.minWidth = 100;
+    le.preferredWidth = 400;   // 800 wanted, 460 available after the gap
+    le.preferredHeight = 500;  // taller than the row
+  }
+  step();
+  // Each shrinks the same fraction of the way from preferred to minimum: 100 + 300 * 260 / 600.
+  EXPECT_NEAR(kids[0]->rect().width, 230, 1e-3f);
+  EXPECT_NEAR(kids[1]->rect().width, 230, 1e-3f);
+  EXPECT_NEAR(kids[0]->rect().height, 280, 1e-3f);
+  EXPECT_NEAR(corner(*kids[1]).x + kids[1]->rect().width, 490, 1e-3f);  // ends at the padding
+}
+
 TEST_F(LayoutTest, GridFillsRowsByConstraintAndFitterGrowsTheContent) {
   struct Case {
     GridLayoutGroup::Constraint constraint;
