@@ -18,15 +18,15 @@ class Renderers2dTest : public SceneTest {};
 
 TEST_F(Renderers2dTest, SpritesDrawByLayerThenOrderThenCreationWhateverTheirDistance) {
   auto s = sprite(100, 100);
-  struct Spec {
+  struct Placed {
     const char* name;
     int layer, order;
     float z;
   };
   // Created in this order; nearer sprites come first so distance sorting would show.
-  const Spec specs[] = {{"front-high", 0, 5, -5}, {"back-low", 0, -1, 5}, {"layer1", 1, -10, 0},
+  const Placed placed[] = {{"front-high", 0, 5, -5}, {"back-low", 0, -1, 5}, {"layer1", 1, -10, 0},
                         {"tie-first", 0, 2, 3}, {"tie-second", 0, 2, -3}};
-  for (const Spec& p : specs) {
+  for (const Placed& p : placed) {
     auto& o = object(p.name);
     o.transform().setPosition({0, 0, p.z});
     auto& r = o.addComponent<SpriteRenderer>(s);
@@ -38,7 +38,7 @@ TEST_F(Renderers2dTest, SpritesDrawByLayerThenOrderThenCreationWhateverTheirDist
   std::vector<std::string> order;
   for (std::uint32_t i : backend.cameras()[0].drawn) {
     const DrawItem& d = lastFrame().items[i];
-    for (const Spec& p : specs)
+    for (const Placed& p : placed)
       if (ctx.world().find(p.name)->getComponent<SpriteRenderer>()->mesh().positions().data() == d.mesh->positions().data())
         order.push_back(p.name);
   }
