@@ -16,14 +16,15 @@ void AppOpenAdController::onCreate() {
   registerInstance(this);
   setOverlay(false);
   eng::Ref<AppOpenAdController> ref(this);
-  appStateListener_ = networkAdsSdk().appStateChanged().addListener([ref](AppState state) {
+  appStateEvent_ = &networkAdsSdk().appStateChanged();
+  appStateListener_ = appStateEvent_->addListener([ref](AppState state) {
     if (auto* s = ref.get()) s->OnAppStateChanged(state);
   });
   callShowFirst = [] { AdsHubBridge::get().openComplete(); };
 }
 
 void AppOpenAdController::onDestroy() {
-  networkAdsSdk().appStateChanged().removeListener(appStateListener_);
+  if (appStateEvent_) appStateEvent_->removeListener(appStateListener_);
   unregisterInstance(this);
 }
 

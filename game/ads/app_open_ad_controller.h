@@ -43,6 +43,7 @@ class AppOpenAdController : public eng::Component, public SingleInstance<AppOpen
   void OnLoaded(std::shared_ptr<IAppOpenAd> ad, std::optional<AdError> error);
   void EndShow();
   void setOverlay(bool shown);
+  eng::Event<AppState>* appStateEvent_ = nullptr;  // the SDK outlives the scene
   int appStateListener_ = 0;
   bool overlayShown_ = false;
 };
