@@ -1,10 +1,3 @@
 #pragma once
-// Builds the game inside a fresh engine. The game fills this in; until then the program boots
-// an empty scene.
-namespace eng {
-class Engine;
-}
-
-namespace calmora {
-void bootGame(eng::Engine& engine);
-}
+// The program boots the game built by game/app.
+#include "game/app/game_boot.h"

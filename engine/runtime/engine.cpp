@@ -17,6 +17,7 @@
 #include "engine/runtime/report.h"
 #include "engine/runtime/script_commands.h"
 #include "engine/sched/scheduler.h"
+#include "engine/ui/event_system.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/storage/files.h"
 #include "engine/storage/persistent_path.h"
@@ -91,6 +92,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), width_(config_
   context_->system<TweenManager>();
   context_->system<RenderSystem>();
   InputSystem& in = context_->system<InputSystem>();
+  context_->system<ui::EventSystem>();
   in.setBackend(mux_.get());
   mux_->setScreenSize(width_, height_);
   if (config_.headless) {

@@ -1,0 +1,129 @@
+#include "game/app/controller.h"
+
+#include "engine/audio/components/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics.h"
+#include "engine/platform/iplatform.h"
+#include "engine/platform/platform_access.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "game/ads/ads_controller.h"
+#include "game/app/orv_calmora_controller.h"
+#include "game/audio/audio_controller.h"
+#include "game/audio/flash_light.h"
+#include "game/services/bool_settings.h"
+#include "game/services/remote_config_controller.h"
+
+namespace calmora {
+
+void Controller::start() {
+  eng::Tweens::killAll();
+  eng::currentPlatform().setTargetFrameRate(kTargetFrameRate);
+  countHome = 0;
+  eng::Input::setMultiTouchEnabled(true);
+  volume = BoolSettings::GetBool("volume", true);
+  vibrazione = BoolSettings::GetBool("vibrazione", true);
+  showVolume();
+  showVibration();
+}
+
+void Controller::showVolume() {
+  eng::AudioListener::setVolume(volume ? 1.0f : 0.0f);
+  if (spriteVolume) spriteVolume->setSprite(volume ? volumOn : volumOff);
+}
+
+void Controller::showVibration() {
+  if (iconVibOn) iconVibOn->setActive(vibrazione);
+  if (iconVibOff) iconVibOff->setActive(!vibrazione);
+}
+
+void Controller::CreaScena(const std::string& scenaString) {
+  FlashLight::TurnOff();
+  if (eng::GameObject* toy = scenaAttiva.get()) {
+    world().destroy(*toy);
+    scenaAttiva.reset();
+  }
+  auto* hub = OrvCalmoraController::instance();
+  if (scenaString != kMenu) {
+    if (hub) hub->isFavourite = false;
+    LoadSceneGame(scenaString);
+    return;
+  }
+  eng::Input::setMultiTouchEnabled(true);
+  if (menu) menu->setActive(true);
+  if (opzioni) opzioni->setActive(false);
+  // Toys may change gravity; this is the one place that puts it back.
+  eng::Physics2D::setGravity({0, -9.81f});
+  eng::Physics::setGravity({0, -9.81f, 0});
+  if (hub) hub->HideAllPopUp();
+  if (auto* audio = AudioController::instance()) audio->StopAndStartSFX(false);
+  if (hub) hub->setFeatureBannerDisabled(false);
+}
+
+void Controller::LoadSceneGame(const std::string& scenaString) {
+  auto* hub = OrvCalmoraController::instance();
+  if (hub) hub->SetGameStart(scenaString);
+  ++countStartToy;
+  if (auto* audio = AudioController::instance()) audio->StopAndStartMusic(false);
+  auto* rc = RemoteConfigController::instance();
+  int gate = rc ? rc->configAds.StartToyCount : 0;
+  auto* ads = AdsController::instance();
+  if (countStartToy < gate || !ads) {
+    CreateScene(scenaString);
+    return;
+  }
+  eng::Ref<Controller> self(this);
+  ads->ShowInterstitial(
+      [self, scenaString] {
+        if (auto* c = self.get()) {
+          c->CreateScene(scenaString);
+          c->countStartToy = 0;
+        }
+      },
+      [self, scenaString] {
+        if (auto* c = self.get()) c->CreateScene(scenaString);
+      });
+}
+
+void Controller::CreateScene(const std::string& scenaString) {
+  auto* hub = OrvCalmoraController::instance();
+  if (hub) {
+    hub->isHome = false;
+    hub->setFeatureBannerDisabled(true);
+  }
+  if (opzioni) opzioni->setActive(true);
+  if (menu) menu->setActive(false);
+  if (auto* rc = RemoteConfigController::instance()) rc->FASetEvent("level_start_id", {{"source", scenaString}});
+  eng::GameObject* tmpl = eng::Templates::load("Scene/" + scenaString);
+  if (!tmpl) {
+    // The overlay stays, so the back button still leads home.
+    eng::log::warn("No toy scene for '{}'", scenaString);
+    return;
+  }
+  scenaAttiva = eng::Ref<eng::GameObject>(&world().instantiate(*tmpl, eng::Vec3{}, eng::Quat::identity()));
+}
+
+void Controller::OnBtnRandomClick() {
+  if (auto* hub = OrvCalmoraController::instance()) {
+    std::string id = hub->GetRandomGameAndToy();
+    if (!id.empty()) CreaScena(id);
+  }
+}
+
+void Controller::ToggleVolume() {
+  volume = !volume;
+  showVolume();
+  BoolSettings::SetBool("volume", volume);
+}
+
+void Controller::ToggleVibrazione() {
+  vibrazione = !vibrazione;
+  showVibration();
+  BoolSettings::SetBool("vibrazione", vibrazione);
+}
+
+}  // namespace calmora

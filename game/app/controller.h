@@ -1,0 +1,53 @@
+#pragma once
+// The launcher: owns the one live toy scene, switches between the hub menu and the in-toy
+// overlay, gates toy starts behind an interstitial every StartToyCount starts, restores gravity
+// on the way back, and holds the sound and vibration toggles.
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "game/services/single_instance.h"
+
+#include <memory>
+#include <string>
+
+namespace eng::ui {
+class Image;
+}
+
+namespace calmora {
+
+class Controller : public eng::Component, public SingleInstance<Controller> {
+  ENG_COMPONENT(Controller)
+ public:
+  static constexpr const char* kMenu = "MENU";
+  static constexpr int kTargetFrameRate = 240;
+
+  eng::Ref<eng::GameObject> menu;
+  eng::Ref<eng::GameObject> scenaAttiva;
+  eng::Ref<eng::GameObject> opzioni;
+  bool volume = true;
+  bool vibrazione = true;
+  eng::Ref<eng::GameObject> iconVibOn;
+  eng::Ref<eng::GameObject> iconVibOff;
+  eng::Ref<eng::ui::Image> spriteVolume;
+  std::shared_ptr<eng::Sprite> volumOn;
+  std::shared_ptr<eng::Sprite> volumOff;
+  int countStartToy = 0;
+  int countHome = 0;
+
+  void onCreate() override { registerInstance(this); }
+  void onDestroy() override { unregisterInstance(this); }
+  void start() override;
+
+  void CreaScena(const std::string& scenaString);
+  void LoadSceneGame(const std::string& scenaString);
+  void CreateScene(const std::string& scenaString);
+  void OnBtnRandomClick();
+  void ToggleVolume();
+  void ToggleVibrazione();
+
+ private:
+  void showVolume();
+  void showVibration();
+};
+
+}  // namespace calmora

@@ -1,0 +1,82 @@
+#include "game/app/game_boot.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/iplatform.h"
+#include "engine/platform/platform_access.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/report.h"
+#include "engine/runtime/script_commands.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+#include "game/app/controller.h"
+#include "game/app/hub_builder.h"
+#include "game/app/orv_calmora_controller.h"
+#include "game/services/analytics_recorder.h"
+
+#include <nlohmann/json.hpp>
+
+namespace calmora {
+namespace {
+
+void addScriptCommands(eng::Engine& engine) {
+  auto& cmds = engine.scriptCommands();
+  cmds.registerCommand("open", [](eng::ScriptCall& call) {
+    call.expectArgs(1, 1);
+    auto* c = Controller::instance();
+    if (!c) call.fail("the launcher is not running");
+    c->CreaScena(call.args()[0]);
+  });
+  cmds.registerCommand("back", [](eng::ScriptCall& call) {
+    call.expectArgs(0, 0);
+    auto* h = OrvCalmoraController::instance();
+    auto* c = Controller::instance();
+    if (!h || !c) call.fail("the hub is not running");
+    if (!c->opzioni || !c->opzioni->activeInHierarchy()) call.fail("no toy is open");
+    h->BackMenuFromToy();
+  });
+}
+
+void addReportState(eng::Engine& engine) {
+  engine.report().addStateProvider("hub", [](nlohmann::ordered_json& out) {
+    auto* h = OrvCalmoraController::instance();
+    auto* c = Controller::instance();
+    if (!h) return;
+    out["nameToySelect"] = h->nameToySelect;
+    out["isHome"] = h->isHome;
+    out["isConnected"] = h->isConnected;
+    out["isFirstOpen"] = h->isFirstOpen;
+    out["isGamePause"] = h->isGamePause;
+    out["countStartToy"] = c ? c->countStartToy : 0;
+    out["countHome"] = c ? c->countHome : 0;
+    out["BackCount"] = h->BackCount;
+    out["status"] = h->status;
+    out["popups"] = h->popupsShown;
+  });
+  engine.report().addStateProvider("analytics", [](nlohmann::ordered_json& out) {
+    out = nlohmann::ordered_json::array();
+    for (const auto& e : AnalyticsRecorder::instance().events()) {
+      nlohmann::ordered_json params = nlohmann::ordered_json::object();
+      for (const auto& p : e.params) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+      out.push_back({{"name", e.name}, {"params", std::move(params)}});
+    }
+  });
+}
+
+}  // namespace
+
+void bootGame(eng::Engine& engine) {
+  registerHubTemplate();
+  // The store page is a market address; the platform opens only what it is allowed to.
+  eng::currentPlatform().urlPolicy().allowScheme("market");
+  addScriptCommands(engine);
+  addReportState(engine);
+  eng::GameObject* tmpl = eng::Templates::load(kHubTemplate);
+  if (!tmpl) {
+    eng::log::error("The hub could not be built");
+    return;
+  }
+  engine.world().instantiate(*tmpl, eng::Vec3{}, eng::Quat::identity());
+  eng::log::info("Calmora started");
+}
+
+}  // namespace calmora
