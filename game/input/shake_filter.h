@@ -1,0 +1,27 @@
+#pragma once
+// The high-pass shake test on the accelerometer, shared by the shake components: a shake is a
+// frame whose acceleration differs from its low-passed value by at least the threshold.
+#include "engine/core/math/vec3.h"
+
+namespace calmora {
+
+struct ShakeFilter {
+  float accelerometerUpdateInterval = 1.0f / 60;
+  float lowPassKernelWidthInSeconds = 1;
+  float shakeDetectionThreshold = 2;  // g; stored squared once set up
+  float lowPassFilterFactor = 0;
+  eng::Vec3 deltaAcceleration;
+  eng::Vec3 acceleration;
+  eng::Vec3 lowPassValue;
+
+  // At start: squares the threshold and primes the low pass with the current reading. Set-up
+  // may run again (a toy re-initialises its balls); the threshold is squared only once.
+  void setupShakeFilter();
+  // Every frame: reads the device and tells whether this frame shakes.
+  bool detectShake();
+
+ private:
+  bool thresholdSquared_ = false;
+};
+
+}  // namespace calmora
