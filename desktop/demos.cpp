@@ -4,6 +4,7 @@
 #include "engine/runtime/demo/sounds_demo.h"
 #include "engine/runtime/demo_registry.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/demo/ui_demo.h"
 
 #include <cstdlib>
 
@@ -11,6 +12,7 @@ namespace calmora {
 
 // Each module's gallery is added here, one line each.
 void registerDemos() {
+  eng::registerDemo("ui", "a calm hub screen with every UI control working", eng::ui::buildUiDemo);
   eng::registerDemo("gallery", "lit toy shapes, sprites, particles, lines, trails, 3D text, shakes", eng::buildGalleryDemo);
   eng::registerDemo("sounds", "every synthesized clip in turn (headless: also WAV files in calmora-sounds/)",
                     [](eng::GameObject& root) {

@@ -3,6 +3,7 @@
 #include "engine/core/math/angles.h"
 #include "engine/render/components/screen.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -11,11 +12,12 @@
 namespace eng::ui {
 
 void Canvas::onEnable() {
+  EventSystem::current();  // a drawn canvas takes pointers without further set-up
   if (auto* s = UiSystem::current()) s->add(this);
 }
 
 void Canvas::onDisable() {
-  if (auto* s = UiSystem::current()) s->remove(this);
+  if (auto* s = UiSystem::find()) s->remove(this);
 }
 
 bool Canvas::isRootCanvas() const {

@@ -1,7 +1,7 @@
 #include "engine/ui/click_resolver.h"
 
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -18,8 +18,9 @@ bool UiClickResolver::locate(std::string_view name, Vec2& pixel, std::string& wh
   }
   ui_.refresh();
   std::string reason = "no active button has that name";
-  for (Button* b : world->findObjectsOfType<Button>()) {
-    if (b->gameObject().name() != name) continue;
+  // Buttons, and any other control that clicks (toggles).
+  for (Selectable* b : world->findObjectsOfType<Selectable>()) {
+    if (b->gameObject().name() != name || !(b->uiEventMask() & kUiClick)) continue;
     if (!b->isInteractable()) {
       reason = "it is not interactable";
       continue;

@@ -1,6 +1,6 @@
 #pragma once
-// Lets scripts press a UI button by its object's name: finds it, checks that it is visible,
-// interactable and not covered, and gives the pixel at its centre.
+// Lets scripts press a UI button (or toggle) by its object's name: finds it, checks that it is
+// visible, interactable and not covered, and gives the pixel at its centre.
 #include "engine/input/click_targets.h"
 
 namespace eng::ui {

@@ -79,6 +79,12 @@ struct PopupControl : Component {
   float target_ = 0;
 };
 
+// Shows what happened in the status line, and logs it so scripts can check it.
+void say(Text* status, const std::string& text) {
+  status->setText(text);
+  log::info("UI demo: {}", text);
+}
+
 Text& status(Transform& parent) {
   Text& t = makeLabel("Status", parent, "Tap anything: it answers here", th::fonts().caption, th::palette().inkSoft,
                       TextAnchor::MiddleCenter);
@@ -123,7 +129,7 @@ void buildCarousel(Transform& column, Text& statusText) {
     b.transition = Selectable::Transition::ColorTint;
     std::string title = titles[i];
     Text* st = &statusText;
-    b.onClick.addListener([st, title] { st->setText("Open: " + title); });
+    b.onClick.addListener([st, title] { say(st, "Open: " + title); });
     Image& art = makeImage("Art", card.transform(), Color{1, 1, 1, 0.55f}, th::circle());
     art.raycastTarget = false;
     placeAt(*art.rectTransform(), {1, 0.5f}, {-60, 0}, {210, 210});
@@ -163,11 +169,11 @@ void buildTabs(Transform& column, Text& statusText) {
   Text* st = &statusText;
   all.onClick.addListener([=] {
     select(true);
-    st->setText("All toys");
+    say(st, "All toys");
   });
   fav.onClick.addListener([=] {
     select(false);
-    st->setText("Favourites");
+    say(st, "Favourites");
   });
 }
 
@@ -194,7 +200,7 @@ void buildGrid(Transform& column, Text& statusText) {
     b.colors = th::buttonColors();
     b.transition = Selectable::Transition::TintAndScale;
     Text* st = &statusText;
-    b.onClick.addListener([st, name] { st->setText("Play: " + name); });
+    b.onClick.addListener([st, name] { say(st, "Play: " + name); });
     Image& icon = makeImage("Icon", tile.transform(), Color{1, 1, 1, 0.7f}, th::circle());
     icon.raycastTarget = false;
     placeAt(*icon.rectTransform(), {0.5f, 1}, {0, -40}, {170, 170});
@@ -206,7 +212,7 @@ void buildGrid(Transform& column, Text& statusText) {
     placeAt(*label.rectTransform(), {0.5f, 0}, {0, 26}, {270, 60});
     Toggle& star = makeToggle("Star " + name, tile.transform(), i % 4 == 1);
     placeAt(*star.getComponent<RectTransform>(), {1, 1}, {-14, -14}, {84, 50});
-    star.onValueChanged.addListener([st, name](bool on) { st->setText((on ? "Saved: " : "Removed: ") + name); });
+    star.onValueChanged.addListener([st, name](bool on) { say(st, (on ? "Saved: " : "Removed: ") + name); });
   }
 }
 
@@ -254,7 +260,7 @@ void buildControls(Transform& column, Text& statusText, PopupControl& popup) {
   rh.childAlignment = TextAnchor::MiddleLeft;
   Toggle& sound = makeToggle("Sound", row.transform(), true);
   Text* st = &statusText;
-  sound.onValueChanged.addListener([st](bool on) { st->setText(on ? "Sound on" : "Sound off"); });
+  sound.onValueChanged.addListener([st](bool on) { say(st, on ? "Sound on" : "Sound off"); });
   Text& sl = makeLabel("Sound Label", row.transform(), "Sound", th::fonts().body, th::palette().ink);
   sl.rectTransform()->setSizeDelta({140, 60});
   Button& surprise = makeButton("Surprise", row.transform(), "Surprise me", th::ButtonStyle::Soft);
@@ -303,7 +309,7 @@ void buildPopup(Transform& canvas, Text& statusText, PopupControl& control) {
   later.onClick.addListener([pc] { pc->close(); });
   play.onClick.addListener([pc, st] {
     pc->close();
-    st->setText("Play: Koi");
+    say(st, "Play: Koi");
   });
 }
 
@@ -359,7 +365,7 @@ void buildUiDemo(GameObject& root) {
   statusRow.transform().setAsLastSibling();
   buildPopup(canvas.transform(), statusText, popup);
   Text* st = &statusText;
-  settings.onClick.addListener([st] { st->setText("Settings"); });
+  settings.onClick.addListener([st] { say(st, "Settings"); });
   log::info("UI demo: {} objects", World::current() ? World::current()->objectCount() : 0);
 }
 
