@@ -27,11 +27,18 @@ inline Premul premultiply(Rgba8 p) {
 inline Rgba8 unpremultiply(Premul p) {
   if (p.a <= 0.0f) return {0, 0, 0, 0};
   float inv = 1.0f / p.a;
-  auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return {byte(p.r * inv), byte(p.g * inv), byte(p.b * inv), byte(p.a)};
 }
 
 inline Premul scaled(Premul p, float s) { return {p.r * s, p.g * s, p.b * s, p.a * s}; }
+
+// `src` over an opaque 8-bit pixel, which stays opaque: no division needed.
+inline Rgba8 sourceOverOpaque(Premul src, Rgba8 dst) {
+  float k = (1.0f - src.a) * (1.0f / 255.0f);
+  auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {byte(src.r + dst.r * k), byte(src.g + dst.g * k), byte(src.b + dst.b * k), 255};
+}
 
 // `src` over `dst`.
 inline Premul sourceOver(Premul src, Premul dst) {

@@ -103,16 +103,46 @@ float segmentDistance(Vec2 p, Vec2 a, Vec2 ab, float invLen2) {
   return (ap - ab * t).length();
 }
 
-// One box-filter pass of radius r over `n` values spaced `step` apart, from src to dst.
-void boxPass(const float* src, float* dst, int n, int step, int r) {
-  float norm = 1.0f / static_cast<float>(2 * r + 1);
+// One box-filter pass of radius r along a row of n values (zero beyond the ends), src to dst.
+void boxRow(const float* src, float* dst, int n, int r, float norm) {
   float sum = 0;
-  for (int i = 0; i <= std::min(r, n - 1); ++i) sum += src[i * step];
-  for (int i = 0; i < n; ++i) {
-    dst[i * step] = sum * norm;
-    int add = i + r + 1, sub = i - r;
-    if (add < n) sum += src[add * step];
-    if (sub >= 0) sum -= src[sub * step];
+  int head = std::min(r, n - 1);
+  for (int i = 0; i <= head; ++i) sum += src[i];
+  int i = 0;
+  // The window's leading edge is inside the row and its trailing edge has not left it yet.
+  for (; i < n && i < r && i + r + 1 < n; ++i) {
+    dst[i] = sum * norm;
+    sum += src[i + r + 1];
+  }
+  for (; i + r + 1 < n; ++i) {
+    dst[i] = sum * norm;
+    sum += src[i + r + 1] - src[i - r];
+  }
+  for (; i < n; ++i) {
+    dst[i] = sum * norm;
+    if (i - r >= 0) sum -= src[i - r];
+  }
+}
+
+// The same down the columns of a w x h block, all columns at once so rows stream through cache.
+void boxColumns(const float* src, float* dst, int w, int h, int r, float norm, std::vector<float>& sums) {
+  sums.assign(static_cast<std::size_t>(w), 0.0f);
+  float* s = sums.data();
+  for (int y = 0; y <= std::min(r, h - 1); ++y) {
+    const float* row = src + static_cast<std::ptrdiff_t>(y) * w;
+    for (int x = 0; x < w; ++x) s[x] += row[x];
+  }
+  for (int y = 0; y < h; ++y) {
+    float* out = dst + static_cast<std::ptrdiff_t>(y) * w;
+    for (int x = 0; x < w; ++x) out[x] = s[x] * norm;
+    if (y + r + 1 < h) {
+      const float* add = src + static_cast<std::ptrdiff_t>(y + r + 1) * w;
+      for (int x = 0; x < w; ++x) s[x] += add[x];
+    }
+    if (y - r >= 0) {
+      const float* sub = src + static_cast<std::ptrdiff_t>(y - r) * w;
+      for (int x = 0; x < w; ++x) s[x] -= sub[x];
+    }
   }
 }
 
@@ -245,28 +275,24 @@ void Mask::shift(int dx, int dy) {
 
 void Mask::blur(float sigma) {
   if (empty() || sigma <= 0.2f) return;
+
   // Three box passes of width w have variance 3 (w^2 - 1) / 12 = sigma^2.
   int r = std::max(1, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) * 0.5f)));
   Mask out(box_.grown(3 * r));
   for (int y = box_.y0; y < box_.y1; ++y) std::copy_n(row(y), box_.width(), out.row(y) + 3 * r);
   const int w = out.box_.width(), h = out.box_.height();
-  std::vector<float> tmp(static_cast<std::size_t>(std::max(w, h)));
+  const float norm = 1.0f / static_cast<float>(2 * r + 1);
+  std::vector<float> tmp(out.values_.size()), sums;
   for (int y = 0; y < h; ++y) {
     float* line = out.values_.data() + static_cast<std::ptrdiff_t>(y) * w;
-    for (int pass = 0; pass < 3; ++pass) {
-      boxPass(line, tmp.data(), w, 1, r);
-      std::copy_n(tmp.data(), w, line);
-    }
+    float* scratch = tmp.data() + static_cast<std::ptrdiff_t>(y) * w;
+    boxRow(line, scratch, w, r, norm);
+    boxRow(scratch, line, w, r, norm);
+    boxRow(line, scratch, w, r, norm);
   }
-  std::vector<float> col(static_cast<std::size_t>(h));
-  for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y) col[static_cast<std::size_t>(y)] = out.values_[static_cast<std::size_t>(y * w + x)];
-    for (int pass = 0; pass < 3; ++pass) {
-      boxPass(col.data(), tmp.data(), h, 1, r);
-      std::copy_n(tmp.data(), h, col.data());
-    }
-    for (int y = 0; y < h; ++y) out.values_[static_cast<std::size_t>(y * w + x)] = col[static_cast<std::size_t>(y)];
-  }
+  boxColumns(tmp.data(), out.values_.data(), w, h, r, norm, sums);
+  boxColumns(out.values_.data(), tmp.data(), w, h, r, norm, sums);
+  boxColumns(tmp.data(), out.values_.data(), w, h, r, norm, sums);
   *this = std::move(out);
 }
 

@@ -74,9 +74,11 @@ void Painter::fillMask(const Mask& mask, const Brush& userBrush, float opacity) 
       if (s.a <= 0) continue;
       if (s.a >= 0.9999f) {
         dst[i] = unpremultiply(s);
-        continue;
+      } else if (dst[i].a == 255) {
+        dst[i] = sourceOverOpaque(s, dst[i]);
+      } else {
+        dst[i] = unpremultiply(sourceOver(s, premultiply(dst[i])));
       }
-      dst[i] = unpremultiply(sourceOver(s, premultiply(dst[i])));
     }
   }
 }
