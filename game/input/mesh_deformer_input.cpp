@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/components/camera.h"
+#include "engine/scene/world.h"
 #include "engine/time/time_state.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/vibration_controller.h"
@@ -58,6 +59,9 @@ void MeshDeformerInput::update() {
   }
 }
 
-void MeshDeformerInput::onDestroy() { stopSfx(); }
+void MeshDeformerInput::onDestroy() {
+  // At teardown the sound channels may be gone already.
+  if (!world().tearingDown()) stopSfx();
+}
 
 }  // namespace calmora

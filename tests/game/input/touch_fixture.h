@@ -79,8 +79,8 @@ struct EventLog : eng::Component {
 
 class TouchTest : public ::testing::Test {
  protected:
-  explicit TouchTest(eng::testing::ScreenSize screen = {1000, 1000})
-      : app(std::make_unique<eng::testing::HeadlessApp>(eng::testing::HeadlessConfig{.screen = screen})) {
+  explicit TouchTest(eng::testing::HeadlessConfig config = {.screen = {1000, 1000}})
+      : app(std::make_unique<eng::testing::HeadlessApp>(config)) {
     auto& cam = world().createObject("Main Camera");
     cam.setTag("MainCamera");
     cam.transform().setPosition({0, 0, -10});
