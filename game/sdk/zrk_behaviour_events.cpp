@@ -33,7 +33,8 @@ void ZRKBehaviour::AddLogRequestToQueue(EventItem eventItem) {
 
 void ZRKBehaviour::SendQueue() {
   if (!ZRKPlatform::IsReachable()) return;
-  // A batch taken while logged out would be thrown away; the events wait for the login.
+  // A batch taken while logged out, or with nothing to send it, would be thrown away; the
+  // events wait instead.
   if (!IsLoggedIn()) return;
   const std::size_t size = batchSize();
   if (ZRKPlatform::IsWebPlayer()) {
@@ -47,6 +48,7 @@ void ZRKBehaviour::SendQueue() {
     }
     return;
   }
+  if (requestQueue.Count() < size || !sender()) return;
   while (requestQueue.Count() >= size) SendEventBatchBackgroundThread(takeUpTo(requestQueue, static_cast<int>(size)));
 }
 
@@ -100,6 +102,7 @@ void ZRKBehaviour::onAppPause(bool pauseStatus) {
   ZRKTaskQuestDuration::GetInstance().OnAppPause(pauseStatus);
   ZRKTimePlay::GetInstance().OnAppPause(pauseStatus);
   if (!IsLoggedIn() || !pauseStatus || !ZRKPlatform::IsReachable() || ZRKPlatform::IsWebPlayer()) return;
+  if (requestQueue.Count() == 0 || !sender()) return;
   const std::size_t size = batchSize();
   std::vector<std::vector<EventItem>> batches;
   while (requestQueue.Count() >= size) batches.push_back(takeUpTo(requestQueue, static_cast<int>(size)));

@@ -1,9 +1,9 @@
 #pragma once
-// Background sends of the SDK: a fixed pool of two worker threads runs the HTTP continuations,
+// Background sends of the SDK: a fixed pool of two worker threads runs the continuations,
 // however many batches are in flight. A job carries everything the worker reads (address,
 // body, token, log switch), so workers touch no SDK field except the two relogin flags.
-#include "engine/net/http_client.h"
 #include "engine/net/http_executor.h"
+#include "engine/net/transport.h"
 #include "game/sdk/request_info.h"
 
 #include <atomic>
@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 
 namespace calmora {
 
@@ -40,14 +41,22 @@ class ZRKSender {
   static int64_t NowMs();
 
  private:
-  void handle(const Job& job, const eng::net::HttpResponse& response);
+  // Shared with the transport's completions, which may still run on its thread after the
+  // sender is gone; the hand-over to the pool happens under the lock, so never to a dead pool.
+  struct Gate {
+    std::mutex mutex;
+    bool closed = false;
+    std::unordered_set<eng::net::RequestId> inFlight;
+    eng::net::IHttpExecutor* pool = nullptr;
+  };
+  void handle(const Job& job, const eng::net::TransportResponse& response);
 
+  eng::net::ITransport& transport_;
   std::atomic<bool>& shouldRelogin_;
   std::atomic<int64_t>& loginTimestamp_;
-  std::mutex mutex_;  // orders Send against closing
-  bool closing_ = false;
+  std::shared_ptr<Gate> gate_;
+  // Destroyed first: its workers finish while everything they use is still there.
   eng::net::ThreadPoolExecutor pool_{kWorkers};
-  std::unique_ptr<eng::net::HttpClient> client_;
 };
 
 }  // namespace calmora
