@@ -57,6 +57,9 @@ struct EventLog : eng::Component {
   void swipeV2(ToccoV2& t) { addV2("swipe", t); }
   void beginDragV2(ToccoV2& t) { addV2("beginDrag", t); }
   void keepV2(ToccoV2& t) { addV2("keep", t); }
+  void shake() { add("shake"); }
+  void shakeEnd() { add("shakeEnd"); }
+  void callback() { add("callback"); }
   void gestureBegin(Gesture&) { add("gestureBegin"); }
   void gestureEnd(Gesture&) { add("gestureEnd"); }
   void pinchBegin(Gesture&) { add("pinchBegin"); }
@@ -64,6 +67,13 @@ struct EventLog : eng::Component {
   void panBegin(Gesture&) { add("panBegin"); }
   void rotateBegin(Gesture&) { add("rotateBegin"); }
 
+  // Frames of the lines that name `what`.
+  std::vector<int> framesOf(const std::string& what) const {
+    std::vector<int> out;
+    for (const auto& l : lines)
+      if (l.substr(l.find(':') + 1) == what) out.push_back(std::stoi(l.substr(0, l.find(':'))));
+    return out;
+  }
   // Lines without their frame numbers.
   std::vector<std::string> names() const {
     std::vector<std::string> out;
