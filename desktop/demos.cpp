@@ -1,6 +1,7 @@
 #include "desktop/demos.h"
 
 #include "engine/render/demo/gallery_demo.h"
+#include "engine/runtime/demo/input_demo.h"
 #include "engine/runtime/demo/sounds_demo.h"
 #include "engine/runtime/demo_registry.h"
 #include "engine/runtime/engine.h"
@@ -13,6 +14,8 @@ namespace calmora {
 // Each module's gallery is added here, one line each.
 void registerDemos() {
   eng::registerDemo("ui", "a calm hub screen with every UI control working", eng::ui::buildUiDemo);
+  eng::registerDemo("input", "every finger, the mouse, keys, tilt, shake and compass as the game sees them",
+                    eng::buildInputDemo);
   eng::registerDemo("gallery", "lit toy shapes, sprites, particles, lines, trails, 3D text, shakes", eng::buildGalleryDemo);
   eng::registerDemo("sounds", "every synthesized clip in turn (headless: also WAV files in calmora-sounds/)",
                     [](eng::GameObject& root) {

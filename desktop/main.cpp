@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/core/log.h"
 #include "engine/platform/desktop_platform.h"
+#include "engine/render/components/device_overlay.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/demo_registry.h"
@@ -74,6 +75,11 @@ std::unique_ptr<eng::DesktopPlatform> makePlatform(const eng::CommandLine& cl, b
       eng::log::info("Open URL (headless, not opened): {}", url);
       return true;
     };
+  o.onToast = [](std::string_view text) { eng::overlay::showToast(text); };
+  o.onHaptic = [](int ms) { eng::overlay::pulseVibration(ms); };
+  // Lets a tester see the game's answer to a refused camera permission.
+  const char* refuse = std::getenv("CALMORA_REFUSE_CAMERA");
+  o.grantPermissions = !(refuse && *refuse && std::string(refuse) != "0");
   o.onQuit = [] {
     if (eng::Engine* e = eng::Engine::current()) e->quit();
   };

@@ -25,14 +25,19 @@ DesktopPlatform::DesktopPlatform(DesktopPlatformOptions options)
   if (!options_.urlLauncher) options_.urlLauncher = &openWithXdgOpen;
 }
 
-void DesktopPlatform::showToast(std::string_view text) { log::info("Toast: {}", text); }
+void DesktopPlatform::showToast(std::string_view text) {
+  log::info("Toast: {}", text);
+  if (options_.onToast) options_.onToast(text);
+}
 
 void DesktopPlatform::hapticPulse(int durationMs, int amplitude) {
   log::debug("Haptic pulse: {} ms, amplitude {}", std::max(0, durationMs), std::clamp(amplitude, 1, 255));
+  if (options_.onHaptic) options_.onHaptic(std::max(0, durationMs));
 }
 
 void DesktopPlatform::requestPermission(Permission, std::function<void(bool)> answer) {
-  if (answer) answers_.push_back([a = std::move(answer)] { a(true); });
+  bool granted = options_.grantPermissions;
+  if (answer) answers_.push_back([a = std::move(answer), granted] { a(granted); });
 }
 
 void DesktopPlatform::poll() {

@@ -17,6 +17,10 @@ struct DesktopPlatformOptions {
   // Receives allowed addresses. Default: xdg-open, started without a shell.
   std::function<bool(const std::string& url)> urlLauncher;
   std::function<void()> onQuit;  // the runtime ends the frame loop here
+  // A desktop has no toast or motor: the program draws them (a notice, a glow at the edge).
+  std::function<void(std::string_view text)> onToast;
+  std::function<void(int durationMs)> onHaptic;
+  bool grantPermissions = true;  // false: every runtime permission request is refused
 };
 
 class DesktopPlatform final : public IPlatform {
@@ -25,7 +29,7 @@ class DesktopPlatform final : public IPlatform {
 
   void showToast(std::string_view text) override;
   void hapticPulse(int durationMs, int amplitude) override;
-  bool hasPermission(Permission) const override { return true; }  // no runtime permissions here
+  bool hasPermission(Permission) const override { return options_.grantPermissions; }
   void requestPermission(Permission p, std::function<void(bool)> answer) override;
   void quit() override;
   bool quitRequested() const { return quitRequested_; }
