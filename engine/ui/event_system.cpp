@@ -3,6 +3,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/components/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/physics_picker.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -41,6 +42,7 @@ bool PointerEventData::toLocal(const RectTransform& rt, Vec2& local) const {
 EventSystem::EventSystem(Context& ctx) : ctx_(ctx), ui_(ctx.system<UiSystem>()) {
   ctx.system<InputSystem>();
   pointers_.reserve(16);
+  scene_.setPicker(PhysicsPicker{});
   handler_ = ctx.addPhaseHandler(Phase::Pointer, [this] { process(); }, 0);
 }
 

@@ -17,7 +17,8 @@ namespace eng::ui {
 
 class ScenePointer {
  public:
-  // Finds the object under a ray (screen pixel given too); none when nothing is hit.
+  // Finds the object under a ray (screen pixel given too); none when nothing is hit. The event
+  // system starts with the physics picker.
   using Picker = std::function<GameObject*(const Ray& ray, Vec2 screen)>;
   void setPicker(Picker p) { picker_ = std::move(p); }
   bool hasPicker() const { return static_cast<bool>(picker_); }

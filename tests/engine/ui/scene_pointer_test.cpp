@@ -1,3 +1,5 @@
+#include "engine/physics2d/colliders2d.h"
+#include "engine/physics3d/colliders.h"
 #include "engine/render/components/camera.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -62,6 +64,38 @@ TEST_F(ScenePointerTest, AMouseHoversWithoutPressingAndUiDoesNotBlockTheHooks) {
   EXPECT_EQ(log, "Left.enter Left.exit Right.enter Right.down Right.up ");
   EXPECT_TRUE(events->isPointerOverUI(-1));
   EXPECT_EQ(events->scenePointer().hovered(), right);  // the mouse still hovers after the click
+}
+
+TEST_F(UiTest, PhysicsCollidersTakeThePointerHooksButNeverCountAsUi) {
+  std::string log;
+  GameObject& camObj = ctx->world().createObject("Camera");
+  camObj.setTag("MainCamera");
+  Camera& cam = camObj.addComponent<Camera>();
+  camObj.transform().setPosition({0, 0, -10});
+  GameObject& cube = ctx->world().createObject("Cube");
+  cube.addComponent<BoxCollider>();
+  cube.addComponent<Listener>().log = &log;
+  cube.transform().setPosition({-1.5f, 0, 0});
+  GameObject& card = ctx->world().createObject("Card");
+  card.addComponent<BoxCollider2D>();
+  card.addComponent<Listener>().log = &log;
+  card.transform().setPosition({1.5f, 0, 0});
+  // A 2D collider hidden behind the cube: the nearer one along the ray wins.
+  GameObject& behind = ctx->world().createObject("Behind");
+  behind.addComponent<BoxCollider2D>();
+  behind.addComponent<Listener>().log = &log;
+  behind.transform().setPosition({-1.5f, 0, 5});
+  step(2);
+  auto px = [&](Vec3 w) {
+    Vec3 p = cam.worldToScreenPoint(w);
+    return Vec2{p.x, p.y};
+  };
+  tap(px(cube.transform().position()));
+  tap(px(card.transform().position()));
+  EXPECT_EQ(log, "Cube.enter Cube.down Cube.up Cube.exit Card.enter Card.down Card.up Card.exit ");
+  in->touchDown(0, px(card.transform().position()));
+  step();
+  EXPECT_FALSE(events->isPointerOverUI(0));
 }
 
 }  // namespace
