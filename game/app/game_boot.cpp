@@ -10,6 +10,9 @@
 #include "engine/scene/world.h"
 #include "game/app/controller.h"
 #include "game/app/hub_builder.h"
+#include "game/app/icons/builtin_assets.h"
+#include "game/audio/flash_light.h"
+#include "engine/render/components/device_overlay.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/services/analytics_recorder.h"
 
@@ -65,7 +68,10 @@ void addReportState(eng::Engine& engine) {
 }  // namespace
 
 void bootGame(eng::Engine& engine) {
+  registerBuiltInAssets();
   registerHubTemplate();
+  // A desktop has no flashlight: its plug-in calls light a glow at the screen edge.
+  FlashLight::installDesktopPlugin(eng::currentPlatform().bridge(), [](bool on) { eng::overlay::setFlashlightGlow(on); });
   // The store page is a market address; the platform opens only what it is allowed to.
   eng::currentPlatform().urlPolicy().allowScheme("market");
   addScriptCommands(engine);
