@@ -3,6 +3,7 @@
 #include "tools/services/analytics_feature.h"
 #include "tools/services/connectivity_feature.h"
 #include "tools/services/remote_config_feature.h"
+#include "tools/services/sdk_backend_feature.h"
 #include "tools/services/services_emulator.h"
 
 #include <memory>
@@ -13,6 +14,7 @@ void installBuiltInFeatures(ServicesEmulator& emulator) {
   emulator.addFeature(std::make_unique<ConnectivityFeature>());
   emulator.addFeature(std::make_unique<RemoteConfigFeature>(emulator.documents()));
   emulator.addFeature(std::make_unique<AnalyticsFeature>(emulator.analytics()));
+  emulator.addFeature(std::make_unique<SdkBackendFeature>());
 }
 
 }  // namespace calmora::services
