@@ -7,7 +7,10 @@
 #include "game/services/endpoints.h"
 #include "game/services/http_remote_config_service.h"
 #include "game/services/remote_config_service.h"
+#include "game/sdk/domain_helper.h"
+#include "game/sdk/zrk_platform.h"
 #include "tools/services/bundled_documents.h"
+#include "tools/services/sdk_backend_feature.h"
 #include "tools/services/services_emulator.h"
 
 namespace calmora {
@@ -16,6 +19,7 @@ GameServices::GameServices() = default;
 
 GameServices::~GameServices() {
   installRemoteConfigService(nullptr);
+  ZRKPlatform::Install(nullptr);
   if (emulator_) emulator_->stop();
 }
 
@@ -55,13 +59,37 @@ bool GameServices::start(const eng::CommandLine& cl, std::string& error) {
   Endpoints& ep = Endpoints::get();
   ep.connectivityCheck = baseUrl_.empty() ? std::string() : baseUrl_ + "/generate_204";
   ep.sdkOrigin = baseUrl_;
+  if (!baseUrl_.empty()) {
+    ZRKOrigins o;
+    o.productionZRK = o.productionGame = o.productionAds = o.development = baseUrl_;
+    // Refused (and logged) unless https or plain http to this machine.
+    if (!DomainHelper::SetOrigins(o)) eng::log::warn("The SDK keeps its default backends");
+  }
   if (!baseUrl_.empty()) installRemoteConfigService(std::make_unique<HttpRemoteConfigService>(baseUrl_));
   else installRemoteConfigService(nullptr);
   return true;
 }
 
 void GameServices::registerScriptCommands(eng::Engine& engine) {
+  // Runs at boot, before the hub's SDK object asks for the device.
+  ZRKPlatform::Install(engine.platform());
   auto& cmds = engine.scriptCommands();
+  cmds.registerCommand("pause", [](eng::ScriptCall& call) {
+    call.expectArgs(0, 0);
+    call.engine().pause();
+  });
+  cmds.registerCommand("resume", [](eng::ScriptCall& call) {
+    call.expectArgs(0, 0);
+    call.engine().resume();
+  });
+  cmds.registerCommand("backend", [this](eng::ScriptCall& call) {
+    call.expectArgs(2, 2);
+    auto* backend = emulator_ ? emulator_->feature<services::SdkBackendFeature>() : nullptr;
+    if (!backend) call.fail("no local services are running");
+    auto mode = services::parseLoginMode(call.args()[1]);
+    if (call.args()[0] != "login" || !mode) call.fail("use: backend login 401|empty|error|slow|ok");
+    backend->setLoginMode(*mode);
+  });
   cmds.registerCommand("offline", [this](eng::ScriptCall& call) {
     if (!emulator_) call.fail("no local services are running");
     emulator_->setOnline(false);

@@ -18,7 +18,9 @@ class GameServices {
  public:
   // False with the reason in `error` for a bad --services or --config value.
   bool start(const eng::CommandLine& cl, std::string& error);
-  // Script commands that drive the emulator: offline, online, config KEY FILE.
+  // Hands the engine's platform to the SDK, and adds the script commands that drive the
+  // emulator (offline, online, config KEY FILE, backend login MODE) and the application's
+  // pause and resume.
   void registerScriptCommands(eng::Engine& engine);
   GameServices();
   ~GameServices();

@@ -14,6 +14,7 @@
 #include "game/audio/flash_light.h"
 #include "engine/render/components/device_overlay.h"
 #include "game/app/orv_calmora_controller.h"
+#include "game/sdk/zrk_behaviour.h"
 #include "game/services/analytics_recorder.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,13 @@ void addScriptCommands(eng::Engine& engine) {
 }
 
 void addReportState(eng::Engine& engine) {
+  engine.report().addStateProvider("sdk", [](nlohmann::ordered_json& out) {
+    ZRKBehaviour* sdk = ZRKBehaviour::GetInstance();
+    out = {{"loggedIn", sdk && sdk->IsLoggedIn()},
+           {"userId", sdk && !sdk->UserId.empty() ? nlohmann::ordered_json(sdk->UserId) : nullptr},
+           {"queued", sdk ? sdk->requestQueue.Count() : 0},
+           {"batchesSent", sdk ? sdk->BatchesSent() : 0}};
+  });
   engine.report().addStateProvider("hub", [](nlohmann::ordered_json& out) {
     auto* h = OrvCalmoraController::instance();
     auto* c = Controller::instance();

@@ -16,6 +16,7 @@
 #include "game/audio/audio_controller.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/vibration_controller.h"
+#include "game/sdk/zrk_core.h"
 #include "game/services/data_controller.h"
 #include "game/services/remote_config_controller.h"
 
@@ -268,6 +269,7 @@ void buildHub(eng::GameObject& root) {
   auto& services = w.createObject("Services", &root.transform());
   services.addComponent<DataController>();
   services.addComponent<RemoteConfigController>();
+  services.addComponent<ZRKCore>(ZRKSettings{.appId = "com.calmora.toys", .autoLogin = true});
   auto& audio = w.createObject("Audio", &services.transform());
   audio.addComponent<AudioController>();
   audio.addComponent<SoundManager>();

@@ -138,6 +138,8 @@ class ZRKBehaviour : public eng::Component {
 
   // Main-thread requests not answered yet (login, update query, ads calls, web-player batches).
   std::size_t RequestsInFlight() const { return inFlight_.size(); }
+  // Event batches handed to the network since start (main thread).
+  std::size_t BatchesSent() const { return batchesSent_; }
 
   void onCreate() override;
   void start() override;
@@ -172,6 +174,7 @@ class ZRKBehaviour : public eng::Component {
   bool reloginInFlight_ = false;
   double reloginNextCheck_ = 0;  // real time
   bool durationsLoaded_ = false;
+  std::size_t batchesSent_ = 0;
   // Last member: destroyed first, so no worker outlives the flags above.
   std::unique_ptr<ZRKSender> sender_;
 };

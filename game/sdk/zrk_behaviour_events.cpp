@@ -62,6 +62,7 @@ RequestInfo batchRequest(const IZRKRequestResolver& resolver, const std::vector<
 
 void ZRKBehaviour::SendEventBatchMainThread(std::vector<EventItem> batch) {
   if (batch.empty()) return;
+  ++batchesSent_;
   SendRequest<std::string>(batchRequest(GetRequestResolver(), batch), {}, {}, true);
 }
 
@@ -71,6 +72,7 @@ std::shared_future<void> ZRKBehaviour::SendEventBatchBackgroundThread(std::vecto
     none.set_value();
     return none.get_future().share();
   }
+  ++batchesSent_;
   return SendRequestAsync(batchRequest(GetRequestResolver(), batch));
 }
 
@@ -91,6 +93,7 @@ void ZRKBehaviour::sendBatchesInOrder(std::vector<std::vector<EventItem>> batche
   chain->sender = s;
   for (auto& b : batches) {
     if (b.empty()) continue;
+    ++batchesSent_;
     chain->jobs.push_back({batchRequest(GetRequestResolver(), b), zrkToken, logRuntime});
   }
   Chain::step(std::move(chain));
