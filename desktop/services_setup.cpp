@@ -13,6 +13,8 @@
 #include "tools/services/sdk_backend_feature.h"
 #include "tools/services/services_emulator.h"
 
+#include <nlohmann/json.hpp>
+
 namespace calmora {
 
 GameServices::GameServices() = default;
@@ -83,11 +85,22 @@ void GameServices::registerScriptCommands(eng::Engine& engine) {
     call.engine().resume();
   });
   cmds.registerCommand("backend", [this](eng::ScriptCall& call) {
-    call.expectArgs(2, 2);
+    call.expectArgs(2, 3);
     auto* backend = emulator_ ? emulator_->feature<services::SdkBackendFeature>() : nullptr;
     if (!backend) call.fail("no local services are running");
-    auto mode = services::parseLoginMode(call.args()[1]);
-    if (call.args()[0] != "login" || !mode) call.fail("use: backend login 401|empty|error|slow|ok");
+    const auto& args = call.args();
+    if (args[0] == "update") {
+      // backend update VERSION [force]: the next update query is answered with an offer.
+      nlohmann::json offer{{"forceUpdate", args.size() > 2 && args[2] == "force" ? 1 : 0},
+                           {"version", args[1]},
+                           {"message", "A new version of Calmora is ready."},
+                           {"link", "https://calmora.app/download"}};
+      backend->setUpdateAnswer(offer.dump());
+      return;
+    }
+    auto mode = services::parseLoginMode(args[1]);
+    if (args[0] != "login" || !mode || args.size() != 2)
+      call.fail("use: backend login 401|empty|error|slow|ok, or backend update VERSION [force]");
     backend->setLoginMode(*mode);
   });
   cmds.registerCommand("offline", [this](eng::ScriptCall& call) {

@@ -13,6 +13,7 @@
 #include "game/app/controller.h"
 #include "game/app/hub_look.h"
 #include "game/app/orv_calmora_controller.h"
+#include "game/app/zrk_controller.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/vibration_controller.h"
@@ -290,6 +291,7 @@ void buildHub(eng::GameObject& root) {
   buildMenu(menu.transform(), hub, launcher);
   buildOverlay(root.transform(), hub, launcher);
   buildPopups(root.transform(), hub, launcher);
+  buildUpdatePanel(root.transform());
   buildLoading(root.transform(), hub);
 }
 

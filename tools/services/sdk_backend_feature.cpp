@@ -177,6 +177,10 @@ std::size_t SdkBackendFeature::eventCount() const {
   std::lock_guard lock(mutex_);
   return events_;
 }
+std::size_t SdkBackendFeature::updateQueryCount() const {
+  std::lock_guard lock(mutex_);
+  return updates_.size();
+}
 std::size_t SdkBackendFeature::actionCount() const {
   std::lock_guard lock(mutex_);
   return actions_.size();

@@ -49,6 +49,7 @@ class SdkBackendFeature final : public EmulatorFeature {
   std::size_t batchCount() const;
   std::size_t eventCount() const;
   std::size_t actionCount() const;
+  std::size_t updateQueryCount() const;
   // The JSON documents served by GET /sdk/logins, /sdk/events and /sdk/actions.
   std::string loginsJson() const;
   std::string eventsJson() const;
