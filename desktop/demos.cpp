@@ -6,6 +6,7 @@
 #include "engine/runtime/demo_registry.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/demo/ui_demo.h"
+#include "game/input/demo/touch_demo.h"
 
 #include <cstdlib>
 
@@ -16,6 +17,8 @@ void registerDemos() {
   eng::registerDemo("ui", "a calm hub screen with every UI control working", eng::ui::buildUiDemo);
   eng::registerDemo("input", "every finger, the mouse, keys, tilt, shake and compass as the game sees them",
                     eng::buildInputDemo);
+  eng::registerDemo("touch", "the touch framework: taps, swipes, pinch, grabs, soft and jelly bodies, tilt and shake",
+                    buildTouchDemo);
   eng::registerDemo("gallery", "lit toy shapes, sprites, particles, lines, trails, 3D text, shakes", eng::buildGalleryDemo);
   eng::registerDemo("sounds", "every synthesized clip in turn (headless: also WAV files in calmora-sounds/)",
                     [](eng::GameObject& root) {

@@ -56,10 +56,13 @@ void DemoRing::PinchChanged(Gesture& g) {
 void DemoRing::RotateChanged(Gesture& g) { transform().rotate(eng::Vec3::forward(), -g.deltaRotazione, eng::Space::World); }
 
 void DemoMotion::Shake() {
+  if (shaking_) return;
+  shaking_ = true;
   if (TouchDemoBoard* b = board.get()) b->write("Shake!");
 }
 
 void DemoMotion::ShakeOver() {
+  shaking_ = false;
   if (TouchDemoBoard* b = board.get()) b->write("Shake over");
 }
 

@@ -76,6 +76,9 @@ class DemoMotion : public eng::Component {
   void Shake();
   void ShakeOver();
   void PokeJelly();
+
+ private:
+  bool shaking_ = false;  // the trigger fires on every shaking frame; the board says it once
 };
 
 }  // namespace calmora
