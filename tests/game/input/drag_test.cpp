@@ -6,6 +6,7 @@
 #include "engine/physics3d/joints.h"
 #include "game/input/drag_rigidbody_3d.h"
 #include "game/input/multi_drag_rigidbody_2d.h"
+#include "game/input/multi_drag_rigidbody_2d_nuovo.h"
 #include "game/input/multi_drag_rigidbody_3d.h"
 #include "game/services/hub_bridge.h"
 #include "tests/game/input/touch_fixture.h"
@@ -185,6 +186,26 @@ TEST_F(DragTest, SpringGrab2DUsesOneLayerByIndexAndWaitsOutThePause) {
     world().destroy(o);
     step();
   }
+}
+
+TEST_F(DragTest, SpringGrab2DNuovoTakesAMaskAndIgnoresThePause) {
+  HubBridge::get().isGamePause = [] { return true; };
+  auto& grab = world().createObject("Grab").addComponent<MultiDragRigidbody2DNuovo>();
+  grab.layerMask = (1u << 3) | (1u << 7);
+  auto& o = world().createObject("Disc");
+  o.setLayer(7);
+  o.addComponent<eng::CircleCollider2D>().setRadius(1);
+  auto& rb = o.addComponent<eng::Rigidbody2D>();
+  rb.setGravityScale(0);
+  step();
+  input().touchDown(1, px(0.5f, 0.5f));
+  step(2);
+  EXPECT_TRUE(grab.springJoints[1]->connectedBody == &rb);
+  EXPECT_FLOAT_EQ(rb.linearDrag(), 1);
+  input().touchUp(1);
+  step(2);
+  EXPECT_FALSE(grab.springJoints[1]->connectedBody);
+  EXPECT_FLOAT_EQ(rb.linearDrag(), 0);
 }
 
 }  // namespace
