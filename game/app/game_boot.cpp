@@ -14,6 +14,7 @@
 #include "game/audio/flash_light.h"
 #include "engine/render/components/device_overlay.h"
 #include "game/app/orv_calmora_controller.h"
+#include "game/app/play/play_report.h"
 #include "game/sdk/zrk_behaviour.h"
 #include "game/services/analytics_recorder.h"
 
@@ -84,6 +85,8 @@ void bootGame(eng::Engine& engine) {
   eng::currentPlatform().urlPolicy().allowScheme("market");
   addScriptCommands(engine);
   addReportState(engine);
+  addPlayScriptCommands(engine);
+  addPlayReportState(engine);
   eng::GameObject* tmpl = eng::Templates::load(kHubTemplate);
   if (!tmpl) {
     eng::log::error("The hub could not be built");

@@ -10,11 +10,16 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "game/app/catalogue/catalogue_install.h"
 #include "game/app/controller.h"
+#include "game/app/fortune/fortune_popups.h"
 #include "game/app/hub_look.h"
 #include "game/app/orv_calmora_controller.h"
+#include "game/app/play/continue_popup.h"
 #include "game/app/zrk_controller.h"
 #include "game/audio/audio_controller.h"
+#include "game/audio/button_click_audio.h"
+#include "game/audio/sound_library.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/vibration_controller.h"
 #include "game/sdk/zrk_core.h"
@@ -151,9 +156,8 @@ void buildMenu(eng::Transform& menuRoot, OrvCalmoraController& hub, Controller& 
   // Pages.
   auto games = tabPage("PanelGame", c.transform());
   auto favs = tabPage("PanelFavourite", c.transform());
-  auto& empty = label("EmptyMessage", favs.view.transform(),
-                      "No favourites yet.\nTap the star on a toy to keep it here.", theme::fonts().body, pal.inkSoft);
-  rect(empty).stretchToParent(60);
+  installToyPanel(games, false);
+  installToyPanel(favs, true);
   hub.panelGame = games.view.transform().parent()->gameObject();
   hub.panelFavourite = favs.view.transform().parent()->gameObject();
 }
@@ -250,16 +254,7 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
     hub.PopupNoAds->setActive(false);
   }
 
-  // Continue with a video, or leave.
-  {
-    auto& card = look::popupCard("PopUpContinueToyVideo", c.transform(), 860, 820);
-    cardText(card.transform(), "Enjoying it?", "Watch a short video to keep playing.", 70);
-    hub.btnContinue = cardButton("BtnContinue", card.transform(), "Watch a video", -120);
-    cardButton("BtnContinueBack", card.transform(), "Back to menu", -270, theme::ButtonStyle::Quiet)
-        .onClick.addWiredNoArgs(hub, &OrvCalmoraController::BackMenuFromToy);
-    hub.PopUpContinueToyVideo = card.transform().parent()->gameObject();
-    hub.PopUpContinueToyVideo->setActive(false);
-  }
+  buildContinuePopup(c.transform(), hub);
 }
 
 }  // namespace
@@ -293,6 +288,8 @@ void buildHub(eng::GameObject& root) {
   buildPopups(root.transform(), hub, launcher);
   buildUpdatePanel(root.transform());
   buildLoading(root.transform(), hub);
+  installFortuneCookies(root);
+  addButtonClickAudio(root, SoundLibrary::get("click"));
 }
 
 void registerHubTemplate() { eng::Templates::add(kHubTemplate, buildHub); }

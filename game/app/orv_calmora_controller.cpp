@@ -6,6 +6,7 @@
 #include "engine/net/web_request.h"
 #include "engine/platform/iplatform.h"
 #include "engine/platform/platform_access.h"
+#include "engine/resources/resources.h"
 #include "engine/sched/routine.h"
 #include "engine/time/time_state.h"
 #include "engine/tween/tween_ops.h"
@@ -52,6 +53,7 @@ eng::Routine afterOneFrame(std::function<void()> fn) {
 void OrvCalmoraController::onCreate() {
   registerInstance(this);
   isHome = true;
+  iconToys = eng::Resources::loadAllSprites("IconGames");
   isCheckCn = false;
   isConnected = false;
   isFirstOpen = false;

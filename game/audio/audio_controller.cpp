@@ -49,6 +49,7 @@ void AudioController::PlaySfx(const eng::audio::ClipPtr& clip, bool isLoop, floa
     callLater("checkConnect", 5.0f, [this] { isCheckConnect = false; });
   }
   if (!clip || !sfxSource) return;
+  ++effectsPlayed;
   if (!isLoop) {
     sfxSource->PlayOneShot(clip);
     return;

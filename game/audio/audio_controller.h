@@ -19,6 +19,7 @@ class AudioController : public eng::Component, public SingleInstance<AudioContro
   bool isSoundRelax = false;
   bool isSFXPlaying = false;
   bool isCheckConnect = false;
+  int effectsPlayed = 0;  // clips started since the service began (for reports)
 
   void onCreate() override;
   void start() override;

@@ -25,6 +25,7 @@ void SoundManager::Play(const eng::audio::ClipPtr& clip, float pitch, float rand
   src.volume = volume;
   src.clip = clip;
   src.Play();
+  if (clip) ++played;
 }
 
 void SoundManager::StopSFX() {

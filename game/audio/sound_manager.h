@@ -12,6 +12,7 @@ class SoundManager : public Singleton<SoundManager> {
  public:
   static constexpr int kMinChannels = 3;
   std::vector<eng::Ref<eng::AudioSource>> canali;
+  int played = 0;  // clips started since the service began (for reports)
 
   void onCreate() override;
   // Restarts `clip` on the channel at pitch +- randomPitch; with waitForComplete, a channel

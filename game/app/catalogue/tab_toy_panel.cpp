@@ -1,0 +1,252 @@
+#include "game/app/catalogue/tab_toy_panel.h"
+
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/app/catalogue/toy_contaner.h"
+#include "game/app/catalogue/toy_item.h"
+#include "game/app/orv_calmora_controller.h"
+#include "game/services/data_controller.h"
+#include "game/services/remote_config_controller.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace calmora {
+namespace {
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+void sortByTag(std::vector<ToyData>& toys) {
+  std::stable_sort(toys.begin(), toys.end(), [](const ToyData& a, const ToyData& b) { return a.tag > b.tag; });
+}
+
+}  // namespace
+
+void TabToyPanel::onCreate() {
+  auto* hub = OrvCalmoraController::instance();
+  if (!hub) return;
+  eng::Ref<TabToyPanel> self(this);
+  auto init = [self](bool reset) {
+    if (auto* p = self.get()) p->Init(reset);
+  };
+  auto scroll = [self] {
+    if (auto* p = self.get()) p->SetContentScroll();
+  };
+  if (isFavourite) {
+    hub->parts.initFavouritePanel = init;
+    hub->parts.scrollFavouritePanelTop = scroll;
+  } else {
+    hub->parts.initToyPanel = init;
+    hub->parts.scrollToyPanelTop = scroll;
+    hub->parts.displayedToyIds = [self] { return self ? self->displayedIds() : std::vector<std::string>{}; };
+  }
+}
+
+void TabToyPanel::onDestroy() {
+  auto* hub = OrvCalmoraController::instance();
+  if (!hub) return;
+  if (isFavourite) {
+    hub->parts.initFavouritePanel = nullptr;
+    hub->parts.scrollFavouritePanelTop = nullptr;
+  } else {
+    hub->parts.initToyPanel = nullptr;
+    hub->parts.scrollToyPanelTop = nullptr;
+    hub->parts.displayedToyIds = nullptr;
+  }
+}
+
+std::vector<ToyData> TabToyPanel::IconFilter(const std::vector<ToyData>& catalogue, const IconList& icons) {
+  std::vector<ToyData> kept;
+  for (const auto& toy : catalogue) {
+    bool found = std::any_of(icons.begin(), icons.end(),
+                             [&](const std::shared_ptr<eng::Sprite>& s) { return s && equalsIgnoringCase(s->name, toy.id); });
+    if (found) kept.push_back(toy);
+    else eng::log::info("Remove toy: {}", toy.id);
+  }
+  sortByTag(kept);
+  return kept;
+}
+
+std::vector<ToyData> TabToyPanel::FavouriteFilter(const std::vector<ToyData>& catalogue,
+                                                  const std::vector<FavouriteData>& favourites) {
+  std::vector<ToyData> kept;
+  for (const auto& fav : favourites) {
+    auto it = std::find_if(catalogue.begin(), catalogue.end(), [&](const ToyData& t) { return t.id == fav.idF; });
+    if (it != catalogue.end()) kept.push_back(*it);
+  }
+  sortByTag(kept);
+  return kept;
+}
+
+void TabToyPanel::Init(bool isReset) {
+  if (isReset) {
+    isInit = false;
+    auto& t = transform();
+    std::vector<eng::GameObject*> doomed;
+    for (int i = isFavourite ? 1 : 0; i < t.childCount(); ++i) doomed.push_back(&t.child(i)->gameObject());
+    for (auto* o : doomed) {
+      o->setActive(false);  // gone from the layout now, removed at the end of the frame
+      world().destroy(*o);
+    }
+    toyDatas.clear();
+    listToyContainers.clear();
+    nativeRows.clear();
+    fitHeight();
+    return;
+  }
+  if (isInit) return;
+  isInit = true;
+
+  auto* rc = RemoteConfigController::instance();
+  static const std::vector<ToyData> kNone;
+  const auto& catalogue = rc ? rc->toyDatas : kNone;
+  auto* hub = OrvCalmoraController::instance();
+  IconList icons = hub ? hub->iconToys : eng::Resources::loadAllSprites("IconGames");
+  if (isFavourite) {
+    auto* data = DataController::instance();
+    toyDatas = data ? FavouriteFilter(catalogue, data->gameData.favouriteDatas) : std::vector<ToyData>{};
+  } else {
+    toyDatas = IconFilter(catalogue, icons);
+  }
+
+  listToyContainers.clear();
+  auto& t = transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    auto& child = t.child(i)->gameObject();
+    if (child.isDestroying()) continue;
+    if (auto* row = child.getComponent<ToyContaner>()) listToyContainers.emplace_back(row);
+  }
+  createRows();
+  fillTiles(icons);
+  if (auto* msg = mesNoToy.get()) msg->setActive(toyDatas.empty());
+}
+
+eng::GameObject* TabToyPanel::addRow(eng::GameObject* tmpl) {
+  if (!tmpl) return nullptr;
+  auto& row = world().instantiate(*tmpl, &transform());
+  row.setActive(true);
+  eng::Vec3 p = row.transform().localPosition();
+  row.transform().setLocalPosition({p.x, p.y, 0});
+  row.transform().setLocalScale({1, 1, 1});
+  return &row;
+}
+
+void TabToyPanel::createRows() {
+  int count = static_cast<int>(toyDatas.size());
+  int per = std::max(1, countItem);
+  int needed = (count + per - 1) / per;
+  int missing = needed - static_cast<int>(listToyContainers.size());
+  if (missing <= 0) return;
+  if (!isFavourite) missing += 2;
+
+  int nativesPlaced = 0;
+  int rowsSinceSide = 0;
+  bool afterSide = false;
+  int sideToggle = 0;
+  for (int i = 0; i < missing; ++i) {
+    if (!isFavourite && nativesPlaced < 6) {
+      if (i % 9 == 0) {
+        eng::GameObject* row = addRow(sideToggle == 0 ? nativeLeftPf.get() : NativeRightPf.get());
+        sideToggle = 1 - sideToggle;
+        if (row)
+          if (auto* c = row->getComponent<ToyContaner>()) listToyContainers.emplace_back(c);
+        ++nativesPlaced;
+        afterSide = true;
+        continue;
+      }
+      if (afterSide && ++rowsSinceSide == 5) {
+        if (eng::GameObject* row = addRow(nativeContainerPf.get())) nativeRows.emplace_back(row);
+        ++nativesPlaced;
+        afterSide = false;
+        rowsSinceSide = 0;
+      }
+    }
+    if (eng::GameObject* row = addRow(toyContainerPf.get()))
+      if (auto* c = row->getComponent<ToyContaner>()) listToyContainers.emplace_back(c);
+  }
+}
+
+void TabToyPanel::fillTiles(const IconList& icons) {
+  size_t t = 0;
+  for (auto& rowRef : listToyContainers) {
+    ToyContaner* row = rowRef.get();
+    if (!row) continue;
+    for (auto& itemRef : row->toyItems) {
+      ToyItem* item = itemRef.get();
+      if (!item) continue;
+      size_t index = t++;
+      if (index >= toyDatas.size()) {
+        item->gameObject().setActive(false);
+        continue;
+      }
+      const ToyData& toy = toyDatas[index];
+      item->Init(upper(toy.id), std::to_string(toy.tag));
+      if (item->iconGame) item->iconGame->gameObject().setActive(false);
+      if (item->txtNameGame) {
+        item->txtNameGame->gameObject().setActive(true);
+        item->txtNameGame->setText(item->id);
+      }
+      auto it = std::find_if(icons.begin(), icons.end(),
+                             [&](const std::shared_ptr<eng::Sprite>& s) { return s && s->name == item->id; });
+      if (it == icons.end()) {
+        item->gameObject().setActive(false);
+        continue;
+      }
+      if (item->iconGame) item->iconGame->gameObject().setActive(true);
+      if (item->txtNameGame) item->txtNameGame->gameObject().setActive(false);
+      item->InitIcon(*it);
+    }
+  }
+  fitHeight();
+}
+
+void TabToyPanel::fitHeight() {
+  // The full-width ad rows count too: leaving them out would cut the last rows off the bottom
+  // of the scroll area.
+  float height = 0;
+  auto add = [&](eng::GameObject* row) {
+    if (!row || row->isDestroying() || !row->activeSelf()) return;
+    if (auto* rt = row->getComponent<eng::ui::RectTransform>()) height += rt->rect().height;
+  };
+  for (auto& row : listToyContainers)
+    if (row) add(&row->gameObject());
+  for (auto& row : nativeRows) add(row.get());
+  auto* self = gameObject().getComponent<eng::ui::RectTransform>();
+  if (!self) return;
+  self->setSizeDelta({self->sizeDelta().x, height});
+  if (auto* content = self->parentRect()) content->setSizeDelta({content->sizeDelta().x, height + bottomMargin});
+}
+
+void TabToyPanel::SetContentScroll() {
+  if (auto* self = gameObject().getComponent<eng::ui::RectTransform>())
+    if (auto* content = self->parentRect()) content->setAnchoredPosition({0, 0});
+}
+
+ToyItem* TabToyPanel::findItem(const std::string& id) const {
+  for (auto& rowRef : listToyContainers)
+    if (ToyContaner* row = rowRef.get())
+      for (auto& itemRef : row->toyItems)
+        if (ToyItem* item = itemRef.get(); item && item->gameObject().activeSelf() && item->id == id) return item;
+  return nullptr;
+}
+
+std::vector<std::string> TabToyPanel::displayedIds() const {
+  std::vector<std::string> ids;
+  for (const auto& t : toyDatas) ids.push_back(upper(t.id));
+  return ids;
+}
+
+}  // namespace calmora

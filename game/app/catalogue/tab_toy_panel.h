@@ -1,0 +1,63 @@
+#pragma once
+// One tab's grid of toys: the all-toys grid (toys with an icon, native-ad rows between the rows)
+// or the favourites grid (the saved favourites, plain rows only, an empty message when none).
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "game/services/config_types.h"
+#include "game/services/game_data.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace calmora {
+
+class ToyContaner;
+class ToyItem;
+
+class TabToyPanel : public eng::Component {
+  ENG_COMPONENT(TabToyPanel)
+ public:
+  using IconList = std::vector<std::shared_ptr<eng::Sprite>>;
+
+  bool isFavourite = false;
+  std::vector<ToyData> toyDatas;
+  eng::Ref<eng::GameObject> toyContainerPf;
+  eng::Ref<eng::GameObject> mesNoToy;
+  eng::Ref<eng::GameObject> nativeContainerPf;
+  eng::Ref<eng::GameObject> nativeLeftPf;
+  eng::Ref<eng::GameObject> NativeRightPf;
+  std::vector<eng::Ref<ToyContaner>> listToyContainers;
+  bool isInit = false;
+  int countItem = 3;
+  // The full-width ad rows of the grid, and the space left under the last row.
+  std::vector<eng::Ref<eng::GameObject>> nativeRows;
+  float bottomMargin = 24;
+
+  // Plugs this panel into the hub's tab switching.
+  void onCreate() override;
+  void onDestroy() override;
+
+  // false builds the grid once; true tears it down.
+  void Init(bool isReset);
+  // Back to the top: the scroll content (this panel's parent) goes to (0, 0).
+  void SetContentScroll();
+
+  // Catalogue entries that have an icon (name equal ignoring case), highest tag first.
+  static std::vector<ToyData> IconFilter(const std::vector<ToyData>& catalogue, const IconList& icons);
+  // The favourites' catalogue entries (ids equal exactly), highest tag first.
+  static std::vector<ToyData> FavouriteFilter(const std::vector<ToyData>& catalogue,
+                                              const std::vector<FavouriteData>& favourites);
+
+  // The tile showing this toy, or none.
+  ToyItem* findItem(const std::string& id) const;
+  std::vector<std::string> displayedIds() const;
+
+ private:
+  void createRows();
+  void fillTiles(const IconList& icons);
+  void fitHeight();
+  eng::GameObject* addRow(eng::GameObject* tmpl);
+};
+
+}  // namespace calmora

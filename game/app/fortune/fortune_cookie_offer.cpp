@@ -1,0 +1,87 @@
+#include "game/app/fortune/fortune_cookie_offer.h"
+
+#include "engine/core/random.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ads/ads_controller.h"
+#include "game/ads/mediation_controller.h"
+#include "game/ads/native_ads_controller.h"
+#include "game/app/fortune/pop_up_crack_enjoy.h"
+#include "game/app/orv_calmora_controller.h"
+#include "game/services/data_controller.h"
+#include "game/services/remote_config_controller.h"
+#include "game/services/tool_helper.h"
+
+namespace calmora {
+namespace {
+
+void show(eng::GameObject* popup, bool on) {
+  if (!popup) return;
+  if (auto* hub = OrvCalmoraController::instance()) hub->showPopup(popup, on);
+  else popup->setActive(on);
+}
+
+}  // namespace
+
+void FortuneCookieOffer::onCreate() {
+  registerInstance(this);
+  if (auto* hub = OrvCalmoraController::instance()) {
+    eng::Ref<FortuneCookieOffer> self(this);
+    hub->parts.checkFortuneCookie = [self] {
+      if (auto* f = self.get()) f->CheckFortuneCookies();
+    };
+  }
+}
+
+void FortuneCookieOffer::onDestroy() {
+  unregisterInstance(this);
+  if (auto* hub = OrvCalmoraController::instance()) hub->parts.checkFortuneCookie = nullptr;
+}
+
+void FortuneCookieOffer::CheckFortuneCookies() {
+  auto* hub = OrvCalmoraController::instance();
+  auto* rc = RemoteConfigController::instance();
+  auto* data = DataController::instance();
+  if (!hub || !rc || !data) return;
+  if (hub->nameToySelect != "MENU") return;
+  if (!rc->configAds.fortuneCookiesOn) return;
+  if (auto* native = NativeAdsController::instance(); native && native->isShowAd) return;
+  if (!data->IsNewDay(data->gameData.fortuneCookiesDayReward)) return;
+  double since = ToolHelper::ConvertToUnixTimeNow() - data->gameData.fortuneCookiesTimeStap;
+  if (since < rc->configAds.TimeCheckforNextFortune) return;
+  if (iconVdCookies) iconVdCookies->gameObject().setActive(true);
+  show(PopUpFortuneCookies.get(), true);
+  if (auto* m = MediationController::instance()) m->ShowNativeAd();
+  rc->FASetEvent("ads_showed", {{"source", "FortuneCookies"}});
+}
+
+void FortuneCookieOffer::OnClickCloseFortuneCookies() {
+  show(PopUpFortuneCookies.get(), false);
+  if (auto* data = DataController::instance()) data->gameData.fortuneCookiesTimeStap = ToolHelper::ConvertToUnixTimeNow();
+}
+
+void FortuneCookieOffer::OnClickShowVideoFortuneCookies() {
+  auto* ads = AdsController::instance();
+  if (!ads) return;
+  eng::Ref<FortuneCookieOffer> self(this);
+  ads->ShowVideoReward(
+      "FortuneCookies",
+      [self] {
+        auto* f = self.get();
+        if (!f) return;
+        show(f->PopUpFortuneCookies.get(), false);
+        auto* data = DataController::instance();
+        if (data) data->gameData.fortuneCookiesTimeStap = ToolHelper::ConvertToUnixTimeNow();
+        if (f->PopUpCrackEnjoy) show(&f->PopUpCrackEnjoy->gameObject(), true);
+        if (data) data->SetNewDayRewardFortune();
+        std::string message = kEmptyMessage;
+        if (auto* rc = RemoteConfigController::instance(); rc && !rc->fortuneCookiesDatas.empty()) {
+          const auto& list = rc->fortuneCookiesDatas;
+          message = list[static_cast<size_t>(eng::Random::global().range(0, static_cast<int>(list.size())))].message;
+        }
+        if (f->txtContentFortuneCookies) f->txtContentFortuneCookies->setText(message);
+      },
+      nullptr, "ads_viewed");
+}
+
+}  // namespace calmora

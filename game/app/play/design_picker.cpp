@@ -1,0 +1,95 @@
+#include "game/app/play/design_picker.h"
+
+#include "engine/ui/image.h"
+#include "game/ads/ads_controller.h"
+#include "game/app/orv_calmora_controller.h"
+
+namespace calmora {
+namespace {
+
+const eng::Color kMarkOther{1, 0, 0, 1};
+const eng::Color kMarkChosen{1, 1, 1, 1};
+
+eng::ui::Image* markOf(eng::GameObject* badge) {
+  if (!badge) return nullptr;
+  eng::Transform* button = badge->transform().parent();
+  if (!button || button->childCount() < 2) return nullptr;
+  return button->child(1)->gameObject().getComponent<eng::ui::Image>();
+}
+
+}  // namespace
+
+DesignPicker::ModelOffer& DesignPicker::modelOffer() {
+  static ModelOffer m;
+  return m;
+}
+
+void DesignPicker::start() {
+  if (initOnStart) Init();
+}
+
+void DesignPicker::Init() {
+  auto* hub = OrvCalmoraController::instance();
+  for (size_t i = 0; i < iconRewards.size(); ++i)
+    if (hub && hub->GetItemSkinReward(static_cast<int>(i), mode))
+      if (auto* badge = iconRewards[i].get()) badge->setActive(false);
+  OnClickChooseItem(0);
+}
+
+bool DesignPicker::isLocked(int id) const {
+  if (id <= 0 || id >= static_cast<int>(iconRewards.size())) return false;
+  eng::GameObject* badge = iconRewards[static_cast<size_t>(id)].get();
+  return badge && badge->activeSelf();
+}
+
+void DesignPicker::OnClickChooseItem(int id) {
+  if (!isLocked(id)) {
+    OnEarned(id);
+    return;
+  }
+  auto* hub = OrvCalmoraController::instance();
+  auto* ads = AdsController::instance();
+  if (!hub || !ads) return;
+  eng::Ref<DesignPicker> self(this);
+  ads->ShowVideoReward(
+      hub->nameToySelect + "_" + std::to_string(id + 1),
+      [self, id] {
+        if (auto* p = self.get()) p->OnEarned(id);
+      },
+      nullptr, nameEvent);
+}
+
+void DesignPicker::OnEarned(int id) {
+  selected_ = id;
+  onEarned.invoke(id);
+  if (id >= 0 && id < static_cast<int>(iconRewards.size()))
+    if (auto* badge = iconRewards[static_cast<size_t>(id)].get()) badge->setActive(false);
+  for (auto& badge : iconRewards)
+    if (auto* mark = markOf(badge.get())) mark->setColor(kMarkOther);
+  if (id >= 0 && id < static_cast<int>(iconRewards.size()))
+    if (auto* mark = markOf(iconRewards[static_cast<size_t>(id)].get())) mark->setColor(kMarkChosen);
+  if (auto* hub = OrvCalmoraController::instance()) hub->SetItemSkinReward(id, mode);
+}
+
+void DesignPicker::CheckModelOfferBuyCount(std::function<void()> callBack) {
+  auto& offer = modelOffer();
+  if (!offer.byCount) return;
+  eng::Ref<DesignPicker> self(this);
+  offer.byCount(iconRewards, std::move(callBack), [self](int id) {
+    if (auto* p = self.get()) p->OnEarned(id);
+  });
+}
+
+void DesignPicker::CheckModelOfferBuyTime(std::function<void()> callBack, int isType) {
+  auto& offer = modelOffer();
+  if (!offer.byTime) return;
+  eng::Ref<DesignPicker> self(this);
+  offer.byTime(
+      iconRewards, std::move(callBack),
+      [self](int id) {
+        if (auto* p = self.get()) p->OnEarned(id);
+      },
+      isType);
+}
+
+}  // namespace calmora

@@ -1,0 +1,79 @@
+#include "game/app/play/play_report.h"
+
+#include "engine/runtime/engine.h"
+#include "engine/runtime/report.h"
+#include "engine/runtime/script_commands.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "game/app/catalogue/tab_toy_panel.h"
+#include "game/app/catalogue/toy_item.h"
+#include "game/app/orv_calmora_controller.h"
+#include "game/app/play/canvas_process_relax.h"
+#include "game/audio/audio_controller.h"
+#include "game/audio/sound_manager.h"
+#include "game/audio/vibration_controller.h"
+#include "game/services/data_controller.h"
+
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+namespace calmora {
+namespace {
+
+TabToyPanel* allToysPanel(eng::World& w) {
+  for (auto* p : w.findObjectsOfType<TabToyPanel>(true))
+    if (!p->isFavourite && p->isInit) return p;
+  return nullptr;
+}
+
+}  // namespace
+
+void addPlayScriptCommands(eng::Engine& engine) {
+  auto& cmds = engine.scriptCommands();
+  cmds.registerCommand("favourite", [](eng::ScriptCall& call) {
+    call.expectArgs(1, 1);
+    std::string id = call.args()[0];
+    for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    TabToyPanel* panel = allToysPanel(call.engine().world());
+    if (!panel) call.fail("the all-toys grid is not built yet");
+    ToyItem* item = panel->findItem(id);
+    if (!item) call.fail("no tile for '" + id + "' in the all-toys grid");
+    eng::ui::Button* star = item->starAddF.get();
+    if (!star || !star->isInteractable()) call.fail("the star of '" + id + "' is not on screen");
+    star->press();
+    call.runFrames(1);
+  });
+  cmds.registerCommand("settings", [](eng::ScriptCall& call) {
+    call.expectArgs(0, 0);
+    auto* hub = OrvCalmoraController::instance();
+    if (!hub) call.fail("the hub is not running");
+    hub->OnBtnSettingClick();
+    call.runFrames(1);
+  });
+}
+
+void addPlayReportState(eng::Engine& engine) {
+  auto& report = engine.report();
+  report.addStateProvider("relax", [](nlohmann::ordered_json& out) {
+    if (auto* m = CanvasProcessRelax::instance()) out = m->value();
+    else out = nullptr;
+  });
+  report.addStateProvider("favourites", [](nlohmann::ordered_json& out) {
+    out = nlohmann::ordered_json::array();
+    if (auto* data = DataController::instance())
+      for (const auto& f : data->gameData.favouriteDatas) out.push_back(f.idF);
+  });
+  report.addStateProvider("sounds", [](nlohmann::ordered_json& out) {
+    int n = 0;
+    if (auto* audio = AudioController::instance()) n += audio->effectsPlayed;
+    if (auto* w = eng::World::current())
+      if (auto* sm = w->findObjectOfType<SoundManager>(true)) n += sm->played;
+    out = n;
+  });
+  report.addStateProvider("vibrations", [](nlohmann::ordered_json& out) {
+    auto* v = VibrationController::instance();
+    out = v ? v->pulses() : 0;
+  });
+}
+
+}  // namespace calmora

@@ -1,0 +1,82 @@
+#include "game/app/play/relax_meter.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "game/app/play/canvas_process_relax.h"
+#include "game/app/play/relax_art.h"
+
+namespace calmora {
+namespace {
+
+namespace ui = eng::ui;
+namespace theme = eng::ui::theme;
+
+ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
+
+constexpr float kCardWidth = 600;
+constexpr float kCardHeight = 132;
+constexpr float kTrackWidth = 404;
+constexpr float kTrackHeight = 40;
+
+}  // namespace
+
+CanvasProcessRelax& buildRelaxMeter(eng::Transform& toyRoot) {
+  const auto& pal = theme::palette();
+  ui::CanvasOptions o;
+  o.sortingOrder = 5;  // under the in-toy overlay and the popups
+  o.match = 0;
+  auto& canvas = ui::makeCanvas("CanvasProcessRelax", o, &toyRoot);
+  auto& meter = canvas.gameObject().addComponent<CanvasProcessRelax>();
+
+  auto& card = ui::makePanel("RelaxCard", canvas.transform(), pal.surface, kCardHeight / 2, true);
+  card.raycastTarget = false;
+  ui::placeAt(rect(card), {0.5f, 1}, {50, -54}, {kCardWidth, kCardHeight});
+
+  auto& faceWell = ui::makeImage("FaceWell", card.transform(), pal.backgroundDeep, theme::circle());
+  faceWell.raycastTarget = false;
+  ui::placeAt(rect(faceWell), {0, 0.5f}, {12, 0}, {kCardHeight - 24, kCardHeight - 24});
+  auto& face = ui::makeImage("Emoji", faceWell.transform(), eng::Color::white(), relax_art::faces()[0]);
+  face.raycastTarget = false;
+  face.setNativeSize();
+
+  auto& heart = ui::makeImage("EffectHeart", faceWell.transform(), eng::Color::white(), relax_art::heart());
+  heart.raycastTarget = false;
+  ui::placeAt(rect(heart), {0.5f, 0.5f}, {34, 40}, {64, 64});
+  heart.gameObject().setActive(false);
+
+  auto& caption = ui::makeLabel("Caption", card.transform(), "Relax", theme::fonts().caption, pal.inkSoft,
+                                ui::TextAnchor::MiddleLeft);
+  ui::placeAt(rect(caption), {0, 1}, {kCardHeight + 6, -12}, {300, 44});
+
+  auto& track = ui::makeImage("Track", card.transform(), pal.surfaceAlt, theme::pill());
+  track.type = ui::Image::Type::Sliced;
+  track.raycastTarget = false;
+  ui::placeAt(rect(track), {0, 0}, {kCardHeight + 2, 26}, {kTrackWidth, kTrackHeight});
+  auto& fill = ui::makeImage("Fill", track.transform(), eng::Color::white(),
+                             relax_art::fillBar(static_cast<int>(kTrackWidth), static_cast<int>(kTrackHeight)));
+  fill.raycastTarget = false;
+  fill.type = ui::Image::Type::Filled;
+  fill.fillMethod = ui::Image::FillMethod::Horizontal;
+  fill.setFillAmount(0);
+  rect(fill).stretchToParent();
+
+  // The value lives in a slider that clamps it; nothing can drag it.
+  auto& slider = track.gameObject().addComponent<ui::Slider>();
+  slider.setMinValue(0);
+  slider.setMaxValue(kRelaxMax);
+  slider.setValue(0);
+  slider.setInteractable(false);
+  slider.transition = ui::Selectable::Transition::None;
+
+  meter.slider = slider;
+  meter.emoji = face;
+  meter.emojiChanges = relax_art::faces();
+  meter.effectHeart = heart.gameObject();
+  meter.fill = fill;
+  return meter;
+}
+
+}  // namespace calmora
