@@ -50,7 +50,8 @@ TEST(ScriptRunner, ErrorsEndTheRunNamingTheLine) {
       {"frames\n", "s.txt:1: frames: expects 1 argument, got 0"},
       {"release 2\n", "s.txt:1: release: finger 2 is not down"},
       {"key nokey\n", "s.txt:1: key: unknown key 'nokey'"},
-      {"click PlayButton\n", "s.txt:1: click: cannot press 'PlayButton': no UI has registered a click resolver"},
+      // The engine brings the UI's resolver, which names why nothing could be pressed.
+      {"click PlayButton\n", "s.txt:1: click: no visible, interactable button 'PlayButton': no active button has that name"},
       {"expect-log\n", "s.txt:1: expect-log: needs the text to look for"},
   };
   for (const auto& c : cases) {
