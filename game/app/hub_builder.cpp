@@ -13,9 +13,7 @@
 #include "game/app/catalogue/catalogue_install.h"
 #include "game/app/controller.h"
 #include "game/app/fortune/fortune_popups.h"
-#include "game/ads/views/ads_hub.h"
 #include "game/app/hub_look.h"
-#include "game/app/offers/hub_offers.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/continue_popup.h"
 #include "game/app/zrk_controller.h"
@@ -274,7 +272,6 @@ void buildHub(eng::GameObject& root) {
   services.addComponent<VibrationController>();
   auto& launcher = services.addComponent<Controller>();
   auto& hub = services.addComponent<OrvCalmoraController>();
-  addAdsServices(services);
 
   // The menu holds the hub camera, so a running toy's camera is the only one.
   auto& menu = w.createObject("Menu", &root.transform());
@@ -291,7 +288,6 @@ void buildHub(eng::GameObject& root) {
   buildPopups(root.transform(), hub, launcher);
   buildUpdatePanel(root.transform());
   buildLoading(root.transform(), hub);
-  buildHubOffersAndAds(root, services, cam, hub);
   installFortuneCookies(root);
   addButtonClickAudio(root, SoundLibrary::get("click"));
 }
