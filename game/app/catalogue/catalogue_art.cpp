@@ -65,14 +65,14 @@ std::shared_ptr<eng::Sprite> pick(const char* name, std::shared_ptr<eng::Sprite>
 }  // namespace
 
 std::shared_ptr<eng::Sprite> starOn() {
-  return pick("StarOn", +[] { return paintStar(true); });
+  return pick("STAR_ON", +[] { return paintStar(true); });
 }
-std::shared_ptr<eng::Sprite> starOff() { return pick("StarOff", +[] { return paintStar(false); }); }
+std::shared_ptr<eng::Sprite> starOff() { return pick("STAR_OFF", +[] { return paintStar(false); }); }
 std::shared_ptr<eng::Sprite> badgeNew() {
-  return pick("BadgeNew", +[] { return paintBadge("NEW", {0.36f, 0.72f, 0.66f, 1}, "BadgeNew"); });
+  return pick("BADGE_NEW", +[] { return paintBadge("NEW", {0.36f, 0.72f, 0.66f, 1}, "BadgeNew"); });
 }
 std::shared_ptr<eng::Sprite> badgeHot() {
-  return pick("BadgeHot", +[] { return paintBadge("HOT", {0.93f, 0.45f, 0.38f, 1}, "BadgeHot"); });
+  return pick("BADGE_HOT", +[] { return paintBadge("HOT", {0.93f, 0.45f, 0.38f, 1}, "BadgeHot"); });
 }
 
 }  // namespace calmora::catalogue::art

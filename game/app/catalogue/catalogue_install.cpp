@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/app/catalogue/catalogue_art.h"
 #include "game/app/catalogue/catalogue_templates.h"
@@ -48,6 +49,8 @@ eng::GameObject& emptyMessage(eng::Transform& panel) {
 
 TabToyPanel& installToyPanel(const eng::ui::ScrollParts& page, bool isFavourite) {
   catalogue::registerTemplates();
+  // The scroll area fills its page; its rows are as wide as the page.
+  ui::rectOf(page.view.gameObject()).stretchToParent();
   auto& rt = ui::makeRect(isFavourite ? "FavouritePanel" : "ToyPanel", page.content.transform());
   rt.setAnchors({0, 1}, {1, 1});
   rt.setPivot({0.5f, 1});

@@ -108,6 +108,10 @@ void nativeSlot(eng::Transform& parent, NativeSlotKind kind, eng::Vec2 size) {
   auto& slot = ui::makePanel(kNativeSlotName, parent, theme::palette().backgroundDeep, 36, false);
   slot.raycastTarget = false;
   rect(slot).setSizeDelta(size);
+  // A quiet caption until an ad fills the slot (the filler may remove it).
+  auto& caption = ui::makeLabel("Placeholder", slot.transform(), "Sponsored", theme::fonts().caption,
+                                theme::palette().inkSoft.withAlpha(0.55f), ui::TextAnchor::MiddleCenter);
+  rect(caption).stretchToParent();
   if (filler()) filler()(slot.gameObject(), kind);
 }
 

@@ -52,7 +52,7 @@ std::shared_ptr<eng::Sprite> finish(const std::shared_ptr<eng::Texture2D>& tex, 
 }  // namespace
 
 std::shared_ptr<eng::Sprite> cookie() {
-  if (auto s = look::uiIcon("FortuneCookie")) return s;
+  if (auto s = look::uiIcon("FORTUNE_COOKIE")) return s;
   static std::shared_ptr<eng::Sprite> painted = [] {
     auto tex = std::make_shared<eng::Texture2D>(kSize, kSize);
     paint::Painter p(*tex);

@@ -29,7 +29,7 @@ ui::Text& text(const char* name, eng::Transform& parent, std::string_view s, flo
 }
 
 ui::Button& closeCross(eng::Transform& card) {
-  auto& b = look::iconButton("BtnClose", card, "Close", "x", 96);
+  auto& b = look::iconButton("BtnClose", card, "CLOSE", "x", 96);
   ui::placeAt(rect(b), {1, 1}, {-28, -28}, {96, 96});
   return b;
 }
@@ -52,7 +52,7 @@ void buildOffer(eng::Transform& canvas, FortuneCookieOffer& offer) {
   watch.onClick.addWiredNoArgs(offer, &FortuneCookieOffer::OnClickShowVideoFortuneCookies);
   if (auto* label = watch.transform().find("Label"))
     ui::rectOf(label->gameObject()).setAnchoredPosition({36, 0});
-  auto& video = ui::makeImage("IconVideo", watch.transform(), eng::Color::white(), look::uiIcon("Video"));
+  auto& video = ui::makeImage("IconVideo", watch.transform(), eng::Color::white(), look::uiIcon("VIDEO"));
   video.raycastTarget = false;
   ui::placeAt(rect(video), {0, 0.5f}, {64, 0}, {60, 60});
   if (!video.sprite()) video.setColor(eng::Color::clear());
@@ -70,9 +70,9 @@ void buildOffer(eng::Transform& canvas, FortuneCookieOffer& offer) {
 // Halves part and turn, then the slip with the message unrolls between them.
 std::shared_ptr<eng::AnimationClip> openingClip() {
   auto clip = std::make_shared<eng::AnimationClip>("OpenCookies");
-  clip->setKeys("Cookie/Left", "position.x", {{0, -62}, {0.25f, -70}, {0.7f, -190}});
+  clip->setKeys("Cookie/Left", "position.x", {{0, -62}, {0.25f, -70}, {0.7f, -150}});
   clip->setKeys("Cookie/Left", "rotation.z", {{0, 0}, {0.25f, -4}, {0.7f, 16}});
-  clip->setKeys("Cookie/Right", "position.x", {{0, 62}, {0.25f, 70}, {0.7f, 190}});
+  clip->setKeys("Cookie/Right", "position.x", {{0, 62}, {0.25f, 70}, {0.7f, 150}});
   clip->setKeys("Cookie/Right", "rotation.z", {{0, 0}, {0.25f, 4}, {0.7f, -16}});
   clip->setKeys("Cookie/Slip", "scale.x", {{0, 0}, {0.45f, 0}, {1.0f, 1}});
   clip->setKeys("Cookie/Slip", "scale.y", {{0, 0}, {0.45f, 0.4f}, {0.7f, 1}});
@@ -82,23 +82,23 @@ std::shared_ptr<eng::AnimationClip> openingClip() {
 
 void buildCracked(eng::Transform& canvas, FortuneCookieOffer& offer) {
   const auto& pal = theme::palette();
-  auto& card = look::popupCard("PopUpCrackEnjoy", canvas, 920, 1080);
+  auto& card = look::popupCard("PopUpCrackEnjoy", canvas, 920, 1000);
   auto& popup = card.transform().parent()->gameObject();
   auto& crack = popup.addComponent<PopUpCrackEnjoy>();
   text("Title", card.transform(), "Your fortune", theme::fonts().title, pal.ink, {0, -70}, {760, 90});
 
   auto& cookie = ui::makeRect("Cookie", card.transform());
-  ui::placeAt(cookie, {0.5f, 1}, {0, -200}, {860, 420});
+  ui::placeAt(cookie, {0.5f, 1}, {0, -170}, {860, 520});
   auto half = [&](const char* name, bool left) {
     auto& img = ui::makeImage(name, cookie.transform(), eng::Color::white(), fortune_art::cookieHalf(left));
     img.raycastTarget = false;
-    ui::placeAt(rect(img), {0.5f, 0.5f}, {left ? -62.0f : 62.0f, 40}, {300, 300});
+    ui::placeAt(rect(img), {0.5f, 0.5f}, {left ? -62.0f : 62.0f, 80}, {340, 340});
   };
   half("Left", true);
   half("Right", false);
   auto& slip = ui::makePanel("Slip", cookie.transform(), pal.surface, 14, true);
   slip.raycastTarget = false;
-  ui::placeAt(rect(slip), {0.5f, 0.5f}, {0, -110}, {760, 200});
+  ui::placeAt(rect(slip), {0.5f, 0.5f}, {0, -170}, {720, 180});
   auto& message = ui::makeLabel("Message", slip.transform(), "", theme::fonts().body, pal.ink,
                                 ui::TextAnchor::MiddleCenter);
   message.setBestFit(true, 24, theme::fonts().body);

@@ -143,7 +143,7 @@ void CanvasProcessRelax::animateHeart() {
   heart->transform().setLocalScale({grow, grow, 1});
   if (auto* rt = heart->getComponent<eng::ui::RectTransform>()) {
     eng::Vec2 p = rt->anchoredPosition();
-    rt->setAnchoredPosition({p.x, 40 + 70 * t});
+    rt->setAnchoredPosition({p.x, 14 + 44 * t});
   }
   if (auto* img = heart->getComponent<eng::ui::Image>()) {
     eng::Color c = img->color();

@@ -43,7 +43,7 @@ void buildContinuePopup(eng::Transform& popupsCanvas, OrvCalmoraController& hub)
   auto& watch = ui::makeButton("BtnContinue", card.transform(), "Keep playing");
   ui::placeAt(rect(watch), {0.5f, 0}, {0, 200}, {620, theme::metrics().buttonHeight});
   if (auto* label = watch.transform().find("Label")) ui::rectOf(label->gameObject()).setAnchoredPosition({36, 0});
-  auto& video = ui::makeImage("IconVideo", watch.transform(), eng::Color::white(), look::uiIcon("Video"));
+  auto& video = ui::makeImage("IconVideo", watch.transform(), eng::Color::white(), look::uiIcon("VIDEO"));
   video.raycastTarget = false;
   ui::placeAt(rect(video), {0, 0.5f}, {70, 0}, {60, 60});
   if (!video.sprite()) video.setColor(eng::Color::clear());

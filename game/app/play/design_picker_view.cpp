@@ -22,18 +22,19 @@ namespace paint = eng::paint;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
-// The plate under a design's picture. Painted light, so the mark's tint shows as given: white
-// keeps it bright, red turns it red.
-std::shared_ptr<eng::Sprite> plate() {
+// The selection mark: a ring around the design. Painted in a cool teal so the mark's tint
+// reads as intended: white shows the teal ring on the chosen design, red leaves a quiet dark
+// rim on the others.
+std::shared_ptr<eng::Sprite> ring() {
   static std::shared_ptr<eng::Sprite> s = [] {
     auto tex = std::make_shared<eng::Texture2D>(128, 128);
     paint::Painter p(*tex);
     p.clear();
-    auto shape = paint::Path::roundedRect({4, 4, 120, 120}, 30);
-    p.fill(shape, paint::Brush::linear({64, 124}, {64, 4}, {1, 1, 1, 1}, {0.86f, 0.86f, 0.86f, 1}));
-    p.rim(shape, {{-0.4f, 0.9f}, 10, 5, {1, 1, 1, 0.8f}});
+    auto outer = paint::Path::roundedRect({3, 3, 122, 122}, 36);
+    p.stroke(outer, 6, paint::Brush(eng::Color{0.30f, 0.74f, 0.68f, 1}));
+    p.stroke(paint::Path::roundedRect({8, 8, 112, 112}, 31), 3, paint::Brush(eng::Color{0.30f, 0.74f, 0.68f, 0.35f}));
     tex->apply();
-    return eng::Sprite::fromTexture(tex, 100, {40, 40, 40, 40});
+    return eng::Sprite::fromTexture(tex, 100, {44, 44, 44, 44});
   }();
   return s;
 }
@@ -93,15 +94,15 @@ DesignPicker& buildDesignPicker(eng::Transform& toyRoot, const std::vector<std::
     click.endValue = {0.9f, 0.9f, 1};
 
     // Child 0: a soft inset; child 1: the selection mark; then the picture and the badge.
-    auto& inset = ui::makeImage("Inset", base.transform(), pal.backgroundDeep, theme::rounded());
+    auto& inset = ui::makeImage("Inset", base.transform(), pal.surface, theme::rounded());
     inset.type = ui::Image::Type::Sliced;
+    inset.pixelsPerUnitMultiplier = theme::radiusMultiplier(28);
     inset.raycastTarget = false;
-    rect(inset).stretchToParent(4);
-    auto& mark = ui::makeImage("Mark", base.transform(), eng::Color{1, 0, 0, 1}, plate());
+    rect(inset).stretchToParent(10);
+    auto& mark = ui::makeImage("Mark", base.transform(), eng::Color{1, 0, 0, 1}, ring());
     mark.type = ui::Image::Type::Sliced;
-    mark.pixelsPerUnitMultiplier = 1.2f;
     mark.raycastTarget = false;
-    rect(mark).stretchToParent(8);
+    rect(mark).stretchToParent(0);
     auto& picture = ui::makeImage("Picture", base.transform(), eng::Color::white(), pictures[i]);
     picture.raycastTarget = false;
     picture.preserveAspect = true;

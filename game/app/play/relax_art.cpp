@@ -119,7 +119,7 @@ std::array<std::shared_ptr<eng::Sprite>, 5> faces() {
 }
 
 std::shared_ptr<eng::Sprite> heart() {
-  if (auto s = look::uiIcon("Heart")) return s;
+  if (auto s = look::uiIcon("HEART")) return s;
   static std::shared_ptr<eng::Sprite> painted = [] {
     auto tex = std::make_shared<eng::Texture2D>(128, 128);
     paint::Painter p(*tex);

@@ -44,7 +44,7 @@ CanvasProcessRelax& buildRelaxMeter(eng::Transform& toyRoot) {
 
   auto& heart = ui::makeImage("EffectHeart", faceWell.transform(), eng::Color::white(), relax_art::heart());
   heart.raycastTarget = false;
-  ui::placeAt(rect(heart), {0.5f, 0.5f}, {34, 40}, {64, 64});
+  ui::placeAt(rect(heart), {0.5f, 0.5f}, {36, 14}, {60, 60});
   heart.gameObject().setActive(false);
 
   auto& caption = ui::makeLabel("Caption", card.transform(), "Relax", theme::fonts().caption, pal.inkSoft,

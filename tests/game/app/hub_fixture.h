@@ -102,6 +102,9 @@ class HubFixture : public ::testing::Test {
     }
     hub()->OpenAdsConplete();
     ASSERT_TRUE(app->runUntil([] { return menuShown(); }, 200));
+    // An app-open ad that loaded meanwhile is closed, as the player would.
+    while (closeAd()) {
+    }
   }
 
   virtual void configure() {}
