@@ -221,6 +221,11 @@ TEST_F(CatalogueHubTest, FavouritesTabFollowsTheStarsAcrossARestart) {
   auto result = app->runScript("favourite SPIN\nfavourite popit\n");
   ASSERT_EQ(result.exitCode, 0) << result.message;
   EXPECT_EQ(state("favourites"), nlohmann::json({"SPIN", "POPIT"}));
+  EXPECT_GE(state("sounds").get<int>(), 2);  // each star clicks
+  EXPECT_EQ(state("vibrations"), 0);
+  EXPECT_TRUE(state("relax").is_null());  // no toy, no meter
+  ASSERT_EQ(app->runScript("settings\n").exitCode, 0);
+  EXPECT_TRUE(popupShown("PopUpSetting"));
 
   boot();  // a restart on the same data folder
   openMenu();

@@ -22,9 +22,15 @@ class FortuneTest : public testing::HubFixture {
   std::vector<FortuneCookiesData> messages = {{1, "first"}, {2, "second"}, {3, "third"}};
   FortuneCookieOffer* offer() { return FortuneCookieOffer::instance(); }
   bool offered() { return offer()->PopUpFortuneCookies->activeSelf(); }
-  bool check() {
+  // A later check, as on a return to the menu (which takes the native ad the offer showed away).
+  bool offerAgain() {
+    if (auto* m = MediationController::instance()) m->HideNativeAd();
+    app->step(2);
     offer()->CheckFortuneCookies();
-    bool shown = offered();
+    return offered();
+  }
+  bool check() {
+    bool shown = offerAgain();
     if (shown) offer()->PopUpFortuneCookies->setActive(false);
     return shown;
   }
@@ -45,7 +51,7 @@ TEST_F(FortuneTest, OfferedWhenTheMenuOpensThenPausedAfterADismissalAndDailyAfte
   app->advanceWall(1);
   EXPECT_TRUE(check());
 
-  offer()->CheckFortuneCookies();
+  ASSERT_TRUE(offerAgain());
   crack();
   EXPECT_FALSE(offered());
   EXPECT_TRUE(popupShown("PopUpCrackEnjoy"));
@@ -65,11 +71,14 @@ TEST_F(FortuneTest, NoOfferWhenSwitchedOffAwayFromTheMenuOrUnderANativeAd) {
   hub()->nameToySelect = "POPIT";
   EXPECT_FALSE(check());
   hub()->nameToySelect = "MENU";
-  auto& native = hub()->gameObject().addComponent<NativeAdsController>();
-  native.isShowAd = true;
-  EXPECT_FALSE(check());
-  native.isShowAd = false;
-  EXPECT_TRUE(check());
+  auto* native = NativeAdsController::instance();
+  if (!native) native = &hub()->gameObject().addComponent<NativeAdsController>();
+  native->isShowAd = true;
+  offer()->CheckFortuneCookies();
+  EXPECT_FALSE(offered());
+  native->isShowAd = false;
+  offer()->CheckFortuneCookies();
+  EXPECT_TRUE(offered());
 }
 
 TEST_F(FortuneTest, CrackedCookieRevealsItsButtonsAfterTheOpeningAndCracksAtPointSix) {
