@@ -32,6 +32,7 @@ std::vector<eng::ExtraOption> gameOptions() {
       {"--demo", true, "build an engine or game gallery instead of the game (ui, gallery, sounds, touch, ...)"},
       {"--services", true, "none (offline), or the address of services already running; default: start them here"},
       {"--config", true, "KEY=FILE: the local services serve FILE as remote document KEY (repeatable)"},
+      {"--fast-start", false, "benchmarks: the hub's loading waits take no time"},
   };
 }
 
@@ -39,11 +40,14 @@ std::vector<eng::ExtraOption> gameOptions() {
 calmora::GameServices* gServices = nullptr;
 
 eng::BootFn bootFor(const eng::CommandLine& cl) {
-  if (!cl.has("--demo"))
-    return [](eng::Engine& engine) {
+  if (!cl.has("--demo")) {
+    calmora::BootOptions options;
+    options.fastStart = cl.has("--fast-start");
+    return [options](eng::Engine& engine) {
       if (gServices) gServices->registerScriptCommands(engine);
-      calmora::bootGame(engine);
+      calmora::bootGame(engine, options);
     };
+  }
   std::string name = cl.value("--demo");
   return [name](eng::Engine& engine) {
     std::string error;

@@ -39,6 +39,14 @@ void addScriptCommands(eng::Engine& engine) {
     if (!c->opzioni || !c->opzioni->activeInHierarchy()) call.fail("no toy is open");
     h->BackMenuFromToy();
   });
+  cmds.registerCommand("wait-menu", [](eng::ScriptCall& call) {
+    call.expectArgs(0, 1);
+    double limit = call.args().empty() ? 60 : call.number(0);
+    for (int left = call.framesFor(limit); !menuShown(); --left) {
+      if (left <= 0) call.fail(fmt::format("the menu did not show within {} s", limit));
+      if (!call.runFrames(1)) return;
+    }
+  });
 }
 
 void addReportState(eng::Engine& engine) {
@@ -76,7 +84,12 @@ void addReportState(eng::Engine& engine) {
 
 }  // namespace
 
-void bootGame(eng::Engine& engine) {
+bool menuShown() {
+  auto* h = OrvCalmoraController::instance();
+  return h && h->isFirstOpen && h->isHome && (!h->LoadingAnim || !h->LoadingAnim->activeInHierarchy());
+}
+
+void bootGame(eng::Engine& engine, const BootOptions& options) {
   registerBuiltInAssets();
   registerHubTemplate();
   // A desktop has no flashlight: its plug-in calls light a glow at the screen edge.
@@ -93,6 +106,7 @@ void bootGame(eng::Engine& engine) {
     return;
   }
   engine.world().instantiate(*tmpl, eng::Vec3{}, eng::Quat::identity());
+  if (auto* h = OrvCalmoraController::instance()) h->fastStart = options.fastStart;
   eng::log::info("Calmora started");
 }
 

@@ -7,6 +7,13 @@ class Engine;
 
 namespace calmora {
 
-void bootGame(eng::Engine& engine);
+struct BootOptions {
+  bool fastStart = false;  // --fast-start: the hub's loading waits take no time (benchmarks)
+};
+
+void bootGame(eng::Engine& engine, const BootOptions& options = {});
+
+// The hub has finished loading and shows its menu.
+bool menuShown();
 
 }  // namespace calmora

@@ -135,6 +135,7 @@ void OrvCalmoraController::showPopup(eng::GameObject* popup, bool show) {
 // ---- loading ---------------------------------------------------------------------------------
 
 void OrvCalmoraController::SetProgressLoading(float value, float timeDue, std::function<void()> callSuccess) {
+  if (fastStart) timeDue = 0;
   eng::ui::RectTransform* bar = loadingProgress.get();
   if (!bar) {
     if (callSuccess) callSuccess();
@@ -225,7 +226,7 @@ void OrvCalmoraController::finishOpening() {
                  [g](float a) {
                    if (g) g->setAlpha(a);
                  },
-                 0.0f, 0.5f)
+                 0.0f, fastStart ? 0.0f : 0.5f)
       .setTarget(*group)
       .onComplete([g, self] {
         if (g) g->blocksRaycasts = false;

@@ -35,6 +35,7 @@ class OrvCalmoraController : public eng::Component, public SingleInstance<OrvCal
   std::string nameToySelect = "MENU";
   int BackCount = 0;
   int timeOutCheckConnect = 4;
+  bool fastStart = false;  // benchmarks only: the loading waits take no time
   std::vector<std::shared_ptr<eng::Sprite>> iconToys;
   std::string status;  // the loading status line as last set
 
