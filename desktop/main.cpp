@@ -2,6 +2,7 @@
 #include "desktop/boot.h"
 #include "desktop/demos.h"
 #include "desktop/services_setup.h"
+#include "game/ads/views/ads_boot.h"
 #include "desktop/desktop_window.h"
 #include "engine/backends/gl/gl_render_backend.h"
 #include "engine/backends/sdl/sdl_audio_backend.h"
@@ -32,6 +33,7 @@ std::vector<eng::ExtraOption> gameOptions() {
       {"--demo", true, "build an engine or game gallery instead of the game (ui, gallery, sounds, touch, ...)"},
       {"--services", true, "none (offline), or the address of services already running; default: start them here"},
       {"--config", true, "KEY=FILE: the local services serve FILE as remote document KEY (repeatable)"},
+      {"--ads", true, "the local test ad networks: fill=0.9,latency=0.5 (also init, countdown, rewarded, seed)"},
       {"--fast-start", false, "benchmarks: the hub's loading waits take no time"},
   };
 }
@@ -149,6 +151,10 @@ int main(int argc, char** argv) {
   if (cl.help) {
     std::fputs(eng::commandLineHelp(gameOptions()).c_str(), stdout);
     return 0;
+  }
+  if (cl.has("--ads") && !calmora::applyAdsOption(cl.value("--ads"), error)) {
+    std::fprintf(stderr, "calmora: %s\n", error.c_str());
+    return 2;
   }
   // Nobody closes an offscreen or virtual-display window: a screenshot run without a frame count
   // or script stops after the headless default, so it always ends with its picture.

@@ -8,8 +8,10 @@
 #include "engine/runtime/script_commands.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/ads/views/ads_boot.h"
 #include "game/app/controller.h"
 #include "game/app/hub_builder.h"
+#include "game/app/offers/hub_offers.h"
 #include "game/app/icons/builtin_assets.h"
 #include "game/audio/flash_light.h"
 #include "engine/render/components/device_overlay.h"
@@ -98,6 +100,8 @@ void bootGame(eng::Engine& engine, const BootOptions& options) {
   eng::currentPlatform().urlPolicy().allowScheme("market");
   addScriptCommands(engine);
   addReportState(engine);
+  bootAds(engine);
+  bootOffers(engine);
   addPlayScriptCommands(engine);
   addPlayReportState(engine);
   eng::GameObject* tmpl = eng::Templates::load(kHubTemplate);

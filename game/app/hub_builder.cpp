@@ -13,7 +13,9 @@
 #include "game/app/catalogue/catalogue_install.h"
 #include "game/app/controller.h"
 #include "game/app/fortune/fortune_popups.h"
+#include "game/ads/views/ads_hub.h"
 #include "game/app/hub_look.h"
+#include "game/app/offers/hub_offers.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/continue_popup.h"
 #include "game/app/zrk_controller.h"
@@ -272,6 +274,7 @@ void buildHub(eng::GameObject& root) {
   services.addComponent<VibrationController>();
   auto& launcher = services.addComponent<Controller>();
   auto& hub = services.addComponent<OrvCalmoraController>();
+  addAdsServices(services);
 
   // The menu holds the hub camera, so a running toy's camera is the only one.
   auto& menu = w.createObject("Menu", &root.transform());
@@ -289,6 +292,7 @@ void buildHub(eng::GameObject& root) {
   buildUpdatePanel(root.transform());
   buildLoading(root.transform(), hub);
   installFortuneCookies(root);
+  buildHubOffers(root, services, cam, hub);
   addButtonClickAudio(root, SoundLibrary::get("click"));
 }
 

@@ -23,6 +23,7 @@
 #include "game/ads/mediation_controller.h"
 #include "game/ads/native_ads_controller.h"
 #include "game/app/controller.h"
+#include "game/app/utilities/find_cam_canvas.h"
 #include "game/audio/audio_controller.h"
 #include "game/services/data_controller.h"
 #include "game/services/endpoints.h"
@@ -199,7 +200,7 @@ void OrvCalmoraController::OpenAdsConplete() {
   eng::Tweens::pauseAll();
   eng::log::info("Open Game Call");
   isFirstOpen = true;
-  if (auto* a = AppOpenAdController::instance()) a->isFirstOpen = true;
+  if (auto* a = AppOpenAdController::instance()) a->SetFirstOpen();
   setStatus("Open Game");
   eng::Ref<OrvCalmoraController> self(this);
   SetProgressLoading(900, 0.5f, [self] {
@@ -399,6 +400,7 @@ void OrvCalmoraController::BackMenuFromToy() {
 void OrvCalmoraController::BackMenu() {
   isHome = true;
   nameToySelect = "MENU";
+  FindCamCanvas::EnableAll(world());
   eng::currentPlatform().setQualityLevel(5, true);
   if (auto* m = MediationController::instance()) m->HideNativeAd();
   if (auto* c = Controller::instance()) c->CreaScena(Controller::kMenu);

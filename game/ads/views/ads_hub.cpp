@@ -1,0 +1,73 @@
+#include "game/ads/views/ads_hub.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "game/ads/ads_controller.h"
+#include "game/ads/app_open_ad_controller.h"
+#include "game/ads/collapsible_banner.h"
+#include "game/ads/mediation_controller.h"
+#include "game/ads/native_ads_controller.h"
+#include "game/ads/native_ads_mediation_plugin.h"
+#include "game/ads/network_ads_controller.h"
+#include "game/ads/views/banner_ad_view.h"
+#include "game/ads/views/full_screen_ad_view.h"
+#include "game/ads/views/native_panel_view.h"
+
+namespace calmora {
+namespace {
+
+namespace ui = eng::ui;
+namespace theme = eng::ui::theme;
+
+// The mediation account's units (settings; the local networks serve any id).
+constexpr const char* kInterUnit = "calmora-inter-0001";
+constexpr const char* kRewardUnit = "calmora-reward-0001";
+constexpr const char* kBannerUnit = "calmora-banner-0001";
+constexpr const char* kMrecUnit = "calmora-mrec-0001";
+constexpr const char* kNativeUnit = "calmora-native-0001";
+
+// The cover under an app-open ad while it opens.
+eng::GameObject& buildAppOpenCover(eng::Transform& root) {
+  const auto& pal = theme::palette();
+  ui::CanvasOptions o;
+  o.sortingOrder = 55;  // over the loading screen, under the ad itself
+  o.match = 0;
+  auto& canvas = ui::makeCanvas("AppOpenCover", o, &root);
+  auto& cover = ui::makeImage("PopupOverlayOpenAds", canvas.transform(), pal.background);
+  ui::rectOf(cover.gameObject()).stretchToParent();
+  auto& text = ui::makeLabel("Label", cover.transform(), "Opening ad\xE2\x80\xA6", theme::fonts().body, pal.inkSoft,
+                             ui::TextAnchor::MiddleCenter);
+  ui::rectOf(text.gameObject()).stretchToParent();
+  cover.gameObject().setActive(false);
+  return cover.gameObject();
+}
+
+}  // namespace
+
+void addAdsServices(eng::GameObject& services) {
+  auto& mediation = services.addComponent<MediationController>();
+  mediation.ANDROID_INTER_AD_UNIT_ID = kInterUnit;
+  mediation.ANDROID_REWARD_AD_UNIT_ID = kRewardUnit;
+  mediation.ANDROID_BANNER_AD_UNIT_ID = kBannerUnit;
+  mediation.ANDROID_MREC_AD_UNIT_ID = kMrecUnit;
+  mediation.ANDROID_NATIVE_AD_UNIT_ID = kNativeUnit;
+  services.addComponent<AdsController>();
+  services.addComponent<NetworkAdsController>();
+  services.addComponent<AppOpenAdController>();
+  services.addComponent<CollapsibleBanner>();
+  services.addComponent<NativeAdsController>();
+  services.addComponent<NativeAdsMediationPlugin>();
+}
+
+void buildAdsViews(eng::Transform& root, eng::GameObject& services) {
+  if (auto* native = services.getComponent<NativeAdsController>()) NativeAdPanelView::Build(root, *native);
+  BannerAdView::Build(root);
+  eng::GameObject& cover = buildAppOpenCover(root);
+  if (auto* open = services.getComponent<AppOpenAdController>()) open->popupOverlayOpenAds = cover;
+  FullScreenAdView::Build(root);
+}
+
+}  // namespace calmora

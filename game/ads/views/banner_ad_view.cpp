@@ -1,0 +1,146 @@
+#include "game/ads/views/banner_ad_view.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "game/ads/local/local_ad_networks.h"
+#include "game/ads/local/local_network_ads_sdk.h"
+#include "game/ads/views/ad_glyphs.h"
+
+#include <functional>
+
+namespace calmora {
+namespace {
+
+namespace ui = eng::ui;
+namespace theme = eng::ui::theme;
+
+ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
+
+void setActive(eng::GameObject* o, bool on) {
+  if (o && o->activeSelf() != on) o->setActive(on);
+}
+
+struct BannerCopy {
+  const char* headline;
+  const char* line;
+};
+constexpr BannerCopy kCopies[] = {
+    {"Sunny Farm Stories", "Grow, harvest and relax"},
+    {"Paper Boat Puzzles", "Fold your way down the river"},
+    {"Starlight Jigsaw", "One calm piece at a time"},
+    {"Tea Shop Tycoon", "Brew the perfect cup"},
+};
+
+}  // namespace
+
+void BannerAdView::update() {
+  auto* ctx = eng::Context::current();
+  auto* net = ctx ? ctx->findSystem<LocalAdNetworks>() : nullptr;
+  std::shared_ptr<LocalBannerView> banner = net ? net->network().currentBanner() : nullptr;
+  bool shown = banner && banner->visible() && banner->loaded();
+  bool expanded = shown && banner->expanded();
+  // A banner view is loaded once (a new load makes a new view), so its pointer names its ad.
+  if (shown && banner.get() != filledFor_) fill(*banner);
+  banner_ = banner;
+  if (shown == shown_ && expanded == expanded_) return;
+  shown_ = shown;
+  expanded_ = expanded;
+  setActive(root.get(), shown);
+  setActive(expandedPart.get(), expanded);
+  if (auto* p = panel.get()) p->setSizeDelta({p->sizeDelta().x, expanded ? kExpandedHeight : kCollapsedHeight});
+  if (auto* icon = toggleIcon.get()) icon->setSprite(adviews::chevronGlyph(!expanded));
+}
+
+void BannerAdView::fill(const LocalBannerView& banner) {
+  filledFor_ = &banner;
+  const auto info = banner.getResponseInfo();
+  unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(info.responseId));
+  const BannerCopy& copy = kCopies[seed % 4];
+  if (auto* t = headline.get()) t->setText(copy.headline);
+  if (auto* t = caption.get())
+    t->setText(std::string(copy.line) + "  \xC2\xB7  " + info.loadedAdapterResponseInfo.adSourceName);
+  if (auto* img = smallPicture.get()) img->setSprite(adviews::motifPicture(seed, 128, 128, 22));
+  if (auto* img = bigPicture.get()) img->setSprite(adviews::motifPicture(seed + 7, 960, 400, 30));
+}
+
+void BannerAdView::OnClickToggle() {
+  auto b = banner_.lock();
+  if (!b) return;
+  if (b->expanded()) b->collapse();
+  else b->expand();
+}
+
+BannerAdView& BannerAdView::Build(eng::Transform& parent) {
+  const auto& pal = theme::palette();
+  ui::CanvasOptions o;
+  o.sortingOrder = 15;  // over the menu, under the popups' dimming
+  o.match = 0;
+  auto& canvas = ui::makeCanvas("BannerCanvas", o, &parent);
+  auto& view = canvas.gameObject().addComponent<BannerAdView>();
+
+  auto& rootRect = ui::makeRect("CollapsibleBanner", canvas.transform());
+  rootRect.stretchToParent();
+  view.root = rootRect.gameObject();
+
+  auto& panel = ui::makePanel("Panel", rootRect.transform(), pal.surface, 0, true);
+  auto& pr = rect(panel);
+  pr.setAnchors({0, 0}, {1, 0});
+  pr.setPivot({0.5f, 0});
+  pr.setAnchoredPosition({0, 0});
+  pr.setSizeDelta({0, kCollapsedHeight});
+  view.panel = pr;
+
+  // The strip: picture, headline and line, an "Ad" mark and a call to action.
+  auto& strip = ui::makeRect("Strip", panel.transform());
+  strip.setAnchors({0, 0}, {1, 0});
+  strip.setPivot({0.5f, 0});
+  strip.setAnchoredPosition({0, 0});
+  strip.setSizeDelta({0, kCollapsedHeight});
+  auto& small = ui::makeImage("Icon", strip.transform(), eng::Color::white(), nullptr);
+  small.raycastTarget = false;
+  ui::placeAt(rect(small), {0, 0.5f}, {40, 0}, {118, 118});
+  view.smallPicture = small;
+  auto& chip = ui::makePanel("AdChip", strip.transform(), pal.butter, 12, false);
+  ui::placeAt(rect(chip), {0, 0.5f}, {182, 34}, {62, 38});
+  auto& chipText = ui::makeLabel("Label", chip.transform(), "Ad", theme::fonts().caption * 0.8f, pal.ink,
+                                 ui::TextAnchor::MiddleCenter);
+  rect(chipText).stretchToParent();
+  auto& head = ui::makeLabel("Headline", strip.transform(), "", theme::fonts().body, pal.ink);
+  ui::placeAt(rect(head), {0, 0.5f}, {258, 34}, {520, 50});
+  view.headline = head;
+  auto& line = ui::makeLabel("Line", strip.transform(), "", theme::fonts().caption, pal.inkSoft);
+  ui::placeAt(rect(line), {0, 0.5f}, {182, -26}, {600, 46});
+  view.caption = line;
+  auto& cta = ui::makeButton("BtnBannerAction", strip.transform(), "Open", theme::ButtonStyle::Primary);
+  ui::placeAt(rect(cta), {1, 0.5f}, {-40, 0}, {200, 92});
+
+  // The expanded part above the strip.
+  auto& big = ui::makeImage("Picture", panel.transform(), eng::Color::white(), nullptr);
+  big.raycastTarget = false;
+  big.preserveAspect = true;
+  ui::placeAt(rect(big), {0.5f, 1}, {0, -40}, {960, 400});
+  view.bigPicture = big;
+  view.expandedPart = big.gameObject();
+  big.gameObject().setActive(false);
+
+  // The tab that collapses and expands, riding on the panel's top edge.
+  auto& tab = ui::makeImage("BtnBannerToggle", panel.transform(), pal.surface, theme::circle());
+  ui::placeAt(rect(tab), {1, 1}, {-60, 44}, {88, 88});
+  auto& tabBtn = tab.gameObject().addComponent<ui::Button>();
+  tabBtn.colors = theme::buttonColors();
+  tabBtn.onClick.addWiredNoArgs(view, &BannerAdView::OnClickToggle);
+  auto& chevron = ui::makeImage("Icon", tab.transform(), pal.ink, adviews::chevronGlyph(true));
+  chevron.raycastTarget = false;
+  rect(chevron).stretchToParent(16);
+  view.toggle = tabBtn;
+  view.toggleIcon = chevron;
+
+  rootRect.gameObject().setActive(false);
+  return view;
+}
+
+}  // namespace calmora

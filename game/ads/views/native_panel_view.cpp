@@ -1,0 +1,108 @@
+#include "game/ads/views/native_panel_view.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "game/ads/native_ads_controller.h"
+#include "game/ads/views/ad_pictures.h"
+
+namespace calmora {
+namespace {
+
+namespace ui = eng::ui;
+namespace theme = eng::ui::theme;
+
+ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
+
+}  // namespace
+
+void NativeAdPanelView::update() {
+  auto* c = NativeAdsController::instance();
+  if (!c || c->nativeAd == shown_) return;
+  shown_ = c->nativeAd;
+  fill(*c);
+}
+
+void NativeAdPanelView::fill(const NativeAdsController& c) {
+  const NativeAdContent& a = c.content;
+  if (auto* t = headline.get()) t->setText(a.headline);
+  if (auto* t = headlineNoIcon.get()) t->setText(a.headline);
+  if (auto* t = body.get()) t->setText(a.body);
+  if (auto* t = advertiser.get()) t->setText(a.advertiser);
+  if (auto* t = callToAction.get()) t->setText(a.callToAction);
+  if (auto* img = icon.get()) img->setSprite(a.icon ? adviews::spriteOf(*a.icon, 14) : adviews::placeholderSprite());
+  if (auto* img = adChoices.get()) img->setSprite(a.adChoices ? adviews::spriteOf(*a.adChoices) : nullptr);
+  if (auto* img = picture.get())
+    img->setSprite(a.image ? adviews::spriteOf(*a.image, 22) : adviews::placeholderSprite());
+}
+
+NativeAdPanelView& NativeAdPanelView::Build(eng::Transform& parent, NativeAdsController& controller) {
+  const auto& pal = theme::palette();
+  ui::CanvasOptions o;
+  o.sortingOrder = 22;  // over the popups, which move up to make room
+  o.match = 0;
+  auto& canvas = ui::makeCanvas("NativeAdCanvas", o, &parent);
+  auto& view = canvas.gameObject().addComponent<NativeAdPanelView>();
+
+  auto& panel = ui::makePanel("NativeAdPanel", canvas.transform(), pal.surface);
+  ui::placeAt(rect(panel), {0.5f, 0}, {0, 44}, {1000, 540});
+  controller.nativeAdPanel = panel.gameObject();
+
+  auto& chip = ui::makePanel("AdChip", panel.transform(), pal.butter, 12, false);
+  ui::placeAt(rect(chip), {0, 1}, {36, -28}, {62, 38});
+  auto& chipText = ui::makeLabel("Label", chip.transform(), "Ad", theme::fonts().caption * 0.8f, pal.ink,
+                                 ui::TextAnchor::MiddleCenter);
+  rect(chipText).stretchToParent();
+  auto& online = ui::makeImage("Connected", panel.transform(), pal.mint, theme::circle());
+  online.raycastTarget = false;
+  ui::placeAt(rect(online), {0, 1}, {110, -39}, {16, 16});
+  controller.ShowIsConnected = online.gameObject();
+  auto& choices = ui::makeImage("AdChoices", panel.transform(), eng::Color::white(), nullptr);
+  choices.preserveAspect = true;
+  ui::placeAt(rect(choices), {1, 1}, {-28, -26}, {44, 44});
+  controller.adChoices = choices.gameObject();
+  view.adChoices = choices;
+
+  // Head: icon with headline and advertiser, or the headline alone.
+  auto& icon = ui::makeImage("AdIcon", panel.transform(), eng::Color::white(), nullptr);
+  ui::placeAt(rect(icon), {0, 1}, {36, -84}, {112, 112});
+  controller.adIcon = icon.gameObject();
+  view.icon = icon;
+  auto& head = ui::makeLabel("AdHeadline", panel.transform(), "", theme::fonts().heading, pal.ink);
+  ui::placeAt(rect(head), {0, 1}, {172, -88}, {760, 60});
+  controller.adHeadline = head.gameObject();
+  view.headline = head;
+  auto& headAlone = ui::makeLabel("AdHeadlineNoIcon", panel.transform(), "", theme::fonts().heading, pal.ink);
+  ui::placeAt(rect(headAlone), {0, 1}, {36, -88}, {900, 60});
+  controller.adHeadlineNoIcon = headAlone.gameObject();
+  view.headlineNoIcon = headAlone;
+  headAlone.gameObject().setActive(false);
+  auto& adv = ui::makeLabel("AdAdvertiser", panel.transform(), "", theme::fonts().caption, pal.inkSoft);
+  ui::placeAt(rect(adv), {0, 1}, {172, -150}, {600, 44});
+  controller.adAdvertiser = adv.gameObject();
+  view.advertiser = adv;
+
+  // Body: the main picture beside the text and the call to action.
+  auto& pic = ui::makeImage("AdImage", panel.transform(), eng::Color::white(), nullptr);
+  pic.preserveAspect = true;
+  ui::placeAt(rect(pic), {0, 0}, {36, 36}, {480, 270});
+  controller.adImage = pic.gameObject();
+  view.picture = pic;
+  auto& text = ui::makeLabel("AdBody", panel.transform(), "", theme::fonts().body, pal.ink, ui::TextAnchor::UpperLeft);
+  ui::placeAt(rect(text), {0, 0}, {548, 156}, {420, 150});
+  view.body = text;
+  auto& cta = ui::makePanel("AdCallToAction", panel.transform(), pal.accent, 46, false);
+  ui::placeAt(rect(cta), {1, 0}, {-36, 36}, {416, 96});
+  auto& ctaText = ui::makeLabel("Label", cta.transform(), "", theme::fonts().button, pal.onAccent,
+                                ui::TextAnchor::MiddleCenter);
+  rect(ctaText).stretchToParent();
+  controller.adCallToAction = cta.gameObject();
+  view.callToAction = ctaText;
+
+  panel.gameObject().setActive(false);
+  return view;
+}
+
+}  // namespace calmora

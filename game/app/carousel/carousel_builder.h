@@ -1,0 +1,25 @@
+#pragma once
+// The feature carousel's scene content: five featured-toy cards, the native-ad card, the
+// centre zone that notices a card dragged away, the three slide anchors and the page dots.
+namespace eng {
+class Transform;
+}
+
+namespace calmora {
+
+class FeatureBannerControl;
+
+struct FeaturedToy {
+  const char* id;
+  const char* title;
+  const char* line;
+};
+
+// The cards in show order.
+const FeaturedToy* featuredToys(int& count);
+
+// Builds the carousel at the top of the menu canvas, below its header, and moves the tabs and
+// pages down to make room.
+FeatureBannerControl& buildFeatureCarousel(eng::Transform& menuCanvas);
+
+}  // namespace calmora

@@ -1,0 +1,65 @@
+// The random-toy popup's scene content: a card with the suggested toy's icon, a play button and
+// a close button.
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "game/app/hub_look.h"
+#include "game/app/offers/popup_random_toy.h"
+#include "game/app/orv_calmora_controller.h"
+#include "game/app/utilities/popup_show.h"
+
+namespace calmora {
+namespace {
+namespace ui = eng::ui;
+namespace theme = eng::ui::theme;
+ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
+}  // namespace
+
+PopupRandomToy& PopupRandomToy::Build(eng::Transform& popupCanvas, OrvCalmoraController& hub) {
+  const auto& pal = theme::palette();
+  auto& holder = ui::makeRect("RandomToy", popupCanvas);
+  holder.stretchToParent();
+  auto& random = holder.gameObject().addComponent<PopupRandomToy>();
+
+  auto& card = look::popupCard("PopupRandomToy", holder.transform(), 860, 1000);
+  card.gameObject().addComponent<PopupShow>();
+  random.popup = card.transform().parent()->gameObject();
+  // Its design place is high enough for the native panel below it.
+  rect(card).setAnchoredPosition({0, 330});
+  hub.popupPosMoves.emplace_back(rect(card));
+
+  auto& title = ui::makeLabel("Title", card.transform(), "Try something new?", theme::fonts().title, pal.ink,
+                              ui::TextAnchor::MiddleCenter);
+  ui::placeAt(rect(title), {0.5f, 1}, {0, -60}, {760, 90});
+  auto& glow = ui::makeImage("Glow", card.transform(), pal.mint, theme::circle());
+  glow.raycastTarget = false;
+  ui::placeAt(rect(glow), {0.5f, 1}, {0, -170}, {420, 420});
+  auto& icon = ui::makeImage("IconGame", card.transform(), eng::Color::white(), look::uiIcon("SHUFFLE"));
+  icon.preserveAspect = true;
+  icon.raycastTarget = false;
+  ui::placeAt(rect(icon), {0.5f, 1}, {0, -200}, {360, 360});
+  random.iconGame = icon;
+  auto& name = ui::makeLabel("NameToy", card.transform(), "", theme::fonts().caption, pal.inkSoft,
+                             ui::TextAnchor::MiddleCenter);
+  ui::placeAt(rect(name), {0.5f, 1}, {0, -600}, {720, 50});
+  random.txtName = name;
+  auto& body = ui::makeLabel("Body", card.transform(), "Here is a toy picked just for you.", theme::fonts().body,
+                             pal.inkSoft, ui::TextAnchor::MiddleCenter);
+  ui::placeAt(rect(body), {0.5f, 1}, {0, -660}, {720, 70});
+
+  auto& play = ui::makeButton("BtnPlayRandomToy", card.transform(), "Play", theme::ButtonStyle::Primary);
+  ui::placeAt(rect(play), {0.5f, 0}, {0, 170}, {560, theme::metrics().buttonHeight});
+  play.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickPlayGame);
+  play.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickClose);
+  auto& later = ui::makeButton("BtnCloseRandomToy", card.transform(), "Maybe later", theme::ButtonStyle::Quiet);
+  ui::placeAt(rect(later), {0.5f, 0}, {0, 40}, {400, 100});
+  later.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickClose);
+
+  random.popup->setActive(false);
+  return random;
+}
+
+}  // namespace calmora

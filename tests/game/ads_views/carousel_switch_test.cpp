@@ -1,0 +1,115 @@
+// The feature carousel in the menu: automatic switches with the native card on every fourth in
+// a row, wrapping at both ends, drags that switch through the centre zone, and the pause while
+// a toy runs.
+#include "engine/scene/world.h"
+#include "game/ads/native_ads_mediation_controller.h"
+#include "game/app/carousel/feature_banner_control.h"
+#include "game_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace calmora {
+namespace {
+
+using ::testing::ElementsAre;
+
+class CarouselTest : public testing::GameFixture {
+ protected:
+  FeatureBannerControl& menu() {
+    boot();
+    script("ad-close");
+    EXPECT_TRUE(app->runUntil([] { return menuShown(); }, 200));
+    auto* c = FeatureBannerControl::instance();
+    EXPECT_NE(c, nullptr);
+    return *c;
+  }
+  // Lets a switch finish (slide and pause) before the next.
+  void settle() { app->runFor(1.3); }
+  std::string centre() { return state()["carousel"]; }
+  // A finger on the centre card, moved through these horizontal places (viewport units), then
+  // lifted; then the switch it started settles.
+  static std::string drag(std::initializer_list<float> xs) {
+    std::string s = "press 0 0.5 0.745\nframes 2\n";
+    for (float x : xs) s += "move 0 " + std::to_string(x) + " 0.745\nframes 2\n";
+    return s + "release 0\nwait 1.3";
+  }
+};
+
+TEST_F(CarouselTest, AutomaticSwitchesBringTheNextCardsAndTheNativeCardOnTheFourth) {
+  auto& c = menu();
+  EXPECT_EQ(centre(), "POPIT");
+  std::vector<std::string> seen;
+  for (int i = 0; i < 5; ++i) {
+    std::string before = c.CentreCardId();
+    ASSERT_TRUE(app->runUntil([&] { return c.CentreCardId() != before; }, 8 * 60)) << i;
+    seen.push_back(c.CentreCardId());
+  }
+  EXPECT_THAT(seen, ElementsAre("SLIME", "AQUARIUM", "BOBATEA", "NATIVE", "MAYEP"));
+  EXPECT_EQ(c.countNativeRight, 1);
+  // The dots moved with every switch, the native card's included.
+  EXPECT_EQ(c.indexNode, 0);
+  // The native card's slot loaded and showed its ad while it was in the centre.
+  auto shown = state()["ads"]["shown"];
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](auto& s) { return s["kind"] == "native"; }));
+}
+
+TEST_F(CarouselTest, SwitchingWrapsAtBothEndsOfFiveCards) {
+  auto& c = menu();
+  struct Case {
+    int from;
+    bool right;
+    const char* to;
+  } cases[] = {{4, true, "POPIT"}, {0, false, "MAYEP"}, {2, true, "BOBATEA"}, {2, false, "SLIME"}};
+  for (const auto& k : cases) {
+    c.idBannerSpawn = k.from;
+    c.Init();
+    if (k.right) c.SwitchRight();
+    else c.SwitchLeft();
+    settle();
+    EXPECT_EQ(centre(), k.to) << "from " << k.from << (k.right ? " right" : " left");
+  }
+}
+
+TEST_F(CarouselTest, AlternatingSwitchesNeverBringTheNativeCard) {
+  auto& c = menu();
+  for (int i = 0; i < 11; ++i) {
+    if (i % 2) c.SwitchLeft();
+    else c.SwitchRight();
+    settle();
+    EXPECT_NE(centre(), FeatureBannerControl::kNativeId) << i;
+  }
+  // Four to the left in a row do bring it, on the fourth.
+  for (int i = 0; i < 4; ++i) {
+    c.SwitchLeft();
+    settle();
+    EXPECT_EQ(centre() == FeatureBannerControl::kNativeId, i == 3) << i;
+  }
+}
+
+TEST_F(CarouselTest, DraggingTheCardOutOfTheCentreSwitchesThatWay) {
+  menu();
+  // Drag right: the previous card comes in from the left.
+  script(drag({0.55f, 0.7f, 0.9f}));
+  EXPECT_EQ(centre(), "MAYEP");
+  script(drag({0.45f, 0.3f, 0.1f}));
+  EXPECT_EQ(centre(), "POPIT");
+  // A short drag that stays in the zone switches nothing.
+  script(drag({0.53f, 0.56f}));
+  EXPECT_EQ(centre(), "POPIT");
+}
+
+TEST_F(CarouselTest, ItStandsStillWhileAToyRunsAndWaitsAFullRoundAfterComingBack) {
+  auto& c = menu();
+  script("open POPIT");
+  EXPECT_TRUE(c.isNotMove);
+  app->runFor(20);
+  script("back");
+  EXPECT_FALSE(c.isNotMove);
+  app->runFor(c.timeRateSwipe - 0.5);
+  EXPECT_EQ(centre(), "POPIT");
+  app->runFor(1.5);
+  EXPECT_EQ(centre(), "SLIME");
+}
+
+}  // namespace
+}  // namespace calmora
