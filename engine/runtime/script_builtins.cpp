@@ -60,6 +60,8 @@ void ScriptRunner::addBuiltins() {
     Vec2 from = c.point(0), to = c.point(2);
     double s = c.number(4);
     if (s < 0) c.fail("the time cannot be negative");
+    // Every move of a swipe is queued up front, so its length bounds the memory it takes.
+    if (s > 60) c.fail("a swipe lasts at most 60 s");
     int last = in(c).swipe(from, to, c.framesFor(s), freeFinger());
     c.runFrames(last + 1);
   });

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace eng {
@@ -68,8 +69,10 @@ Vec2 ScriptCall::point(std::size_t i) const {
 int ScriptCall::framesFor(double seconds) const {
   double dt = engine_.config().headless || engine_.config().targetFps <= 0 ? engine_.config().frameDt
                                                                            : 1.0 / engine_.config().targetFps;
-  long n = std::lround(std::ceil(seconds / dt - 1e-6));
-  return n < 1 ? 1 : static_cast<int>(n);
+  // Saturates: a long wait is a caller's choice, not an overflow.
+  double n = std::ceil(seconds / dt - 1e-6);
+  if (!(n >= 1)) return 1;
+  return n >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : static_cast<int>(n);
 }
 
 // ---- ScriptRunner ----------------------------------------------------------------------------

@@ -53,6 +53,8 @@ TEST(ScriptRunner, ErrorsEndTheRunNamingTheLine) {
       // The engine brings the UI's resolver, which names why nothing could be pressed.
       {"click PlayButton\n", "s.txt:1: click: no visible, interactable button 'PlayButton': no active button has that name"},
       {"expect-log\n", "s.txt:1: expect-log: needs the text to look for"},
+      // A swipe queues all its moves at once; a day-long one would take gigabytes.
+      {"swipe 0.1 0.1 0.9 0.9 100000\n", "s.txt:1: swipe: a swipe lasts at most 60 s"},
   };
   for (const auto& c : cases) {
     HeadlessApp app;
