@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 
 namespace calmora::ZRKDurationFile {
 
@@ -26,6 +27,11 @@ bool Parse(std::string_view text, std::vector<std::pair<std::string, double>>& o
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (!it->is_number() || !std::isfinite(it->get<double>())) {
       error = "the value of \"" + it.key() + "\" is not a number";
+      return false;
+    }
+    // Totals are kept as float; a larger value would load as infinity and never save again.
+    if (std::fabs(it->get<double>()) > static_cast<double>(std::numeric_limits<float>::max())) {
+      error = "the value of \"" + it.key() + "\" is out of range";
       return false;
     }
     entries.emplace_back(it.key(), it->get<double>());

@@ -80,7 +80,7 @@ TEST_F(SdkDurationsTest, PlayTimeSurvivesARestartAndIsReportedAtTheNextLogin) {
 }
 
 TEST_F(SdkDurationsTest, DamagedFilesAreLoggedAndReplaced) {
-  const char* bad[] = {"{not json", "[1,2]", R"({"time_play":"ten"})"};
+  const char* bad[] = {"{not json", "[1,2]", R"({"time_play":"ten"})", R"({"time_play":1e39})"};
   for (const char* content : bad) {
     ASSERT_TRUE(eng::files::writeAtomic(dir / ZRKTimePlay::kFileName, content));
     ASSERT_TRUE(eng::files::writeAtomic(dir / ZRKLevelDuration::kFileName, R"({"3":12.0,"x":1})"));
