@@ -22,6 +22,14 @@ void* counted(std::size_t n) {
 
 void* operator new(std::size_t n) { return counted(n); }
 void* operator new[](std::size_t n) { return counted(n); }
+// Also the nothrow form (stable_sort's buffer): its memory goes to the delete below.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(n);
+  } catch (...) {
+    return nullptr;
+  }
+}
 void operator delete(void* p) noexcept {
   if (p && tWatching) gHeapCalls.fetch_add(1);
   std::free(p);
