@@ -134,10 +134,10 @@ int invokeOperation(GameObject& object, const AnimationEvent& event) {
   // By index: an operation may add components to the object.
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     Component* c = object.components()[i].get();
-    for (const auto& [name, op] : ops) {
-      if (name != event.function) continue;
+    for (const auto& entry : ops) {  // not a structured binding: clang 14 cannot capture one
+      if (entry.first != event.function) continue;
       bool hit = false;
-      World::safeCall(c, "animation event", [&] { hit = op(*c, event); });
+      World::safeCall(c, "animation event", [&] { hit = entry.second(*c, event); });
       if (hit) ++received;
     }
   }
