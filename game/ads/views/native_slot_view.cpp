@@ -124,43 +124,51 @@ NativeSlotView& NativeSlotView::Build(eng::Transform& parent, Vec2 size, std::st
   slot.iconChoces = choices.gameObject();
   view.adChoices = choices;
 
-  // The text column (right of the picture, or below it).
+  // The text column (right of the picture, or below it): icon and advertiser, the title on up
+  // to two lines, the body, then the rating beside the call to action (the action alone, full
+  // width, in a narrow column).
   const float x0 = wide ? pad + picSize.x + 28 : pad;
   const float top = wide ? pad : pad + picSize.y + 20;
-  const float colW = w - x0 - pad - (wide ? 40 : 0);
+  const float colW = w - x0 - pad;
+  const bool narrow = colW < 360;
   auto& icon = ui::makeImage("IconApp", panel.transform(), eng::Color::white(), nullptr);
   clickable(icon.gameObject());
-  ui::placeAt(rect(icon), {0, 1}, {x0, -top}, {72, 72});
+  ui::placeAt(rect(icon), {0, 1}, {x0, -top}, {64, 64});
   slot.iconApp = icon.gameObject();
   view.icon = icon;
-  auto& title = clickableLabel("TxtTitle", panel.transform(), theme::fonts().body, pal.ink);
-  title.setBestFit(true, 22, theme::fonts().body);
-  ui::placeAt(rect(title), {0, 1}, {x0 + 88, -top}, {colW - 88, 44});
-  slot.txtTitle = title.gameObject();
-  view.title = title;
   auto& adv = clickableLabel("TxtAdvertiser", panel.transform(), theme::fonts().caption * 0.9f, pal.inkSoft);
-  ui::placeAt(rect(adv), {0, 1}, {x0 + 88, -top - 44}, {colW - 88, 32});
+  adv.setBestFit(true, 16, theme::fonts().caption * 0.9f);
+  ui::placeAt(rect(adv), {0, 1}, {x0 + 78, -top - 14}, {colW - 78 - 44, 36});
   slot.txtAdvertiser = adv.gameObject();
   view.advertiser = adv;
+  auto& title = clickableLabel("TxtTitle", panel.transform(), theme::fonts().body, pal.ink, ui::TextAnchor::UpperLeft);
+  title.setBestFit(true, 22, theme::fonts().body);
+  ui::placeAt(rect(title), {0, 1}, {x0, -top - 76}, {colW, 84});
+  slot.txtTitle = title.gameObject();
+  view.title = title;
 
   const float ctaH = std::min(84.0f, h * 0.24f);
-  const float bodyTop = top + 90;
-  const float bodyH = std::max(0.0f, h - bodyTop - ctaH - pad - 14);
-  auto& text = ui::makeLabel("TxtDes", panel.transform(), "", theme::fonts().caption, pal.ink, ui::TextAnchor::UpperLeft);
-  text.setBestFit(true, 18, theme::fonts().caption);
-  ui::placeAt(rect(text), {0, 1}, {x0, -bodyTop}, {colW + (wide ? 40 : 0), bodyH});
-  slot.txtDes = text.gameObject();
-  view.body = text;
-  if (bodyH < 20) text.gameObject().setActive(false);
+  const float bodyTop = top + 166;
+  const float bodyH = h - bodyTop - ctaH - pad - 12;
+  // Elements without room are left out; the slot skips absent ones.
+  if (bodyH >= 24) {
+    auto& text =
+        ui::makeLabel("TxtDes", panel.transform(), "", theme::fonts().caption, pal.ink, ui::TextAnchor::UpperLeft);
+    text.setBestFit(true, 18, theme::fonts().caption);
+    ui::placeAt(rect(text), {0, 1}, {x0, -bodyTop}, {colW, bodyH});
+    slot.txtDes = text.gameObject();
+    view.body = text;
+  }
+  if (!narrow) {
+    auto& stars = ui::makeImage("StarRating", panel.transform(), eng::Color::white(), nullptr);
+    stars.preserveAspect = true;
+    stars.raycastTarget = false;
+    ui::placeAt(rect(stars), {0, 0}, {x0, pad + (ctaH - 30) / 2}, {150, 30});
+    slot.starRating = stars.gameObject();
+    view.rating = stars;
+  }
 
-  auto& stars = ui::makeImage("StarRating", panel.transform(), eng::Color::white(), nullptr);
-  stars.preserveAspect = true;
-  stars.raycastTarget = false;
-  ui::placeAt(rect(stars), {0, 0}, {x0, pad + (ctaH - 30) / 2}, {150, 30});
-  slot.starRating = stars.gameObject();
-  view.rating = stars;
-
-  const float ctaW = wide ? std::min(240.0f, colW * 0.55f) : w - 2 * pad - 170;
+  const float ctaW = narrow ? colW : std::min(240.0f, colW - 170);
   auto& action = ui::makePanel("BtnAction", panel.transform(), pal.accent, ctaH / 2, false);
   ui::placeAt(rect(action), {1, 0}, {-pad, pad}, {ctaW, ctaH});
   slot.btnAction = action.gameObject();

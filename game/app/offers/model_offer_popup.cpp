@@ -39,14 +39,15 @@ ModelOfferControl& ModelOfferControl::Build(eng::Transform& parent) {
   auto& pic = ui::makeImage("IconOffer", card.transform(), eng::Color::white(), nullptr);
   pic.preserveAspect = true;
   pic.raycastTarget = false;
-  ui::placeAt(rect(pic), {0.5f, 1}, {0, -200}, {360, 360});
+  // Centred on the glow, whatever size the picture takes.
+  ui::placeAt(rect(pic), {0.5f, 1}, {0, -380}, {360, 360}).setPivot({0.5f, 0.5f});
   offer.iconOffer = pic;
   auto& body = ui::makeLabel("Body", card.transform(), "Watch a short video to unlock it for today.",
                              theme::fonts().body, pal.inkSoft, ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(body), {0.5f, 1}, {0, -620}, {720, 90});
 
   auto& watch = ui::makeButton("BtnWatchOffer", card.transform(), "Watch video", theme::ButtonStyle::Primary);
-  ui::placeAt(rect(watch), {0.5f, 0}, {0, 170}, {560, theme::metrics().buttonHeight});
+  ui::placeAt(rect(watch), {0.5f, 0}, {0, 150}, {560, theme::metrics().buttonHeight});
   if (auto video = look::uiIcon("VIDEO")) {
     auto& icon = ui::makeImage("Icon", watch.transform(), eng::Color::white(), video);
     icon.raycastTarget = false;
@@ -54,7 +55,7 @@ ModelOfferControl& ModelOfferControl::Build(eng::Transform& parent) {
   }
   offer.btnWatch = watch;
   auto& later = ui::makeButton("BtnCloseOffer", card.transform(), "No thanks", theme::ButtonStyle::Quiet);
-  ui::placeAt(rect(later), {0.5f, 0}, {0, 40}, {400, 100});
+  ui::placeAt(rect(later), {0.5f, 0}, {0, 30}, {400, 100});
   later.onClick.addWiredNoArgs(offer, &ModelOfferControl::HideOfferPanel);
   later.onClick.addWiredNoArgs(offer, &ModelOfferControl::OnClickCloseOffer);
 

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/mediation_controller.h"
+#include "game/app/catalogue/toy_names.h"
 #include "game/app/controller.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/services/remote_config_controller.h"
@@ -47,7 +48,7 @@ void PopupRandomToy::Init() {
     }
     break;
   }
-  if (auto* t = txtName.get()) t->setText(nameToy);
+  if (auto* t = txtName.get()) t->setText(toyDisplayName(nameToy));
   if (auto* hub = OrvCalmoraController::instance()) hub->showPopup(popup.get(), true);
   else if (auto* p = popup.get()) p->setActive(true);
   if (auto* m = MediationController::instance()) m->ShowNativeAd();

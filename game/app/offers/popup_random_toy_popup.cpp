@@ -40,22 +40,23 @@ PopupRandomToy& PopupRandomToy::Build(eng::Transform& popupCanvas, OrvCalmoraCon
   auto& icon = ui::makeImage("IconGame", card.transform(), eng::Color::white(), look::uiIcon("SHUFFLE"));
   icon.preserveAspect = true;
   icon.raycastTarget = false;
-  ui::placeAt(rect(icon), {0.5f, 1}, {0, -200}, {360, 360});
+  // Centred on the glow, whatever size the picture takes.
+  ui::placeAt(rect(icon), {0.5f, 1}, {0, -380}, {360, 360}).setPivot({0.5f, 0.5f});
   random.iconGame = icon;
-  auto& name = ui::makeLabel("NameToy", card.transform(), "", theme::fonts().caption, pal.inkSoft,
+  auto& name = ui::makeLabel("NameToy", card.transform(), "", theme::fonts().heading, pal.ink,
                              ui::TextAnchor::MiddleCenter);
-  ui::placeAt(rect(name), {0.5f, 1}, {0, -600}, {720, 50});
+  ui::placeAt(rect(name), {0.5f, 1}, {0, -610}, {720, 64});
   random.txtName = name;
-  auto& body = ui::makeLabel("Body", card.transform(), "Here is a toy picked just for you.", theme::fonts().body,
-                             pal.inkSoft, ui::TextAnchor::MiddleCenter);
-  ui::placeAt(rect(body), {0.5f, 1}, {0, -660}, {720, 70});
+  auto& body = ui::makeLabel("Body", card.transform(), "Picked just for you.", theme::fonts().body, pal.inkSoft,
+                             ui::TextAnchor::MiddleCenter);
+  ui::placeAt(rect(body), {0.5f, 1}, {0, -680}, {720, 50});
 
   auto& play = ui::makeButton("BtnPlayRandomToy", card.transform(), "Play", theme::ButtonStyle::Primary);
-  ui::placeAt(rect(play), {0.5f, 0}, {0, 170}, {560, theme::metrics().buttonHeight});
+  ui::placeAt(rect(play), {0.5f, 0}, {0, 150}, {560, theme::metrics().buttonHeight});
   play.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickPlayGame);
   play.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickClose);
   auto& later = ui::makeButton("BtnCloseRandomToy", card.transform(), "Maybe later", theme::ButtonStyle::Quiet);
-  ui::placeAt(rect(later), {0.5f, 0}, {0, 40}, {400, 100});
+  ui::placeAt(rect(later), {0.5f, 0}, {0, 30}, {400, 100});
   later.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickClose);
 
   random.popup->setActive(false);
