@@ -3,6 +3,7 @@
 #include "desktop/demos.h"
 #include "desktop/services_setup.h"
 #include "game/ads/views/ads_boot.h"
+#include "game/toys/toys.h"
 #include "desktop/desktop_window.h"
 #include "engine/backends/gl/gl_render_backend.h"
 #include "engine/backends/sdl/sdl_audio_backend.h"
@@ -47,6 +48,7 @@ eng::BootFn bootFor(const eng::CommandLine& cl) {
     options.fastStart = cl.has("--fast-start");
     return [options](eng::Engine& engine) {
       if (gServices) gServices->registerScriptCommands(engine);
+      calmora::registerToys();
       calmora::bootGame(engine, options);
     };
   }

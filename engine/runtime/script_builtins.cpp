@@ -5,11 +5,29 @@
 #include "engine/input/scripted_input.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/script_runner.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/renderer.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
 
 ScriptedInput& in(ScriptCall& c) { return c.engine().scriptedInput(); }
+
+// Where the named, active scene object shows on screen: the centre of its drawn bounds, or its
+// position when it draws nothing itself.
+Vec2 objectOnScreen(ScriptCall& c, const std::string& name) {
+  GameObject* o = c.engine().world().find(name);
+  if (!o) c.fail(fmt::format("no active object '{}'", name));
+  Camera* cam = Camera::main();
+  if (!cam) c.fail("no main camera to see the object through");
+  Vec3 centre = o->transform().position();
+  if (auto* r = o->getComponent<Renderer>(); r && r->enabled()) centre = r->worldBounds().center;
+  Vec3 s = cam->worldToScreenPoint(centre);
+  if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > c.engine().width() || s.y > c.engine().height())
+    c.fail(fmt::format("'{}' is not on screen", name));
+  return {s.x, s.y};
+}
 
 }  // namespace
 
@@ -62,6 +80,20 @@ void ScriptRunner::addBuiltins() {
     if (s < 0) c.fail("the time cannot be negative");
     // Every move of a swipe is queued up front, so its length bounds the memory it takes.
     if (s > 60) c.fail("a swipe lasts at most 60 s");
+    int last = in(c).swipe(from, to, c.framesFor(s), freeFinger());
+    c.runFrames(last + 1);
+  });
+  registerCommand("tap-object", [this](ScriptCall& c) {
+    if (c.rest().empty()) c.fail("needs the name of a scene object");
+    int frames = in(c).tap(objectOnScreen(c, c.rest()), freeFinger(), 1);
+    c.runFrames(frames + 1);
+  });
+  registerCommand("drag-object", [this](ScriptCall& c) {
+    c.expectArgs(4, 4);
+    Vec2 from = objectOnScreen(c, c.args()[0]), to = c.point(1);
+    double s = c.number(3);
+    if (s < 0) c.fail("the time cannot be negative");
+    if (s > 60) c.fail("a drag lasts at most 60 s");
     int last = in(c).swipe(from, to, c.framesFor(s), freeFinger());
     c.runFrames(last + 1);
   });

@@ -9,6 +9,8 @@
 #include "game/app/catalogue/toy_item.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/canvas_process_relax.h"
+#include "game/app/play/toy_figures.h"
+#include "game/app/controller.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/vibration_controller.h"
@@ -73,6 +75,16 @@ void addPlayReportState(eng::Engine& engine) {
   report.addStateProvider("vibrations", [](nlohmann::ordered_json& out) {
     auto* v = VibrationController::instance();
     out = v ? v->pulses() : 0;
+  });
+  // The running toy's figures, or null on the menu.
+  report.addStateProvider("toy", [](nlohmann::ordered_json& out) {
+    out = nullptr;
+    auto* c = Controller::instance();
+    if (!c || !c->scenaAttiva) return;
+    auto* figures = c->scenaAttiva->getComponentInChildren<ToyFigures>(true);
+    if (!figures) return;
+    out = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : figures->figures()) out[name] = value;
   });
 }
 

@@ -1,0 +1,21 @@
+#include "game/toys/toys.h"
+
+#include "engine/scene/templates.h"
+
+#include <string>
+#include <vector>
+
+namespace calmora {
+
+std::span<const ToyScene> toyScenes() {
+  // One line per toy; its folder provides the builder.
+  static const std::vector<ToyScene> all = {
+  };
+  return all;
+}
+
+void registerToys() {
+  for (const ToyScene& t : toyScenes()) eng::Templates::add(std::string("Scene/") + t.id, t.build);
+}
+
+}  // namespace calmora
