@@ -1,5 +1,6 @@
 #include "tools/services/builtin_features.h"
 
+#include "tools/services/ads_campaign_feature.h"
 #include "tools/services/analytics_feature.h"
 #include "tools/services/connectivity_feature.h"
 #include "tools/services/remote_config_feature.h"
@@ -15,6 +16,7 @@ void installBuiltInFeatures(ServicesEmulator& emulator) {
   emulator.addFeature(std::make_unique<RemoteConfigFeature>(emulator.documents()));
   emulator.addFeature(std::make_unique<AnalyticsFeature>(emulator.analytics()));
   emulator.addFeature(std::make_unique<SdkBackendFeature>());
+  emulator.addFeature(std::make_unique<AdsCampaignFeature>([&emulator] { return emulator.baseUrl(); }));
 }
 
 }  // namespace calmora::services

@@ -7,8 +7,13 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/report.h"
 #include "engine/runtime/script_commands.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "game/ads/ads_report.h"
+#include "game/ads/base_ads_controller.h"
+#include "game/ads/inhouse/zrk_ads_controller.h"
+#include "game/ads/inhouse/zrk_ads_views.h"
 #include "game/ads/local/local_ad_networks.h"
 #include "game/ads/native_ads_mediation_controller.h"
 #include "game/ads/views/native_slot_view.h"
@@ -38,6 +43,60 @@ bool runUntil(eng::ScriptCall& call, double seconds, Pred ready) {
 
 double waitArg(eng::ScriptCall& call) { return call.args().empty() ? kDefaultWait : call.number(0); }
 
+// What the in-house video views paid or closed without paying, this run.
+struct InHouseTally {
+  int rewards = 0;
+  int closed = 0;
+};
+InHouseTally& inHouseTally() {
+  static InHouseTally t;
+  return t;
+}
+
+// The pacing store that holds the in-house controller.
+BaseAdsController* inHousePacing() {
+  auto* c = ZRKAdsController::Instance();
+  eng::Transform* parent = c ? c->transform().parent() : nullptr;
+  return parent ? parent->gameObject().getComponent<BaseAdsController>() : nullptr;
+}
+
+template <typename View>
+View* inHouseView() {
+  auto* w = eng::World::current();
+  if (!w) return nullptr;
+  for (View* v : w->findObjectsOfType<View>())
+    if (v->hasStarted()) return v;
+  return nullptr;
+}
+
+nlohmann::ordered_json inHouseState() {
+  nlohmann::ordered_json out;
+  auto* c = ZRKAdsController::Instance();
+  if (!c) return nullptr;
+  nlohmann::ordered_json store = nlohmann::ordered_json::object();
+  for (int type = 1; type <= 7; ++type) {
+    auto d = c->GetAdsData(type);
+    store[ZRKAdsTypeName(type)] = d ? nlohmann::ordered_json(d->fileName) : nlohmann::ordered_json(nullptr);
+  }
+  out["store"] = store;
+  out["downloads"] = c->DownloadsInFlight();
+  auto* icon = eng::World::current()->findObjectOfType<ZRKAdsIcon>();
+  out["icon"] = icon && icon->tile && icon->tile->activeInHierarchy();
+  nlohmann::ordered_json screen = nullptr;
+  auto describe = [&](const char* kind, const auto& v) {
+    screen = {{"kind", kind},
+              {"campaign", v.adsData ? v.adsData->id : std::string()},
+              {"countdown", v.countDownText && v.countDownText->gameObject().activeInHierarchy() ? v.countDownText->text() : ""},
+              {"closable", v.closeBtn && v.closeBtn->activeInHierarchy()}};
+  };
+  if (auto* i = inHouseView<ZRKInterstitialAds>()) describe("interstitial", *i);
+  else if (auto* v = inHouseView<ZRKVideoAds>()) describe("video", *v);
+  out["onScreen"] = screen;
+  out["rewards"] = inHouseTally().rewards;
+  out["closedEarly"] = inHouseTally().closed;
+  return out;
+}
+
 void addCommands(eng::Engine& engine) {
   auto& cmds = engine.scriptCommands();
   cmds.registerCommand("ads", [](eng::ScriptCall& call) {
@@ -51,6 +110,36 @@ void addCommands(eng::Engine& engine) {
     } else {
       call.fail(fmt::format("expected 'fill' or 'fail-next', got '{}'", what));
     }
+  });
+  // inhouse interstitial|video: an in-house ad through its pacing store; inhouse wait [SECONDS]:
+  // until the store holds every creative of the campaign and no download is left.
+  cmds.registerCommand("inhouse", [](eng::ScriptCall& call) {
+    call.expectArgs(1, 2);
+    const std::string& what = call.args()[0];
+    if (what == "wait") {
+      double limit = call.args().size() > 1 ? call.number(1) : kDefaultWait;
+      auto filled = [] {
+        auto* c = ZRKAdsController::Instance();
+        if (!c || c->DownloadsInFlight() > 0) return false;
+        for (int type = 1; type <= 7; ++type)
+          if (!c->GetAdsData(type)) return false;
+        return true;
+      };
+      if (!runUntil(call, limit, filled)) call.fail(fmt::format("the in-house ads store was not filled within {} s", limit));
+      return;
+    }
+    BaseAdsController* pacing = inHousePacing();
+    if (!pacing) call.fail("no in-house ads in this scene");
+    if (what == "interstitial") {
+      if (!pacing->IsInterstitialReady()) call.fail("no in-house interstitial is ready");
+      pacing->ShowInterstitial();
+    } else if (what == "video") {
+      if (!pacing->IsRewardVideoAdsReady()) call.fail("no in-house video is ready");
+      pacing->ShowVideoAds([] { ++inHouseTally().rewards; }, [] { ++inHouseTally().closed; });
+    } else {
+      call.fail(fmt::format("expected 'interstitial', 'video' or 'wait', got '{}'", what));
+    }
+    call.runFrames(1);
   });
   cmds.registerCommand("ad-close", [](eng::ScriptCall& call) {
     call.expectArgs(0, 1);
@@ -97,6 +186,7 @@ void bootAds(eng::Engine& engine) {
   engine.report().addStateProvider("ads", [](nlohmann::ordered_json& out) {
     out = nlohmann::ordered_json::parse(adsStateJson(), nullptr, false);
   });
+  engine.report().addStateProvider("inhouse", [](nlohmann::ordered_json& out) { out = inHouseState(); });
 }
 
 }  // namespace calmora

@@ -17,7 +17,8 @@ bool applyAdsOption(std::string_view text, std::string& error);
 
 // Script commands: "ads fill RATE", "ads fail-next KIND", "ad-close [SECONDS]" (waits that long,
 // 20 s by default, for an ad to show, then closes it), "ad-watch [SECONDS]" (waits for a
-// rewarded ad, lets it play until it pays and closes). Report: state.ads.
+// rewarded ad, lets it play until it pays and closes), "inhouse interstitial|video|wait [SECONDS]".
+// Report: state.ads and state.inhouse.
 void bootAds(eng::Engine& engine);
 
 }  // namespace calmora

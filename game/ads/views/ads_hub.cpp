@@ -1,19 +1,24 @@
 #include "game/ads/views/ads_hub.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "game/ads/ads_controller.h"
 #include "game/ads/app_open_ad_controller.h"
+#include "game/ads/base_ads_controller.h"
 #include "game/ads/collapsible_banner.h"
+#include "game/ads/inhouse/zrk_ads_controller.h"
+#include "game/ads/inhouse/zrk_ads_views.h"
 #include "game/ads/mediation_controller.h"
 #include "game/ads/native_ads_controller.h"
 #include "game/ads/native_ads_mediation_plugin.h"
 #include "game/ads/network_ads_controller.h"
 #include "game/ads/views/banner_ad_view.h"
 #include "game/ads/views/full_screen_ad_view.h"
+#include "game/ads/views/inhouse_ad_views.h"
 #include "game/ads/views/native_panel_view.h"
 
 namespace calmora {
@@ -60,6 +65,12 @@ void addAdsServices(eng::GameObject& services) {
   services.addComponent<CollapsibleBanner>();
   services.addComponent<NativeAdsController>();
   services.addComponent<NativeAdsMediationPlugin>();
+  // The in-house ads: a pacing store with the controller as its provider. Made after the SDK
+  // object, whose logins start them.
+  eng::World& w = *eng::World::current();
+  auto& inHouse = w.createObject("InHouseAds", &services.transform());
+  inHouse.addComponent<BaseAdsController>();
+  w.createObject("ZRKAdsController", &inHouse.transform()).addComponent<ZRKAdsController>();
 }
 
 void buildAdsViews(eng::Transform& root, eng::GameObject& services) {
@@ -68,6 +79,12 @@ void buildAdsViews(eng::Transform& root, eng::GameObject& services) {
   eng::GameObject& cover = buildAppOpenCover(root);
   if (auto* open = services.getComponent<AppOpenAdController>()) open->popupOverlayOpenAds = cover;
   FullScreenAdView::Build(root);
+  if (auto* inHouse = services.getComponentInChildren<ZRKAdsController>(true)) buildInHouseAdViews(root, *inHouse);
+  // The icon sits in the menu's header, left of the shuffle and settings buttons.
+  if (eng::Transform* header = root.find("Menu/MenuCanvas/Header")) {
+    auto& icon = BuildInHouseIcon(*header, 120);
+    ui::placeAt(ui::rectOf(icon.gameObject()), {1, 0.5f}, {-350, -10}, {120, 120});
+  }
 }
 
 }  // namespace calmora

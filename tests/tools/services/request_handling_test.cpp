@@ -142,7 +142,7 @@ TEST_F(EmulatorHandling, BuiltInEndpointsAndPlugInsAnswerWithoutASocket) {
   EXPECT_EQ(health["status"], "ok");
   EXPECT_EQ(health["documents"], nlohmann::json::parse(R"(["ConfigAds","Relax"])"));
   EXPECT_EQ(health["analyticsEvents"], 1);
-  EXPECT_EQ(health["features"], nlohmann::json::parse(R"(["connectivity","remote-config","analytics","sdk","counter"])"));
+  EXPECT_EQ(health["features"], nlohmann::json::parse(R"(["connectivity","remote-config","analytics","sdk","ads","counter"])"));
 }
 
 // What a fuzzer would do, briefly: arbitrary methods, paths and bodies never crash the handlers
