@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -92,10 +91,11 @@ struct CurlTransport::Impl {
   std::atomic<RequestId> nextId{1};
 
   std::mutex mutex;  // guards the three queues below
-  std::deque<std::unique_ptr<Transfer>> incoming;
+  std::vector<std::unique_ptr<Transfer>> incoming;
   std::unordered_set<RequestId> cancels;
-  std::deque<std::pair<CompletionFn, TransportResponse>> ready;
-  std::deque<RequestId> readyIds;
+  // Vectors, not deques: an empty deque still takes heap memory, and poll() runs every frame.
+  std::vector<std::pair<CompletionFn, TransportResponse>> ready;
+  std::vector<RequestId> readyIds;
 
   std::unordered_map<RequestId, std::unique_ptr<Transfer>> active;  // worker thread only
 
@@ -192,10 +192,11 @@ struct CurlTransport::Impl {
   }
 
   void takeNewWork() {
-    std::deque<std::unique_ptr<Transfer>> fresh;
+    std::vector<std::unique_ptr<Transfer>> fresh;
     std::unordered_set<RequestId> dropped;
     {
       std::lock_guard lock(mutex);
+      if (incoming.empty() && cancels.empty()) return;
       fresh.swap(incoming);
       dropped.swap(cancels);
     }
@@ -278,9 +279,10 @@ void CurlTransport::cancel(RequestId id) {
 }
 
 void CurlTransport::poll() {
-  std::deque<std::pair<CompletionFn, TransportResponse>> batch;
+  std::vector<std::pair<CompletionFn, TransportResponse>> batch;
   {
     std::lock_guard lock(impl_->mutex);
+    if (impl_->ready.empty()) return;
     batch.swap(impl_->ready);
     impl_->readyIds.clear();
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <unordered_set>
 
@@ -9,10 +10,22 @@ namespace eng::net {
 
 struct HttpClient::Shared {
   std::mutex mutex;
+  std::condition_variable handedOver;
   bool closed = false;
+  int posting = 0;  // answers between the closed check and the executor's post
   std::unordered_set<RequestId> inFlight;
   IHttpExecutor* executor = nullptr;
 };
+
+namespace {
+// The client whose answer this thread is handing over, and how deeply (an inline executor runs
+// the callback inside post, and the callback may drop its client there).
+struct Handing {
+  const void* client = nullptr;
+  int depth = 0;
+};
+thread_local Handing tHanding;
+}  // namespace
 
 HttpClient::HttpClient(ITransport& transport, IHttpExecutor& executor)
     : transport_(transport), shared_(std::make_shared<Shared>()) {
@@ -22,9 +35,13 @@ HttpClient::HttpClient(ITransport& transport, IHttpExecutor& executor)
 HttpClient::~HttpClient() {
   std::unordered_set<RequestId> ids;
   {
-    std::lock_guard lock(shared_->mutex);
+    std::unique_lock lock(shared_->mutex);
     shared_->closed = true;
     ids.swap(shared_->inFlight);
+    // An answer already past the closed check is being posted on another thread; the executor
+    // may be gone once this returns, so wait for it. Our own thread's hand-over is not waited for.
+    const int own = tHanding.client == shared_.get() ? tHanding.depth : 0;
+    shared_->handedOver.wait(lock, [&] { return shared_->posting <= own; });
   }
   for (RequestId id : ids) transport_.cancel(id);
 }
@@ -59,9 +76,18 @@ void HttpClient::sendAsync(HttpRequest request, std::function<void(HttpResponse)
           if (shared->closed) return;
           shared->inFlight.erase(myId);
           exec = shared->executor;
+          ++shared->posting;
         }
+        const Handing outer = tHanding;
+        tHanding = {shared.get(), outer.client == shared.get() ? outer.depth + 1 : 1};
         HttpResponse out{resp.error, resp.status, std::move(resp.reason), std::move(resp.body), std::move(resp.headers)};
         exec->post([cb = std::move(cb), out = std::move(out)]() mutable { cb(std::move(out)); });
+        tHanding = outer;
+        {
+          std::lock_guard lock(shared->mutex);
+          --shared->posting;
+        }
+        shared->handedOver.notify_all();
       },
       Delivery::Direct);
   idSlot->second = id;

@@ -190,6 +190,13 @@ int Physics3DWorld::raycast(const Ray& ray, float maxDistance, uint32_t mask, bo
   return static_cast<int>(out.size());
 }
 
+bool Physics3DWorld::raycastClosest(const Ray& ray, float maxDistance, uint32_t mask, bool hitTriggers,
+                                    RaycastHit& hit) {
+  if (raycast(ray, maxDistance, mask, hitTriggers, true, closest_) == 0) return false;
+  hit = closest_.front();
+  return true;
+}
+
 namespace {
 struct SphereContact : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* probe = nullptr;
@@ -283,11 +290,8 @@ void syncTransforms() {
 }
 
 bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t mask, QueryTriggerInteraction q) {
-  std::vector<RaycastHit> out;
   auto* p = w();
-  if (!p || p->raycast(ray, maxDistance, mask, triggers(q), true, out) == 0) return false;
-  hit = out.front();
-  return true;
+  return p && p->raycastClosest(ray, maxDistance, mask, triggers(q), hit);
 }
 bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t mask,
              QueryTriggerInteraction q) {

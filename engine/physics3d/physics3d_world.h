@@ -45,6 +45,8 @@ class Physics3DWorld : public ContextSystem {
   // Sorted by distance; with `closestOnly` at most one hit.
   int raycast(const Ray& ray, float maxDistance, uint32_t mask, bool hitTriggers, bool closestOnly,
               std::vector<RaycastHit>& out);
+  // The closest hit, with no heap work once the world has warmed up: games cast every frame.
+  bool raycastClosest(const Ray& ray, float maxDistance, uint32_t mask, bool hitTriggers, RaycastHit& hit);
   int overlapSphere(Vec3 center, float radius, uint32_t mask, bool hitTriggers, std::vector<Collider*>& out);
 
   size_t bodyCount() const { return bodies_.size(); }
@@ -119,6 +121,7 @@ class Physics3DWorld : public ContextSystem {
   std::vector<ContactPoint> points_;  // normals point toward p.a
   std::vector<Event> events_;
   std::vector<const btCollisionObject*> candidates_;
+  std::vector<RaycastHit> closest_;  // raycastClosest's one hit, kept for its capacity
   Collision3D collision_;
   uint32_t nextColliderId_ = 1;
   int deliverDepth_ = 0;

@@ -45,7 +45,8 @@ calmora_configure() {
   fi
 }
 
+# CALMORA_JOBS caps the build and test jobs on a shared machine.
 calmora_jobs() {
   local n; n=$(nproc 2>/dev/null || echo 2)
-  echo "$n"
+  echo "${CALMORA_JOBS:-$n}"
 }

@@ -276,9 +276,10 @@ std::shared_ptr<INativeAdLoader> LocalNetworkAdsSdk::createNativeAdLoader(const 
 void LocalNetworkAdsSdk::tick() {
   std::erase_if(banners_, [](const auto& w) { return w.expired(); });
   std::erase_if(nativeAds_, [](const auto& w) { return w.expired(); });
-  auto ads = nativeAds_;
-  for (auto& w : ads)
-    if (auto a = w.lock()) a->tick();
+  // By index over the ads there at the start: a tick may watch a new ad (and grow the list),
+  // and a copy of the list would cost an allocation every frame.
+  for (std::size_t i = 0, n = nativeAds_.size(); i < n; ++i)
+    if (auto a = nativeAds_[i].lock()) a->tick();
 }
 
 }  // namespace calmora

@@ -114,4 +114,60 @@ TEST(HttpClient, ThrowingCallbackIsLogged) {
   EXPECT_TRUE(eng::log::capture().contains("worker oops"));
 }
 
+// Holds each answer inside post() until released: the moment a destroyed client must not miss.
+class GateExecutor final : public IHttpExecutor {
+ public:
+  void post(std::function<void()>) override {
+    ++posts;
+    entered_.set_value();
+    release_.get_future().wait();
+  }
+  std::future<void> entered() { return entered_.get_future(); }
+  void release() { release_.set_value(); }
+  std::atomic<int> posts{0};
+
+ private:
+  std::promise<void> entered_, release_;
+};
+
+TEST(HttpClient, DestroyingTheClientWaitsForAnAnswerBeingHandedOver) {
+  FakeTransport fake;
+  fake.addRule("*", "*", {200, "ok", {}, TransportError::None, 1});
+  GateExecutor gate;
+  auto client = std::make_unique<HttpClient>(fake, gate);
+  client->sendAsync(postEvents("t"), [](HttpResponse) {});
+  auto entered = gate.entered();
+  std::thread transport([&] { fake.advance(1); });  // the answer gets as far as post()
+  ASSERT_EQ(entered.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  std::atomic<bool> destroyed{false};
+  std::thread owner([&] {
+    client.reset();
+    destroyed = true;
+  });
+  // Once the destructor returns the executor may go; it must not while post() still runs.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(destroyed);
+  gate.release();
+  owner.join();
+  transport.join();
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(gate.posts, 1);
+}
+
+TEST(HttpClient, ACallbackMayDropItsOwnClient) {
+  FakeTransport fake;
+  fake.addRule("*", "*", {200, "ok", {}, TransportError::None, 0});
+  InlineExecutor inline_;
+  auto client = std::make_unique<HttpClient>(fake, inline_);
+  int calls = 0;
+  client->sendAsync(postEvents("t"), [&](HttpResponse r) {
+    EXPECT_TRUE(r.isSuccess());
+    ++calls;
+    client.reset();  // inside the hand-over on this thread: must not wait for itself
+  });
+  fake.advance(0);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(client, nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,363 @@
+// Frame cost of every registered toy scene, headless with the null renderer: the game boots with
+// its loading waits collapsed, opens the toy and plays it for 10 s at 60 fps with a seeded
+// pattern of taps, drags, swipes, pinches, tilts and shakes aimed at its colliders. Each toy runs
+// in a child process of its own, so its peak memory is its own. The program's start-up times are
+// taken from the calmora program itself.
+//
+//   bench_toys [--seconds S] [--seed N] [--only ID[,ID...]] [--runs N] [--no-startup]
+#include "bench/toys_driver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <new>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+// Only the main thread's allocations inside a frame count; the services and audio threads
+// allocate on their own schedule.
+thread_local bool tCounting = false;
+inline void countOne() {
+  if (tCounting) gAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+// GCC pairs the inlined malloc/free below with new/delete expressions and warns about a
+// mismatch that is intended here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  countOne();
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  countOne();
+  return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+void* operator new(std::size_t n, std::align_val_t a) {
+  countOne();
+  std::size_t al = static_cast<std::size_t>(a);
+  if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using calmora::toys::Session;
+using calmora::toys::SessionOptions;
+
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+double monoMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+double percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  size_t k = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+  std::nth_element(v.begin(), v.begin() + static_cast<long>(k), v.end());
+  return v[k];
+}
+std::filesystem::path freshDir(const std::string& tag) {
+  auto dir = std::filesystem::temp_directory_path() / ("calmora-bench-" + tag + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// ---- one toy, in the child --------------------------------------------------------------------
+
+int runToy(const std::string& id, double seconds, uint64_t seed) {
+  eng::log::init();
+  eng::log::setConsoleLevel(eng::log::Level::Warning);
+  auto dir = freshDir("toy");
+  int status = 0;
+  {
+    Session s({.fastStart = true, .seed = seed, .dataDir = dir, .consoleLevel = eng::log::Level::Warning});
+    if (!s.waitMenu()) {
+      std::fprintf(stderr, "%s: the menu never showed\n", id.c_str());
+      status = 3;
+    } else if (!s.openToy(id)) {
+      std::fprintf(stderr, "%s: the toy did not open\n", id.c_str());
+      status = 4;
+    } else {
+      auto* root = calmora::Controller::instance()->scenaAttiva.get();
+      calmora::toys::Monkey monkey(s.engine(), {.seed = seed, .pressButtons = false, .aimRoot = root});
+      const int frames = static_cast<int>(seconds * 60 + 0.5);
+      const int warm = std::min(60, frames / 2);  // the first second settles the scene
+      std::vector<double> cpu;
+      cpu.reserve(static_cast<size_t>(frames));
+      std::uint64_t steadyAllocs = 0;
+      long menuRss = calmora::toys::rssKb();
+      calmora::toys::resetPeakRss();
+      for (int f = 0; f < frames && s.alive(); ++f) {
+        monkey.beforeFrame();
+        std::uint64_t a0 = gAllocations.load(std::memory_order_relaxed);
+        double t0 = threadCpuMs();
+        tCounting = true;
+        s.step();
+        tCounting = false;
+        cpu.push_back(threadCpuMs() - t0);
+        if (f >= warm) steadyAllocs += gAllocations.load(std::memory_order_relaxed) - a0;
+      }
+      long peak = calmora::toys::peakRssKb();
+      int steady = static_cast<int>(cpu.size()) - warm;
+      std::printf("RESULT %s %zu %.4f %.4f %.2f %ld %ld %d\n", id.c_str(), cpu.size(), percentile(cpu, 0.5),
+                  percentile(cpu, 0.99), steady > 0 ? static_cast<double>(steadyAllocs) / steady : 0.0, peak,
+                  peak - menuRss, monkey.gestures());
+      std::fflush(stdout);
+    }
+  }
+  std::filesystem::remove_all(dir);
+  return status;
+}
+
+// ---- child processes ----------------------------------------------------------------------------
+
+struct ChildRun {
+  int exitCode = -1;
+  std::string output;
+  std::optional<double> markMs;  // when the first line holding the mark appeared, from the spawn
+};
+
+// Runs argv with its output read line by line; times the first line that contains `mark`.
+ChildRun spawnAndRead(const std::vector<std::string>& argv, const std::string& mark = {}) {
+  ChildRun r;
+  int fds[2];
+  if (pipe(fds) != 0) return r;
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+  posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
+  posix_spawn_file_actions_addclose(&fa, fds[0]);
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  double t0 = monoMs();
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, args[0], &fa, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  close(fds[1]);
+  if (rc != 0) {
+    close(fds[0]);
+    r.output = std::string("cannot start ") + argv[0] + ": " + std::strerror(rc);
+    return r;
+  }
+  std::string pending;
+  char buf[4096];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) {
+    double now = monoMs();
+    pending.append(buf, static_cast<size_t>(n));
+    for (size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
+      std::string line = pending.substr(0, nl + 1);
+      pending.erase(0, nl + 1);
+      if (!mark.empty() && !r.markMs && line.find(mark) != std::string::npos) r.markMs = now - t0;
+      r.output += line;
+    }
+  }
+  r.output += pending;
+  close(fds[0]);
+  int ws = 0;
+  waitpid(pid, &ws, 0);
+  r.exitCode = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+  return r;
+}
+
+std::string selfPath() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : p.string();
+}
+
+std::string tail(const std::string& text, int lines) {
+  size_t pos = text.size();
+  for (int i = 0; i <= lines && pos != std::string::npos && pos > 0; ++i) pos = text.rfind('\n', pos - 1);
+  return pos == std::string::npos ? text : text.substr(pos + 1);
+}
+
+// ---- start-up of the program ------------------------------------------------------------------
+
+struct Startup {
+  std::vector<double> firstFrame, menuFast;
+  int menuFrames = -1;        // frames to the menu with the program's own waits
+  double menuGameSeconds = 0;
+  std::string failure;
+};
+
+Startup measureStartup(int runs) {
+  Startup st;
+  const std::string program = CALMORA_PROGRAM;
+  auto dir = freshDir("startup");
+  std::string first = (dir / "first_frame.txt").string(), menu = (dir / "menu.txt").string();
+  std::FILE* f = std::fopen(first.c_str(), "w");
+  std::fputs("frames 1\n", f);
+  std::fclose(f);
+  f = std::fopen(menu.c_str(), "w");
+  std::fputs("wait-menu 120\n", f);
+  std::fclose(f);
+  // The runner logs this line as soon as the script's last command returns, before teardown.
+  const std::string mark = "finished";
+  for (int i = 0; i < runs && st.failure.empty(); ++i) {
+    for (bool fast : {false, true}) {
+      auto data = dir / ("data-" + std::to_string(i) + (fast ? "-fast" : ""));
+      std::vector<std::string> argv = {program, "--headless", "--data-dir", data.string(), "--script", fast ? menu : first};
+      if (fast) argv.push_back("--fast-start");
+      ChildRun r = spawnAndRead(argv, mark);
+      if (r.exitCode != 0 || !r.markMs) {
+        st.failure = fmt::format("{} exited {}:\n{}", fast ? "--fast-start to the menu" : "first frame", r.exitCode,
+                                 tail(r.output, 15));
+        break;
+      }
+      (fast ? st.menuFast : st.firstFrame).push_back(*r.markMs);
+    }
+  }
+  // The default waits, counted in frames in-process (headless frames do not sleep).
+  {
+    eng::log::init();
+    eng::log::setConsoleLevel(eng::log::Level::Warning);
+    Session s({.fastStart = false, .seed = 1, .dataDir = dir / "waits", .consoleLevel = eng::log::Level::Warning});
+    if (s.waitMenu()) {
+      st.menuFrames = static_cast<int>(s.engine().context().time().frameCount);
+      st.menuGameSeconds = static_cast<double>(st.menuFrames) * s.engine().config().frameDt;
+    }
+  }
+  std::filesystem::remove_all(dir);
+  return st;
+}
+
+struct Row {
+  std::string id;
+  bool ok = false;
+  std::string why;
+  size_t frames = 0;
+  double p50 = 0, p99 = 0, allocs = 0;
+  long peakKb = 0, growthKb = 0;
+  int gestures = 0;
+};
+
+Row measureToy(const std::string& id, double seconds, uint64_t seed) {
+  Row row;
+  row.id = id;
+  ChildRun r = spawnAndRead({selfPath(), "--toy", id, "--seconds", std::to_string(seconds), "--seed", std::to_string(seed)});
+  std::istringstream lines(r.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("RESULT ", 0) != 0) continue;
+    std::istringstream in(line.substr(7));
+    std::string name;
+    in >> name >> row.frames >> row.p50 >> row.p99 >> row.allocs >> row.peakKb >> row.growthKb >> row.gestures;
+    row.ok = static_cast<bool>(in) && r.exitCode == 0;
+  }
+  if (!row.ok) row.why = fmt::format("exit {}: {}", r.exitCode, tail(r.output, 8));
+  return row;
+}
+
+std::vector<std::string> splitCommas(const std::string& s) {
+  std::vector<std::string> out;
+  std::stringstream in(s);
+  for (std::string w; std::getline(in, w, ',');)
+    if (!w.empty()) out.push_back(w);
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = 10;
+  uint64_t seed = 1;
+  int runs = 5;
+  bool startup = true;
+  std::string toy, only;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "bench_toys: %s needs a value\n", a.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--toy") toy = next();
+    else if (a == "--seconds") seconds = std::atof(next().c_str());
+    else if (a == "--seed") seed = std::strtoull(next().c_str(), nullptr, 10);
+    else if (a == "--only") only = next();
+    else if (a == "--runs") runs = std::max(1, std::atoi(next().c_str()));
+    else if (a == "--no-startup") startup = false;
+    else {
+      std::fprintf(stderr, "usage: bench_toys [--seconds S] [--seed N] [--only ID,...] [--runs N] [--no-startup]\n");
+      return 2;
+    }
+  }
+  if (!toy.empty()) return runToy(toy, seconds, seed);
+
+  std::vector<std::string> ids = only.empty() ? calmora::toys::toyIds() : splitCommas(only);
+  std::printf("Toys: %zu registered, %.0f s each at 60 fps, seed %llu (CPU time of the main thread per frame;\n"
+              "allocations per frame after the first second; peak RSS of the toy's process, and above the menu)\n\n",
+              ids.size(), seconds, static_cast<unsigned long long>(seed));
+  std::printf("%-22s %7s %9s %9s %12s %10s %10s %9s\n", "toy", "frames", "p50 ms", "p99 ms", "allocs/frame",
+              "peak MB", "+menu MB", "gestures");
+  int failures = 0;
+  for (const std::string& id : ids) {
+    Row r = measureToy(id, seconds, seed);
+    if (!r.ok) {
+      ++failures;
+      std::printf("%-22s FAILED %s\n", id.c_str(), r.why.c_str());
+      continue;
+    }
+    std::printf("%-22s %7zu %9.3f %9.3f %12.1f %10.1f %10.1f %9d\n", r.id.c_str(), r.frames, r.p50, r.p99, r.allocs,
+                static_cast<double>(r.peakKb) / 1024.0, static_cast<double>(r.growthKb) / 1024.0, r.gestures);
+    std::fflush(stdout);
+  }
+  if (ids.empty()) std::printf("(no toy scenes registered yet)\n");
+
+  if (startup) {
+    Startup st = measureStartup(runs);
+    std::printf("\nProgram start-up (calmora --headless, local services, fresh data folder; %d runs, spawn to the\n"
+                "script's end, before teardown):\n", runs);
+    if (!st.failure.empty()) {
+      ++failures;
+      std::printf("  FAILED: %s\n", st.failure.c_str());
+    } else {
+      std::printf("  %-36s median %7.1f ms   min %7.1f ms   first run %7.1f ms\n", "cold start to the first frame",
+                  percentile(st.firstFrame, 0.5), *std::min_element(st.firstFrame.begin(), st.firstFrame.end()),
+                  st.firstFrame.front());
+      std::printf("  %-36s median %7.1f ms   min %7.1f ms   first run %7.1f ms\n", "to the menu with --fast-start",
+                  percentile(st.menuFast, 0.5), *std::min_element(st.menuFast.begin(), st.menuFast.end()),
+                  st.menuFast.front());
+    }
+    if (st.menuFrames >= 0)
+      std::printf("  %-36s %d frames (%.1f s at 60 fps)\n", "to the menu with the normal waits", st.menuFrames,
+                  st.menuGameSeconds);
+    else
+      std::printf("  to the menu with the normal waits: the menu never showed\n");
+  }
+  return failures ? 1 : 0;
+}

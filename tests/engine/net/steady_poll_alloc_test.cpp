@@ -1,0 +1,66 @@
+// The frame loop polls the transport every frame; a poll with nothing to hand back must not
+// touch the heap. Only this thread's allocations count: the server and curl threads allocate
+// on their own.
+#include "engine/core/log.h"
+#include "engine/net/curl_transport.h"
+#include "engine/net/web_request.h"
+#include "local_server.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local bool tCounting = false;
+thread_local long tAllocations = 0;
+}  // namespace
+
+// Replaced as a pair so sanitizers see matching calls. GCC flags free() inside a replaced
+// delete as a mismatch, which it is not.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  if (tCounting) ++tAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(n);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+long allocationsOfPolls(eng::net::CurlTransport& transport, int polls) {
+  tAllocations = 0;
+  tCounting = true;
+  for (int i = 0; i < polls; ++i) transport.poll();
+  tCounting = false;
+  return tAllocations;
+}
+
+TEST(CurlTransportPoll, AnIdlePollAllocatesNothing) {
+  eng::log::init(eng::log::Level::Critical);
+  testnet::LocalServer server;
+  eng::net::CurlTransport transport;
+  EXPECT_EQ(allocationsOfPolls(transport, 100), 0);
+
+  // Also once a request has come and gone.
+  auto get = eng::net::WebRequest::get(server.url("/hello"));
+  get.send(transport);
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!get.isDone() && std::chrono::steady_clock::now() < end) {
+    transport.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(get.isDone());
+  EXPECT_EQ(get.text(), "hello");
+  EXPECT_EQ(allocationsOfPolls(transport, 100), 0);
+}
+
+}  // namespace
