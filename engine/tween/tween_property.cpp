@@ -69,11 +69,25 @@ void writePath(Tween& t, Transform* tr, int loop, float eased) {
 
 }  // namespace
 
+namespace {
+
+// An object or component marked for destruction counts as gone: its tweens must not run their
+// completion against a scene that is being torn down or replaced.
+bool objectAlive(SlotId id) {
+  GameObject* o = resolveObject(id);
+  return o && !o->isDestroying();
+}
+
+}  // namespace
+
 bool TweenTarget::alive() const {
   switch (kind) {
     case Kind::None: return true;
-    case Kind::Object: return resolveObject(id) != nullptr;
-    case Kind::Component: return resolveComponent(id) != nullptr;
+    case Kind::Object: return objectAlive(id);
+    case Kind::Component: {
+      Component* c = resolveComponent(id);
+      return c && !c->isBeingDestroyed();
+    }
   }
   return false;
 }
@@ -86,7 +100,7 @@ Transform* targetTransform(const Tween& t) {
 
 bool tweenTargetsAlive(const Tween& t) {
   if (t.subject.valid()) {
-    if (!resolveObject(t.subject)) return false;
+    if (!objectAlive(t.subject)) return false;
     if (t.target.matches(TweenTarget::Kind::Object, t.subject)) return true;
   }
   return t.target.alive();

@@ -1,6 +1,7 @@
 #include "game/toys/toys.h"
 
 #include "engine/scene/templates.h"
+#include "game/toys/fidget/popit/pop_it_scene.h"
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace calmora {
 std::span<const ToyScene> toyScenes() {
   // One line per toy; its folder provides the builder.
   static const std::vector<ToyScene> all = {
+      {"POPIT", buildPopIt},
   };
   return all;
 }

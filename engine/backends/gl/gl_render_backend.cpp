@@ -63,7 +63,7 @@ struct GlRenderBackend::Impl {
   LightUniforms lights;
   float time = 0;
   // Cached GL state; -1 = unknown.
-  int blendMode = -1, cullMode = -1, depthTest = -1, depthWrite = -1;
+  int blendMode = -1, cullMode = -1, depthTest = -1, depthWrite = -1, frontMirrored = -1;
   GLuint program = 0;
 
   explicit Impl(const GlBackendOptions& o) : options(o), shaders(o.gles ? GlslTarget::Gles300 : GlslTarget::Desktop330) {}
@@ -84,7 +84,7 @@ struct GlRenderBackend::Impl {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glBindVertexArray(0);
-    blendMode = cullMode = depthTest = depthWrite = -1;
+    blendMode = cullMode = depthTest = depthWrite = frontMirrored = -1;
     program = 0;
   }
 
@@ -118,6 +118,19 @@ struct GlRenderBackend::Impl {
     }
     glEnable(GL_CULL_FACE);
     glCullFace(m == CullMode::Back ? GL_BACK : GL_FRONT);
+  }
+
+  // A mirroring model matrix (negative scale on an odd number of axes) turns every triangle's
+  // winding round on screen; the front face follows so such meshes are not drawn inside out.
+  static bool mirrors(const Mat4& m) {
+    float det = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) - m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+                m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+    return det < 0;
+  }
+  void setFrontFace(bool mirrored) {
+    if (frontMirrored == static_cast<int>(mirrored)) return;
+    frontMirrored = static_cast<int>(mirrored);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
   }
 
   void setDepth(bool test, bool write) {
@@ -246,6 +259,7 @@ struct GlRenderBackend::Impl {
     cameraUniforms(*p, cam);
     setBlend(m.blend);
     setCull(m.cull);
+    setFrontFace(mirrors(it.model));
     setDepth(m.depthTest, m.depthWrite);
     if (p->model >= 0) glUniformMatrix4fv(p->model, 1, GL_FALSE, it.model.data());
     if (p->normalMatrix >= 0) {
@@ -410,7 +424,7 @@ void GlRenderBackend::releaseResources() {
   s.shaders.clear();
   s.targets.release();
   s.program = 0;
-  s.blendMode = s.cullMode = s.depthTest = s.depthWrite = -1;
+  s.blendMode = s.cullMode = s.depthTest = s.depthWrite = s.frontMirrored = -1;
 }
 
 RenderStats GlRenderBackend::stats() const { return impl_->stats; }

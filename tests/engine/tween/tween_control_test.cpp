@@ -116,6 +116,29 @@ TEST_F(TweenTest, DestroyedTargetsDieSilently) {
   EXPECT_EQ(completed, 0);
 }
 
+// Destruction waits for the end of the frame; a tween that would end in that frame must not
+// run its completion against the object (or component) on its way out.
+TEST_F(TweenTest, ATargetMarkedForDestructionNeverCompletes) {
+  Transform& board = object("board");
+  GameObject& owner = ctx->world().createObject("meter");
+  Meter& meter = owner.addComponent<Meter>();
+  int completed = 0;
+  tween::rotate(board, Vec3{0, 180, 0}, 0.25f).onComplete([&] { ++completed; });
+  TweenHandle fill =
+      tween::to([&] { return meter.value; }, [&](float v) { meter.value = v; }, 1, 0.25f).setTarget(meter).onComplete([&] {
+        ++completed;
+      });
+  TweenHandle later = tween::moveX(board, 3, 5).onComplete([&] { ++completed; });
+  frame();
+  ctx->world().destroy(board.gameObject());
+  ctx->world().destroy(meter);
+  Tweens::killAll(true);  // not even when asked to jump to the end
+  frame();
+  EXPECT_EQ(completed, 0);
+  EXPECT_FALSE(fill.isActive());
+  EXPECT_FALSE(later.isActive());
+}
+
 TEST_F(TweenTest, PauseAllLeavesLaterTweensRunning) {
   Transform& bar = object("bar");
   Transform& fresh = object("fresh");

@@ -1,0 +1,143 @@
+#include "game/toys/fidget/popit/pop_it_scene.h"
+
+#include "engine/audio/synth/recipes.h"
+#include "engine/physics3d/colliders.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/material_presets.h"
+#include "engine/render/paint/painter.h"
+#include "engine/render/paint/path.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "game/app/play/design_picker_view.h"
+#include "game/app/play/relax_meter.h"
+#include "game/app/play/toy_figures.h"
+#include "game/toys/common/toy_stage.h"
+#include "game/toys/fidget/popit/pop_it_controller.h"
+#include "game/toys/fidget/popit/pop_it_designs.h"
+#include "game/toys/fidget/popit/pop_it_meshes.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace calmora {
+namespace {
+
+using namespace popit;
+
+std::shared_ptr<eng::Material> silicone(eng::Color c) {
+  auto m = eng::materials::toyPlastic(c);
+  m->setFloat("_Glossiness", 0.45f);
+  m->setFloat("_Specular", 0.35f);
+  return m;
+}
+
+// One face: the sheet and its bubbles, each bubble with its collider.
+// Bubbles are named by face ("Bubble1_0", "Bubble2_0"...), so scripts can press one by name.
+eng::GameObject& buildFace(eng::GameObject& board, int number, const Design& d, float z, float turn,
+                           const std::shared_ptr<eng::Mesh>& sheet, const std::shared_ptr<eng::Mesh>& dome,
+                           const std::vector<std::shared_ptr<eng::Material>>& bands,
+                           const std::shared_ptr<eng::Material>& sheetMat) {
+  eng::World& world = board.world();
+  eng::GameObject& face = world.createObject("Face" + std::to_string(number) + "s", &board.transform());
+  face.transform().setLocalPosition({0, 0, z});
+  face.transform().setLocalEulerAngles({0, turn, 0});
+  world.createObject("Sheet", &face.transform()).addComponent<eng::MeshRenderer>(sheet, sheetMat);
+  for (size_t i = 0; i < d.bubbles.size(); ++i) {
+    eng::GameObject& b = world.createObject("Bubble" + std::to_string(number) + "_" + std::to_string(i), &face.transform());
+    b.transform().setLocalPosition({d.bubbles[i].x, d.bubbles[i].y, 0});
+    b.addComponent<eng::MeshRenderer>(dome, bands[static_cast<size_t>(d.band[i])]);
+    auto& collider = b.addComponent<eng::SphereCollider>();
+    collider.setRadius(kBubbleRadius);
+    b.addComponent<NodePopIt>();
+  }
+  return face;
+}
+
+ItemPopItController& buildBoard(eng::GameObject& parent, int index, const Design& d) {
+  eng::World& world = parent.world();
+  eng::GameObject& board = world.createObject("Model" + std::to_string(index), &parent.transform());
+  auto& item = board.addComponent<ItemPopItController>();
+
+  static const auto dome = std::make_shared<eng::Mesh>(bubbleDome(kBubbleRadius, kBubbleHeight));
+  auto sheet = std::make_shared<eng::Mesh>(faceSheet(d));
+  std::vector<std::shared_ptr<eng::Material>> bands;
+  for (eng::Color c : d.palette) {
+    auto m = silicone(c);
+    m->cull = eng::CullMode::Off;  // a popped bubble shows its inside
+    bands.push_back(m);
+  }
+  auto sheetMat = silicone(eng::Color::white());
+  item.face1s = eng::Ref<eng::GameObject>(&buildFace(board, 1, d, -kDepth / 2, 0, sheet, dome, bands, sheetMat));
+  item.face2s = eng::Ref<eng::GameObject>(&buildFace(board, 2, d, kDepth / 2, 180, sheet, dome, bands, sheetMat));
+  auto rim = std::make_shared<eng::Mesh>(frameRim(d));
+  world.createObject("Frame", &board.transform()).addComponent<eng::MeshRenderer>(rim, silicone(d.frame));
+  board.setActive(false);
+  return item;
+}
+
+// The design's button picture: its outline in the frame colour dotted with its bubbles.
+std::shared_ptr<eng::Sprite> picture(const Design& d) {
+  const int size = 128;
+  auto tex = std::make_shared<eng::Texture2D>(size, size);
+  eng::paint::Painter p(*tex);
+  p.clear();
+  float reach = 0;
+  for (eng::Vec2 v : d.outline) reach = std::max({reach, std::fabs(v.x), std::fabs(v.y)});
+  const float k = (size * 0.46f) / reach;
+  auto map = [&](eng::Vec2 v) { return eng::Vec2{size * 0.5f + v.x * k, size * 0.5f + v.y * k}; };
+  std::vector<eng::Vec2> outline;
+  for (eng::Vec2 v : d.outline) outline.push_back(map(v));
+  p.fill(eng::paint::Path::polygon(outline), eng::paint::Brush(d.frame));
+  std::vector<eng::Vec2> inner;
+  for (eng::Vec2 v : d.outline) inner.push_back(map(v * ((reach - kRimRadius) / reach)));
+  p.fill(eng::paint::Path::polygon(inner), eng::paint::Brush(d.palette[0]));
+  for (size_t i = 0; i < d.bubbles.size(); ++i) {
+    eng::Color c = d.palette[static_cast<size_t>(d.band[i])];
+    p.fill(eng::paint::Path::circle(map(d.bubbles[i]), kBubbleRadius * k), eng::paint::Brush(c));
+    p.fill(eng::paint::Path::circle(map(d.bubbles[i]) + eng::Vec2{-1.5f, 1.5f}, kBubbleRadius * k * 0.45f),
+           eng::paint::Brush(eng::Color{1, 1, 1, 0.35f}));
+  }
+  tex->apply();
+  return eng::Sprite::fromTexture(tex);
+}
+
+}  // namespace
+
+void buildPopIt(eng::GameObject& root) {
+  eng::World& world = root.world();
+  auto& figures = root.addComponent<ToyFigures>();
+  figures.set("popped", 0);
+  figures.set("faceTurns", 0);
+  figures.set("design", 0);
+
+  ToyStageLook look;
+  look.focus = {0, -0.3f, 0};
+  look.halfExtent = {2.15f, 3.1f};
+  buildToyStage(root, look);
+
+  eng::GameObject& toy = world.createObject("PopIt", &root.transform());
+  auto& controller = toy.addComponent<PopItController>();
+  controller.figures = eng::Ref<ToyFigures>(&figures);
+  for (int i = 0; i < 6; ++i)
+    controller.nodeClicks.push_back(eng::audio::recipes::pop(0.85f + 0.07f * static_cast<float>(i), static_cast<unsigned>(i)));
+
+  std::vector<std::shared_ptr<eng::Sprite>> pictures;
+  const auto& all = designs();
+  for (size_t i = 0; i < all.size(); ++i) {
+    auto& item = buildBoard(toy, static_cast<int>(i), all[i]);
+    controller.items.emplace_back(&item);
+    pictures.push_back(picture(all[i]));
+  }
+
+  buildRelaxMeter(root.transform());
+  DesignPickerLook pickerLook;
+  pickerLook.nameEvent = "model_POPIT";
+  auto& picker = buildDesignPicker(root.transform(), pictures, pickerLook);
+  picker.onEarned.addWired(controller, &PopItController::ShowDesign);
+  controller.picker = eng::Ref<DesignPicker>(&picker);
+}
+
+}  // namespace calmora
