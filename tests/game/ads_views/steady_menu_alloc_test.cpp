@@ -1,5 +1,6 @@
 // Once the menu has settled (banner up, carousel between switches, native slots shown, dots
 // laid out every frame), its frames must not touch the heap.
+#include "game/ads/inhouse/zrk_ads_views.h"
 #include "game/ads/views/banner_ad_view.h"
 #include "game/app/carousel/feature_banner_control.h"
 #include "game_fixture.h"
@@ -38,6 +39,14 @@ TEST_F(SteadyMenuTest, ASettledMenuWithItsAdsAllocatesNothingPerFrame) {
   boot();
   script("ad-close");
   ASSERT_TRUE(app->runUntil([] { return menuShown(); }, 200));
+  // The in-house icon comes in once, some seconds after the start: count after that too.
+  ASSERT_TRUE(app->runUntil(
+      [&] {
+        for (auto* icon : app->world().findObjectsOfType<ZRKAdsIcon>())
+          if (!icon->tile || !icon->tile->activeInHierarchy()) return false;
+        return true;
+      },
+      20 * 60));
   auto* carousel = FeatureBannerControl::instance();
   ASSERT_NE(carousel, nullptr);
   // Just after a switch has settled, so none comes during the count.
