@@ -107,8 +107,12 @@ TEST_F(AdsCampaign, OneCreativePerKindServedByTheEmulatorAsPictures) {
     eng::Texture2D picture;
     ASSERT_TRUE(picture.loadImage(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size())));
     // Portrait kinds are taller than wide, landscape ones wider.
-    if (item.type == 4 || item.type == 6) EXPECT_GT(picture.height(), picture.width());
-    if (item.type == 5 || item.type == 7 || item.type == 2) EXPECT_GT(picture.width(), picture.height());
+    if (item.type == 4 || item.type == 6) {
+      EXPECT_GT(picture.height(), picture.width());
+    }
+    if (item.type == 5 || item.type == 7 || item.type == 2) {
+      EXPECT_GT(picture.width(), picture.height());
+    }
   }
   EXPECT_EQ(ads->creativeDownloads(), 7u);
   EXPECT_EQ(download(emulator.baseUrl() + "/ads/creatives/missing.png").first, 404);
