@@ -52,8 +52,12 @@ void TweenManager::placeChildren(Tween& s, float time, bool forward, bool fire) 
     Tween& c = *slots_[e.slot];
     if (c.state == TweenState::Dead) continue;
     if (!tweenTargetsAlive(c)) {
-      kill(c);
-      continue;
+      // What follows in the sequence (its callbacks, its completion) was meant to come after
+      // this child; with its target gone the whole sequence, up to the outermost, dies silently.
+      Tween* root = &s;
+      while (root->owner >= 0) root = slots_[static_cast<uint32_t>(root->owner)].get();
+      kill(*root);
+      return;
     }
     float local = time - e.at;
     if (forward) {

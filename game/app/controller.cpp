@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "game/ads/ads_controller.h"
 #include "game/app/orv_calmora_controller.h"
+#include "game/app/play/toy_figures.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/flash_light.h"
 #include "game/services/bool_settings.h"
@@ -44,6 +45,10 @@ void Controller::showVibration() {
 void Controller::CreaScena(const std::string& scenaString) {
   FlashLight::TurnOff();
   if (eng::GameObject* toy = scenaAttiva.get()) {
+    if (auto* figures = toy->getComponentInChildren<ToyFigures>(true)) {
+      lastToyId = toyId_;
+      lastToyFigures = figures->figures();
+    }
     world().destroy(*toy);
     scenaAttiva.reset();
   }
@@ -105,6 +110,7 @@ void Controller::CreateScene(const std::string& scenaString) {
     return;
   }
   scenaAttiva = eng::Ref<eng::GameObject>(&world().instantiate(*tmpl, eng::Vec3{}, eng::Quat::identity()));
+  toyId_ = scenaString;
 }
 
 void Controller::OnBtnRandomClick() {

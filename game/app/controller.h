@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng::ui {
 class Image;
@@ -33,6 +35,9 @@ class Controller : public eng::Component, public SingleInstance<Controller> {
   std::shared_ptr<eng::Sprite> volumOff;
   int countStartToy = 0;
   int countHome = 0;
+  // The key figures of the toy visit that ended last, kept for reports made back on the menu.
+  std::string lastToyId;
+  std::vector<std::pair<std::string, long long>> lastToyFigures;
 
   void onCreate() override { registerInstance(this); }
   void onDestroy() override { unregisterInstance(this); }
@@ -48,6 +53,7 @@ class Controller : public eng::Component, public SingleInstance<Controller> {
  private:
   void showVolume();
   void showVibration();
+  std::string toyId_;  // id of the live toy scene
 };
 
 }  // namespace calmora

@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "game/toys/fidget/popit/pop_it_scene.h"
+#include "game/toys/chance/tile_match/tile_match_scene.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ std::span<const ToyScene> toyScenes() {
   // One line per toy; its folder provides the builder.
   static const std::vector<ToyScene> all = {
       {"POPIT", buildPopIt},
+      {"TILEMATCH", buildTileMatch},
   };
   return all;
 }

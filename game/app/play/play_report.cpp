@@ -86,6 +86,15 @@ void addPlayReportState(eng::Engine& engine) {
     out = nlohmann::ordered_json::object();
     for (const auto& [name, value] : figures->figures()) out[name] = value;
   });
+  // The figures of the visit that ended last, so a run that goes back still shows what was played.
+  report.addStateProvider("lastToy", [](nlohmann::ordered_json& out) {
+    out = nullptr;
+    auto* c = Controller::instance();
+    if (!c || c->lastToyId.empty()) return;
+    out = nlohmann::ordered_json::object();
+    out["id"] = c->lastToyId;
+    for (const auto& [name, value] : c->lastToyFigures) out[name] = value;
+  });
 }
 
 }  // namespace calmora

@@ -5,6 +5,7 @@
 #include "engine/tween/tween_manager.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace eng;
@@ -137,6 +138,40 @@ TEST_F(TweenTest, ATargetMarkedForDestructionNeverCompletes) {
   EXPECT_EQ(completed, 0);
   EXPECT_FALSE(fill.isActive());
   EXPECT_FALSE(later.isActive());
+}
+
+// A lift-and-report chain on an object whose scene is taken down: what the sequence places after
+// the object's moves (callbacks, its completion, an enclosing sequence's rest) never runs.
+TEST_F(TweenTest, ADestroyedTargetEndsItsWholeSequence) {
+  std::vector<std::string> calls;
+  auto note = [&](const char* what) { return [&calls, what] { calls.push_back(what); }; };
+
+  Transform& tile = object("tile");
+  Sequence lift = tween::sequence();
+  lift.append(tween::moveY(tile, 2, 0.25f)).append(tween::moveY(tile, 0, 0.25f)).appendCallback(note("report"));
+  lift.onComplete(note("lift done"));
+  Transform& other = object("other");
+  Sequence outer = tween::sequence();
+  Sequence inner = tween::sequence();
+  inner.append(tween::moveX(other, 1, 1)).appendCallback(note("inner"));
+  outer.append(inner).appendCallback(note("outer")).onComplete(note("outer done"));
+
+  run(0.375);
+  ctx->world().destroy(tile.gameObject());  // on its way down
+  ctx->world().destroy(other.gameObject());
+  run(1);
+  EXPECT_FALSE(lift.isActive());
+  EXPECT_FALSE(outer.isActive());
+  EXPECT_EQ(calls, std::vector<std::string>{}) << "calls ran: " << calls.size();
+
+  // A child killed by hand still leaves its sequence running, as before.
+  Transform& kept = object("kept");
+  Sequence s = tween::sequence();
+  TweenHandle first = tween::moveX(kept, 1, 0.25f);
+  s.append(first).appendCallback(note("kept"));
+  first.kill();
+  run(0.5);
+  EXPECT_EQ(calls, std::vector<std::string>{"kept"});
 }
 
 TEST_F(TweenTest, PauseAllLeavesLaterTweensRunning) {

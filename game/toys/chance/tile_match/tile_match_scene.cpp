@@ -1,0 +1,253 @@
+#include "game/toys/chance/tile_match/tile_match_scene.h"
+
+#include "engine/physics3d/colliders.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/light.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/render_system.h"
+#include "engine/render/components/screen.h"
+#include "engine/render/material_presets.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/texture_procedural.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
+#include "engine/ui/widgets.h"
+#include "game/app/play/canvas_process_relax.h"
+#include "game/app/play/relax_meter.h"
+#include "game/app/play/toy_figures.h"
+#include "game/toys/chance/tile_match/tile_match.h"
+#include "game/toys/chance/tile_match/tile_match_controller.h"
+#include "game/toys/chance/tile_match/tile_pictures.h"
+#include "game/toys/chance/tile_match/tile_sounds.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace calmora {
+namespace {
+
+namespace ui = eng::ui;
+using eng::Color;
+using eng::Vec3;
+
+constexpr Vec3 kTileSize{1.36f, 0.26f, 1.36f};
+constexpr float kTileRadius = 0.17f;
+constexpr float kFaceSize = 1.1f;
+// The slots span x -1.5 .. 1.7 and z 0 .. 8; the tray runs a little beyond the tiles.
+constexpr Vec3 kBoardCentre{0.1f, 0, 4.0f};
+constexpr Vec3 kTraySize{5.5f, 0.36f, 10.4f};
+constexpr float kPitch = 58;  // degrees the camera looks down
+
+Color rgb(unsigned hex) {
+  return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
+          static_cast<float>(hex & 0xFF) / 255.0f, 1};
+}
+
+// Keeps the tray framed between the on-screen cards (relax meter and counter above, a margin
+// below) on any window shape, and sets the scene's soft ambient light while the toy runs.
+class TileMatchView : public eng::Component {
+  ENG_COMPONENT(TileMatchView)
+ public:
+  eng::Ref<eng::Camera> camera;
+  std::vector<eng::Ref<ui::RectTransform>> above;  // cards the tray stays under
+
+  void start() override {
+    if (auto* rs = eng::RenderSystem::current()) {
+      saved_ = rs->ambient;
+      rs->ambient.sky = rgb(0xE4DDF3);
+      rs->ambient.ground = rgb(0xB8A9A4);
+      changed_ = true;
+    }
+  }
+  void onDestroy() override {
+    if (auto* rs = eng::RenderSystem::current(); rs && changed_) rs->ambient = saved_;
+  }
+  void postUpdate() override {
+    eng::Camera* cam = camera.get();
+    if (!cam) return;
+    const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
+    if (w <= 0 || h <= 0) return;
+    float top = h;
+    for (const auto& ref : above)
+      if (ui::RectTransform* r = ref.get(); r && r->gameObject().activeInHierarchy())
+        for (const Vec3& c : r->worldCorners()) top = std::min(top, c.y);
+    const float topLimit = std::clamp((top - 0.02f * h) / h, 0.5f, 1.0f);
+    if (w == lastW_ && h == lastH_ && topLimit == lastTop_) return;
+    lastW_ = w;
+    lastH_ = h;
+    lastTop_ = topLimit;
+    frame(*cam, 0.035f, topLimit);
+  }
+
+ private:
+  // Finds the distance at which the tray's corners fill the free band, then centres them in it.
+  void frame(eng::Camera& cam, float bottom, float top) {
+    const eng::Quat rot = eng::Quat::euler({kPitch, 0, 0});
+    const Vec3 fwd = rot * Vec3::forward(), up = rot * Vec3::up();
+    const Vec3 half{kTraySize.x / 2 + 0.1f, 0.2f, kTraySize.z / 2 + 0.1f};
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+      corners[static_cast<std::size_t>(i)] = kBoardCentre + Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                                                                (i & 4) ? half.z : -half.z};
+    const float side = 0.04f, band = top - bottom;
+    Vec3 target = kBoardCentre;
+    float lo = 4, hi = 80;
+    for (int pass = 0; pass < 3; ++pass) {
+      float lo2 = lo, hi2 = hi;
+      for (int it = 0; it < 30; ++it) {
+        float d = 0.5f * (lo2 + hi2);
+        cam.transform().setPositionAndRotation(target - fwd * d, rot);
+        eng::CameraMath m = cam.math();
+        float minX = 1, maxX = 0, minY = 1, maxY = 0;
+        for (const Vec3& c : corners) {
+          Vec3 v = m.worldToViewportPoint(c);
+          minX = std::min(minX, v.x), maxX = std::max(maxX, v.x), minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+        }
+        bool fits = maxX - minX <= 1 - 2 * side && maxY - minY <= band;
+        (fits ? hi2 : lo2) = d;
+      }
+      cam.transform().setPositionAndRotation(target - fwd * hi2, rot);
+      eng::CameraMath m = cam.math();
+      float minY = 1, maxY = 0;
+      for (const Vec3& c : corners) {
+        Vec3 v = m.worldToViewportPoint(c);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+      }
+      // Shift the look point so the tray's middle sits in the middle of the band.
+      float shift = (bottom + top) / 2 - (minY + maxY) / 2;
+      float viewHeight = 2 * hi2 * std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180);
+      target = target - up * (shift * viewHeight);
+    }
+  }
+
+  eng::AmbientLight saved_;
+  bool changed_ = false;
+  float lastW_ = 0, lastH_ = 0, lastTop_ = 0;
+};
+
+eng::GameObject& child(eng::GameObject& parent, const std::string& name, Vec3 pos = {}) {
+  eng::GameObject& o = parent.world().createObject(name, &parent.transform());
+  o.transform().setLocalPosition(pos);
+  return o;
+}
+
+std::shared_ptr<eng::Material> pictureMaterial(std::shared_ptr<eng::Texture2D> tex) {
+  auto m = eng::materials::toyPlastic(Color::white());
+  m->mainTexture = std::move(tex);
+  m->setFloat("_Glossiness", 0.55f);
+  return m;
+}
+
+void buildLook(eng::GameObject& root, TileMatchView& view) {
+  eng::GameObject& camObj = child(root, "Main Camera");
+  camObj.setTag("MainCamera");
+  auto& cam = camObj.addComponent<eng::Camera>();
+  cam.fieldOfView = 34;
+  cam.backgroundColor = rgb(0xF3ECF6);
+  camObj.transform().setPositionAndRotation(kBoardCentre + Vec3{0, 14, -9}, eng::Quat::euler({kPitch, 0, 0}));
+  view.camera = cam;
+
+  eng::GameObject& sun = child(root, "Light");
+  sun.transform().setRotation(eng::Quat::lookRotation(Vec3{0.35f, -0.85f, 0.4f}.normalized()));
+  auto& light = sun.addComponent<eng::Light>();
+  light.intensity = 1.05f;
+  light.color = rgb(0xFFF6EC);
+
+  // A wide floor with a soft glow under the tray, so a wide window is not an empty void.
+  auto floorMat = eng::materials::unlit(Color::white());
+  floorMat->mainTexture = std::make_shared<eng::Texture2D>(
+      eng::proctex::radialGradient(256, 256, eng::Rgba8{250, 244, 236, 255}, eng::Rgba8{226, 214, 238, 255}));
+  auto& floor = child(root, "Floor", kBoardCentre + Vec3{0, -0.2f, 0});
+  floor.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(eng::meshes::plane({60, 60})), floorMat);
+
+  auto tray = eng::materials::toyPlastic(rgb(0xEBD9C9));
+  tray->setFloat("_Glossiness", 0.3f);
+  child(root, "Tray", kBoardCentre + Vec3{0, -kTraySize.y / 2 - kTileSize.y / 2 + 0.08f, 0})
+      .addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(eng::meshes::roundedBox(kTraySize, 0.42f, 8)), tray);
+  auto felt = eng::materials::matte(rgb(0xC9E3D6));
+  child(root, "Felt", kBoardCentre + Vec3{0, -kTileSize.y / 2 - 0.02f, 0})
+      .addComponent<eng::MeshRenderer>(
+          std::make_shared<eng::Mesh>(eng::meshes::roundedBox({kTraySize.x - 0.5f, 0.08f, kTraySize.z - 0.5f}, 0.3f, 6)),
+          felt);
+}
+
+void buildTiles(eng::GameObject& root, TileMatchController& game) {
+  auto body = std::make_shared<eng::Mesh>(eng::meshes::roundedBox(kTileSize, kTileRadius, 6));
+  auto bodyMat = eng::materials::toyPlastic(tile_match::faceColor());
+  bodyMat->setFloat("_Glossiness", 0.55f);
+  auto quad = std::make_shared<eng::Mesh>(eng::meshes::quad({kFaceSize, kFaceSize}));
+  auto backMat = pictureMaterial(tile_match::backPicture());
+  for (int i = 0; i < tile_match::kPictureCount; ++i) game.tileImg.push_back(pictureMaterial(tile_match::facePicture(i)));
+  auto select = tile_match::selectSound();
+
+  const eng::Quat faceUp = eng::Quat::fromToRotation(Vec3::back(), Vec3::up());
+  const eng::Quat faceDown = eng::Quat::fromToRotation(Vec3::back(), Vec3::down());
+  eng::GameObject& board = child(root, "Board");
+  for (int n = 0; n < TileMatchController::kTiles; ++n) {
+    eng::GameObject& t = child(board, "Tile" + std::to_string(n), TileMatchController::SlotOf(n));
+    t.transform().setLocalEulerAngles({0, 0, TileMatch::kFaceDown});
+    t.addComponent<eng::BoxCollider>().setSize(kTileSize);
+    auto& tile = t.addComponent<TileMatch>();
+    tile.id = n / 2;
+    tile.audioSelect = select;
+    // Children in this order: the picture is the third.
+    child(t, "Body").addComponent<eng::MeshRenderer>(body, bodyMat);
+    auto& back = child(t, "Back", {0, -kTileSize.y / 2 - 0.004f, 0});
+    back.transform().setLocalRotation(faceDown);
+    back.addComponent<eng::MeshRenderer>(quad, backMat);
+    auto& face = child(t, "Face", {0, kTileSize.y / 2 + 0.004f, 0});
+    face.transform().setLocalRotation(faceUp);
+    face.addComponent<eng::MeshRenderer>(quad, game.tileImg[static_cast<std::size_t>(tile.id)]);
+    game.tileMatches.emplace_back(&tile);
+  }
+}
+
+ui::RectTransform& buildCounter(eng::GameObject& root, TileMatchController& game) {
+  const auto& pal = ui::theme::palette();
+  ui::CanvasOptions o;
+  o.sortingOrder = 4;  // under the relax meter
+  o.match = 0;
+  auto& canvas = ui::makeCanvas("CanvasTileMatch", o, &root.transform());
+  auto& card = ui::makePanel("MovesCard", canvas.transform(), pal.surface, 38, true);
+  card.raycastTarget = false;
+  auto& rt = ui::placeAt(ui::rectOf(card.gameObject()), {0.5f, 1}, {50, -204}, {300, 76});
+  auto& caption = ui::makeLabel("Caption", card.transform(), "Moves", ui::theme::fonts().caption, pal.inkSoft,
+                                ui::TextAnchor::MiddleLeft);
+  caption.raycastTarget = false;
+  ui::placeAt(ui::rectOf(caption.gameObject()), {0, 0.5f}, {34, 0}, {160, 60});
+  auto& count = ui::makeLabel("TxtCountDown", card.transform(), "0", ui::theme::fonts().heading, pal.ink,
+                              ui::TextAnchor::MiddleRight);
+  count.raycastTarget = false;
+  ui::placeAt(ui::rectOf(count.gameObject()), {1, 0.5f}, {-34, 0}, {120, 60});
+  game.txtCountDown = count;
+  return rt;
+}
+
+}  // namespace
+
+void buildTileMatch(eng::GameObject& root) {
+  auto& figures = root.addComponent<ToyFigures>();
+  figures.figure("pairsFound");
+  figures.figure("gamesFinished");
+  auto& view = root.addComponent<TileMatchView>();
+  auto& game = root.addComponent<TileMatchController>();
+  game.figures = figures;
+  game.audioDin = tile_match::pairSound();
+  game.audioWin = tile_match::winSound();
+
+  buildLook(root, view);
+  buildTiles(root, game);
+  view.above.emplace_back(&buildCounter(root, game));
+  CanvasProcessRelax& meter = buildRelaxMeter(root.transform());
+  if (eng::Transform* card = meter.transform().find("RelaxCard"))
+    view.above.emplace_back(&ui::rectOf(card->gameObject()));
+}
+
+}  // namespace calmora

@@ -1,0 +1,201 @@
+// The tile match played through the headless game: taps land on the tiles where the camera
+// shows them, as a player's would.
+#include "engine/render/components/camera.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/text.h"
+#include "game/app/play/canvas_process_relax.h"
+#include "game/audio/audio_controller.h"
+#include "game/audio/sound_manager.h"
+#include "game/audio/vibration_controller.h"
+#include "game/toys/chance/tile_match/tile_match.h"
+#include "game/toys/chance/tile_match/tile_match_controller.h"
+#include "game/toys/toys.h"
+#include "tests/game/app/hub_fixture.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace calmora {
+namespace {
+
+class TileMatchTest : public testing::HubFixture {
+ protected:
+  // Opens the toy from a running menu; `quota` games before the continue popup.
+  void open(int quota = 100) {
+    registerToys();
+    boot();
+    openMenu();
+    rc()->configAds.StartToyCount = 1000;  // no interstitials between toys here
+    rc()->configAds.HomeCount = 1000;
+    rc()->popupContinueDatas = {{"TILEMATCH", quota, quota}};
+    eng::Settings::instance().setInt(VibrationController::kSwitchKey, 1);
+    launcher()->CreaScena("TILEMATCH");
+    app->step(2);
+    ASSERT_NE(game(), nullptr);
+  }
+  static TileMatchController* game() { return TileMatchController::instance(); }
+  static TileMatch& tile(int n) { return *game()->tileMatches[static_cast<std::size_t>(n)]; }
+  static std::string name(int n) { return "Tile" + std::to_string(n); }
+
+  void tap(int n) {
+    auto r = app->runScript("tap-object " + name(n));
+    ASSERT_EQ(r.exitCode, 0) << r.message;
+  }
+  // Presses the tile without waiting for the release, so frames can be counted from the press.
+  void press(int n) {
+    eng::Vec3 s = eng::Camera::main()->worldToScreenPoint(tile(n).transform().position());
+    app->input().tap({s.x, s.y}, 0, 1);
+    app->step();
+  }
+  int moves() { return game()->countDown; }
+  std::string movesShown() { return game()->txtCountDown->text(); }
+  std::vector<std::pair<float, float>> slots() {
+    std::vector<std::pair<float, float>> out;
+    for (int n = 0; n < TileMatchController::kTiles; ++n) {
+      eng::Vec3 p = tile(n).transform().localPosition();
+      out.emplace_back(p.x, p.z);
+    }
+    return out;
+  }
+  bool allFaceDownAndFree() {
+    for (int n = 0; n < TileMatchController::kTiles; ++n) {
+      const TileMatch& t = tile(n);
+      if (t.angle() != TileMatch::kFaceDown || t.isWaiting || t.isSusses || t.rotating) return false;
+      if (std::abs(t.transform().localPosition().y) > 1e-4f) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(TileMatchTest, FindsNinePairsThenReshufflesAndCountsOneActionPerGame) {
+  open(2);
+  ASSERT_TRUE(allFaceDownAndFree());
+  std::vector<std::pair<float, float>> board;
+  for (int n = 0; n < TileMatchController::kTiles; ++n) {
+    eng::Vec3 s = TileMatchController::SlotOf(n);
+    board.emplace_back(s.x, s.z);
+  }
+  auto dealt = slots();
+  EXPECT_EQ(std::set(dealt.begin(), dealt.end()), std::set(board.begin(), board.end())) << "one tile per slot";
+  const int knocks = SoundManager::Instance()->played, effects = AudioController::instance()->effectsPlayed;
+
+  for (int game = 1; game <= 2; ++game) {
+    for (int pair = 0; pair < TileMatchController::kPairs; ++pair) {
+      tap(2 * pair);
+      tap(2 * pair + 1);
+      EXPECT_EQ(moves(), 2 * pair + 2);
+      EXPECT_EQ(movesShown(), std::to_string(2 * pair + 2));
+      if (pair == TileMatchController::kPairs - 1) break;
+      app->runFor(1.5);
+      EXPECT_TRUE(tile(2 * pair).isSusses && tile(2 * pair + 1).isSusses) << "pair " << pair;
+      EXPECT_EQ(tile(2 * pair + 1).angle(), TileMatch::kFaceUp);
+      EXPECT_EQ(this->game()->countFlipSusses, pair + 1);
+    }
+    EXPECT_EQ(movesShown(), "18") << "a perfect game shows 18";
+    app->runFor(0.5);  // the last tile lands: a new game is dealt at once
+    EXPECT_EQ(this->game()->countFlipSusses, 0);
+    EXPECT_EQ(movesShown(), "0");
+    EXPECT_EQ(state("toy"), (nlohmann::json{{"pairsFound", 9 * game}, {"gamesFinished", game}}));
+    EXPECT_EQ(hub()->countIntQuota, game);
+    if (game == 1) {
+      EXPECT_FALSE(popupShown("PopUpContinueToyVideo"));
+      // 18 knocks on the select channel; 9 chimes and the jingle through the effect call, beside
+      // the relax meter's own heart sounds.
+      EXPECT_EQ(SoundManager::Instance()->played - knocks, 18);
+      EXPECT_EQ(AudioController::instance()->effectsPlayed - effects, 9 + 1 + CanvasProcessRelax::instance()->heartsShown());
+      EXPECT_EQ(state("vibrations"), 9) << "one buzz per second pick";
+      EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+    }
+    app->runFor(1.5);  // turned down, lifted and jumped to the new slots
+    EXPECT_TRUE(allFaceDownAndFree());
+    auto reshuffled = slots();
+    EXPECT_EQ(std::set(reshuffled.begin(), reshuffled.end()), std::set(board.begin(), board.end()));
+    EXPECT_NE(reshuffled, dealt);
+    dealt = reshuffled;
+  }
+
+  // The second game reached the quota of 2: while the continue popup covers the toy, taps do nothing.
+  ASSERT_TRUE(popupShown("PopUpContinueToyVideo"));
+  tap(0);
+  EXPECT_EQ(moves(), 0);
+  EXPECT_FALSE(tile(0).isWaiting);
+}
+
+TEST_F(TileMatchTest, SecondPickLocksTheBoardFor1point4Seconds) {
+  open();
+  tap(0);
+  press(2);  // a wrong pair
+  ASSERT_TRUE(game()->isFlipTwoObjects);
+  const double locked = app->context().time().time;
+  app->runFor(0.2);
+  tap(4);  // while the two are shown
+  EXPECT_EQ(moves(), 2);
+  EXPECT_FALSE(tile(4).isWaiting);
+  EXPECT_TRUE(app->runUntil([] { return !game()->isFlipTwoObjects; }, 200));
+  EXPECT_NEAR(app->context().time().time - locked, 1.4, 1.5 / 60);
+  // The wrong pair went back down before the lock ended.
+  for (int n : {0, 2}) {
+    EXPECT_EQ(tile(n).angle(), TileMatch::kFaceDown);
+    EXPECT_FALSE(tile(n).isWaiting || tile(n).rotating);
+  }
+  EXPECT_EQ(game()->idOne, -1);
+  tap(4);
+  EXPECT_EQ(moves(), 3);
+  EXPECT_TRUE(tile(4).isWaiting);
+
+  // A found tile stays up and takes no taps; neither does the tile picked first.
+  tap(5);
+  app->runFor(1.5);
+  ASSERT_TRUE(tile(4).isSusses && tile(5).isSusses);
+  tap(4);
+  tap(0);
+  tap(0);
+  EXPECT_EQ(moves(), 5);
+  EXPECT_FALSE(game()->isFlipTwoObjects);
+  EXPECT_EQ(tile(4).angle(), TileMatch::kFaceUp);
+}
+
+// Going back in the very frame the last tile of a game lands: the toy is being taken down, so
+// its landing must not count a game, chime or open the continue popup over the menu.
+TEST_F(TileMatchTest, LeavingAsTheLastTileLandsCountsNothing) {
+  open(1);
+  for (int pair = 0; pair < TileMatchController::kPairs - 1; ++pair) {
+    tap(2 * pair);
+    tap(2 * pair + 1);
+    app->runFor(1.5);
+  }
+  tap(16);
+  tap(17);
+  // Step to the frame just before tile 17 lands from its lift.
+  eng::Transform& lifted = tile(17).transform();
+  float last = lifted.localPosition().y;
+  bool falling = false;
+  for (int i = 0; i < 60; ++i) {
+    app->step();
+    float y = lifted.localPosition().y;
+    falling = falling || y < last;
+    last = y;
+    if (falling && y > 0 && y < 0.45f) break;
+  }
+  ASSERT_TRUE(falling && last > 0 && last < 0.45f) << "tile 17 at " << last;
+  ASSERT_EQ(game()->countFlipSusses, 8);
+  const int effects = AudioController::instance()->effectsPlayed;
+  const int buzzes = VibrationController::instance()->pulses();
+
+  hub()->BackMenuFromToy();
+  app->runFor(1);
+  EXPECT_EQ(game(), nullptr);
+  EXPECT_EQ(state("toy"), nullptr);
+  EXPECT_EQ(state("lastToy"), (nlohmann::json{{"id", "TILEMATCH"}, {"pairsFound", 8}, {"gamesFinished", 0}}));
+  EXPECT_EQ(hub()->countIntQuota, 0);
+  EXPECT_FALSE(popupShown("PopUpContinueToyVideo"));
+  EXPECT_FALSE(hub()->isGamePause);
+  EXPECT_EQ(AudioController::instance()->effectsPlayed, effects);
+  EXPECT_EQ(VibrationController::instance()->pulses(), buzzes);
+}
+
+}  // namespace
+}  // namespace calmora
