@@ -2,6 +2,7 @@
 // shows them, as a player's would.
 #include "engine/render/components/camera.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/audio/audio_controller.h"
@@ -10,7 +11,7 @@
 #include "game/toys/chance/tile_match/tile_match.h"
 #include "game/toys/chance/tile_match/tile_match_controller.h"
 #include "game/toys/toys.h"
-#include "tests/game/app/hub_fixture.h"
+#include "tests/game/toys/toy_fixture.h"
 
 #include <algorithm>
 #include <set>
@@ -21,29 +22,21 @@
 namespace calmora {
 namespace {
 
-class TileMatchTest : public testing::HubFixture {
+class TileMatchTest : public testing::ToyFixture {
  protected:
   // Opens the toy from a running menu; `quota` games before the continue popup.
-  void open(int quota = 100) {
-    registerToys();
-    boot();
-    openMenu();
-    rc()->configAds.StartToyCount = 1000;  // no interstitials between toys here
-    rc()->configAds.HomeCount = 1000;
+  void play(int quota = 100, eng::testing::ScreenSize screen = {}) {
+    start(1, screen);
     rc()->popupContinueDatas = {{"TILEMATCH", quota, quota}};
     eng::Settings::instance().setInt(VibrationController::kSwitchKey, 1);
-    launcher()->CreaScena("TILEMATCH");
-    app->step(2);
+    ASSERT_NE(open("TILEMATCH"), nullptr);
     ASSERT_NE(game(), nullptr);
   }
   static TileMatchController* game() { return TileMatchController::instance(); }
   static TileMatch& tile(int n) { return *game()->tileMatches[static_cast<std::size_t>(n)]; }
   static std::string name(int n) { return "Tile" + std::to_string(n); }
 
-  void tap(int n) {
-    auto r = app->runScript("tap-object " + name(n));
-    ASSERT_EQ(r.exitCode, 0) << r.message;
-  }
+  void tap(int n) { script("tap-object " + name(n)); }
   // Presses the tile without waiting for the release, so frames can be counted from the press.
   void press(int n) {
     eng::Vec3 s = eng::Camera::main()->worldToScreenPoint(tile(n).transform().position());
@@ -60,6 +53,10 @@ class TileMatchTest : public testing::HubFixture {
     }
     return out;
   }
+  bool popupShown(const std::string& name) {
+    auto* o = app->world().find(name);
+    return o && o->activeInHierarchy();
+  }
   bool allFaceDownAndFree() {
     for (int n = 0; n < TileMatchController::kTiles; ++n) {
       const TileMatch& t = tile(n);
@@ -71,7 +68,7 @@ class TileMatchTest : public testing::HubFixture {
 };
 
 TEST_F(TileMatchTest, FindsNinePairsThenReshufflesAndCountsOneActionPerGame) {
-  open(2);
+  play(2);
   ASSERT_TRUE(allFaceDownAndFree());
   std::vector<std::pair<float, float>> board;
   for (int n = 0; n < TileMatchController::kTiles; ++n) {
@@ -125,7 +122,7 @@ TEST_F(TileMatchTest, FindsNinePairsThenReshufflesAndCountsOneActionPerGame) {
 }
 
 TEST_F(TileMatchTest, SecondPickLocksTheBoardFor1point4Seconds) {
-  open();
+  play();
   tap(0);
   press(2);  // a wrong pair
   ASSERT_TRUE(game()->isFlipTwoObjects);
@@ -158,10 +155,40 @@ TEST_F(TileMatchTest, SecondPickLocksTheBoardFor1point4Seconds) {
   EXPECT_EQ(tile(4).angle(), TileMatch::kFaceUp);
 }
 
+// The whole board shows between the cards at the top and the banner at the bottom, and fills
+// that band in one direction, on a phone held upright and in a wide window.
+TEST_F(TileMatchTest, TheBoardFillsTheFreeBandOnTallAndWideScreens) {
+  for (eng::testing::ScreenSize screen : {eng::testing::ScreenSize{1080, 1920}, eng::testing::ScreenSize{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    play(100, screen);
+    app->step(2);
+    float top = static_cast<float>(screen.height), bottom = 0;
+    for (const char* card : {"RelaxCard", "MovesCard"})
+      for (const eng::Vec3& c : eng::ui::rectOf(*find(card)).worldCorners()) top = std::min(top, c.y);
+    if (eng::GameObject* strip = app->world().find("Strip"); strip && strip->activeInHierarchy())
+      for (const eng::Vec3& c : eng::ui::rectOf(*strip).worldCorners()) bottom = std::max(bottom, c.y);
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (int n = 0; n < TileMatchController::kTiles; ++n) {
+      eng::Vec3 p = tile(n).transform().position();
+      for (float dx : {-0.68f, 0.68f})
+        for (float dz : {-0.68f, 0.68f}) {
+          eng::Vec3 s = eng::Camera::main()->worldToScreenPoint(p + eng::Vec3{dx, 0.13f, dz});
+          minX = std::min(minX, s.x), maxX = std::max(maxX, s.x), minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+        }
+    }
+    EXPECT_GE(minX, 0);
+    EXPECT_LE(maxX, screen.width);
+    EXPECT_GE(minY, bottom);
+    EXPECT_LE(maxY, top);
+    EXPECT_TRUE(maxY - minY > 0.65f * (top - bottom) || maxX - minX > 0.65f * screen.width)
+        << "tiles span " << maxX - minX << " x " << maxY - minY << " of a band " << top - bottom << " high";
+  }
+}
+
 // Going back in the very frame the last tile of a game lands: the toy is being taken down, so
 // its landing must not count a game, chime or open the continue popup over the menu.
 TEST_F(TileMatchTest, LeavingAsTheLastTileLandsCountsNothing) {
-  open(1);
+  play(1);
   for (int pair = 0; pair < TileMatchController::kPairs - 1; ++pair) {
     tap(2 * pair);
     tap(2 * pair + 1);
@@ -185,7 +212,7 @@ TEST_F(TileMatchTest, LeavingAsTheLastTileLandsCountsNothing) {
   const int effects = AudioController::instance()->effectsPlayed;
   const int buzzes = VibrationController::instance()->pulses();
 
-  hub()->BackMenuFromToy();
+  back();
   app->runFor(1);
   EXPECT_EQ(game(), nullptr);
   EXPECT_EQ(state("toy"), nullptr);

@@ -16,9 +16,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
+#include "game/ads/views/banner_ad_view.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/relax_meter.h"
 #include "game/app/play/toy_figures.h"
+#include "game/toys/common/toy_stage.h"
 #include "game/toys/chance/tile_match/tile_match.h"
 #include "game/toys/chance/tile_match/tile_match_controller.h"
 #include "game/toys/chance/tile_match/tile_pictures.h"
@@ -50,24 +52,23 @@ Color rgb(unsigned hex) {
           static_cast<float>(hex & 0xFF) / 255.0f, 1};
 }
 
-// Keeps the tray framed between the on-screen cards (relax meter and counter above, a margin
-// below) on any window shape, and sets the scene's soft ambient light while the toy runs.
-class TileMatchView : public eng::Component {
-  ENG_COMPONENT(TileMatchView)
+// Keeps the tray framed between the on-screen cards (relax meter and counter above, the banner
+// below) on any window shape, seen from above at a slant. A wide window sees the board from its
+// long side, turned a quarter, with the pictures and the light turned along.
+class TileBoardFrame : public eng::Component {
+  ENG_COMPONENT(TileBoardFrame)
  public:
   eng::Ref<eng::Camera> camera;
+  eng::Ref<eng::GameObject> light;
+  eng::Quat lightRotation;                         // seen from the board's short side
   std::vector<eng::Ref<ui::RectTransform>> above;  // cards the tray stays under
+  eng::Ref<ui::RectTransform> below;               // the hub's banner strip, when it has one
+  std::vector<eng::Ref<eng::GameObject>> faces;    // the tiles' pictures, turned with the view
 
   void start() override {
-    if (auto* rs = eng::RenderSystem::current()) {
-      saved_ = rs->ambient;
-      rs->ambient.sky = rgb(0xE4DDF3);
-      rs->ambient.ground = rgb(0xB8A9A4);
-      changed_ = true;
-    }
-  }
-  void onDestroy() override {
-    if (auto* rs = eng::RenderSystem::current(); rs && changed_) rs->ambient = saved_;
+    if (auto* banner = world().findObjectOfType<BannerAdView>())
+      if (ui::RectTransform* panel = banner->panel.get())
+        if (eng::Transform* strip = panel->transform().find("Strip")) below = &ui::rectOf(strip->gameObject());
   }
   void postUpdate() override {
     eng::Camera* cam = camera.get();
@@ -78,18 +79,33 @@ class TileMatchView : public eng::Component {
     for (const auto& ref : above)
       if (ui::RectTransform* r = ref.get(); r && r->gameObject().activeInHierarchy())
         for (const Vec3& c : r->worldCorners()) top = std::min(top, c.y);
-    const float topLimit = std::clamp((top - 0.02f * h) / h, 0.5f, 1.0f);
-    if (w == lastW_ && h == lastH_ && topLimit == lastTop_) return;
+    float bottom = 0;
+    if (ui::RectTransform* r = below.get(); r && r->gameObject().activeInHierarchy())
+      for (const Vec3& c : r->worldCorners()) bottom = std::max(bottom, c.y);
+    const float topLimit = std::clamp((top - 0.02f * h) / h, 0.3f, 1.0f);
+    const float bottomLimit = std::clamp((bottom + 0.02f * h) / h, 0.02f, 0.3f);
+    if (w == lastW_ && h == lastH_ && topLimit == lastTop_ && bottomLimit == lastBottom_) return;
     lastW_ = w;
     lastH_ = h;
     lastTop_ = topLimit;
-    frame(*cam, 0.035f, topLimit);
+    lastBottom_ = bottomLimit;
+    // Whichever way round shows the tiles bigger.
+    float along = frame(*cam, 0, bottomLimit, topLimit), across = frame(*cam, 90, bottomLimit, topLimit);
+    float yaw = across < along * 0.95f ? 90 : 0;
+    frame(*cam, yaw, bottomLimit, topLimit);
+    const eng::Quat turn = eng::Quat::euler({0, yaw, 0});
+    if (auto* l = light.get()) l->transform().setRotation(turn * lightRotation);
+    for (auto& ref : faces)
+      if (eng::GameObject* f = ref.get()) f->transform().setLocalRotation(turn * kFaceUp);
   }
 
+  static inline const eng::Quat kFaceUp = eng::Quat::fromToRotation(Vec3::back(), Vec3::up());
+
  private:
-  // Finds the distance at which the tray's corners fill the free band, then centres them in it.
-  void frame(eng::Camera& cam, float bottom, float top) {
-    const eng::Quat rot = eng::Quat::euler({kPitch, 0, 0});
+  // Places the camera, looking down at `yaw`, at the distance where the tray's corners fill the
+  // free band, its middle in the band's middle; returns that distance.
+  float frame(eng::Camera& cam, float yaw, float bottom, float top) {
+    const eng::Quat rot = eng::Quat::euler({kPitch, yaw, 0});
     const Vec3 fwd = rot * Vec3::forward(), up = rot * Vec3::up();
     const Vec3 half{kTraySize.x / 2 + 0.1f, 0.2f, kTraySize.z / 2 + 0.1f};
     std::array<Vec3, 8> corners;
@@ -98,11 +114,11 @@ class TileMatchView : public eng::Component {
                                                                 (i & 4) ? half.z : -half.z};
     const float side = 0.04f, band = top - bottom;
     Vec3 target = kBoardCentre;
-    float lo = 4, hi = 80;
+    float distance = 80;
     for (int pass = 0; pass < 3; ++pass) {
-      float lo2 = lo, hi2 = hi;
+      float lo = 4, hi = 80;
       for (int it = 0; it < 30; ++it) {
-        float d = 0.5f * (lo2 + hi2);
+        float d = 0.5f * (lo + hi);
         cam.transform().setPositionAndRotation(target - fwd * d, rot);
         eng::CameraMath m = cam.math();
         float minX = 1, maxX = 0, minY = 1, maxY = 0;
@@ -111,9 +127,10 @@ class TileMatchView : public eng::Component {
           minX = std::min(minX, v.x), maxX = std::max(maxX, v.x), minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
         }
         bool fits = maxX - minX <= 1 - 2 * side && maxY - minY <= band;
-        (fits ? hi2 : lo2) = d;
+        (fits ? hi : lo) = d;
       }
-      cam.transform().setPositionAndRotation(target - fwd * hi2, rot);
+      distance = hi;
+      cam.transform().setPositionAndRotation(target - fwd * distance, rot);
       eng::CameraMath m = cam.math();
       float minY = 1, maxY = 0;
       for (const Vec3& c : corners) {
@@ -122,14 +139,13 @@ class TileMatchView : public eng::Component {
       }
       // Shift the look point so the tray's middle sits in the middle of the band.
       float shift = (bottom + top) / 2 - (minY + maxY) / 2;
-      float viewHeight = 2 * hi2 * std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180);
+      float viewHeight = 2 * distance * std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180);
       target = target - up * (shift * viewHeight);
     }
+    return distance;
   }
 
-  eng::AmbientLight saved_;
-  bool changed_ = false;
-  float lastW_ = 0, lastH_ = 0, lastTop_ = 0;
+  float lastW_ = 0, lastH_ = 0, lastTop_ = 0, lastBottom_ = 0;
 };
 
 eng::GameObject& child(eng::GameObject& parent, const std::string& name, Vec3 pos = {}) {
@@ -145,40 +161,46 @@ std::shared_ptr<eng::Material> pictureMaterial(std::shared_ptr<eng::Texture2D> t
   return m;
 }
 
-void buildLook(eng::GameObject& root, TileMatchView& view) {
+void buildLook(eng::GameObject& root, TileBoardFrame& view) {
   eng::GameObject& camObj = child(root, "Main Camera");
   camObj.setTag("MainCamera");
   auto& cam = camObj.addComponent<eng::Camera>();
   cam.fieldOfView = 34;
-  cam.backgroundColor = rgb(0xF3ECF6);
+  cam.backgroundColor = rgb(0xEFE6F2);
   camObj.transform().setPositionAndRotation(kBoardCentre + Vec3{0, 14, -9}, eng::Quat::euler({kPitch, 0, 0}));
+  camObj.addComponent<ToyAmbient>().ambient = {rgb(0xA9A3BE), rgb(0x7D6E72), 1};
   view.camera = cam;
 
+  // From the upper left and a little behind the player, so the tiles' near sides fall in shade.
   eng::GameObject& sun = child(root, "Light");
-  sun.transform().setRotation(eng::Quat::lookRotation(Vec3{0.35f, -0.85f, 0.4f}.normalized()));
+  sun.transform().setRotation(eng::Quat::lookRotation(Vec3{0.45f, -0.8f, 0.4f}.normalized()));
+  view.light = sun;
+  view.lightRotation = sun.transform().rotation();
   auto& light = sun.addComponent<eng::Light>();
-  light.intensity = 1.05f;
-  light.color = rgb(0xFFF6EC);
+  light.intensity = 0.95f;
+  light.color = rgb(0xFFF3E6);
 
   // A wide floor with a soft glow under the tray, so a wide window is not an empty void.
   auto floorMat = eng::materials::unlit(Color::white());
   floorMat->mainTexture = std::make_shared<eng::Texture2D>(
-      eng::proctex::radialGradient(256, 256, eng::Rgba8{250, 244, 236, 255}, eng::Rgba8{226, 214, 238, 255}));
-  auto& floor = child(root, "Floor", kBoardCentre + Vec3{0, -0.2f, 0});
-  floor.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(eng::meshes::plane({60, 60})), floorMat);
+      eng::proctex::radialGradient(256, 256, eng::Rgba8{248, 240, 234, 255}, eng::Rgba8{232, 222, 240, 255}));
+  auto& floor = child(root, "Floor", kBoardCentre + Vec3{0, -0.6f, 0});
+  floor.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(eng::meshes::plane({40, 40})), floorMat);
 
-  auto tray = eng::materials::toyPlastic(rgb(0xEBD9C9));
-  tray->setFloat("_Glossiness", 0.3f);
-  child(root, "Tray", kBoardCentre + Vec3{0, -kTraySize.y / 2 - kTileSize.y / 2 + 0.08f, 0})
+  // A warm tray with a felt inlay the tiles rest on.
+  const float feltTop = -kTileSize.y / 2 - 0.005f, feltHeight = 0.06f;
+  auto tray = eng::materials::toyPlastic(rgb(0xE9C9B0));
+  tray->setFloat("_Glossiness", 0.35f);
+  child(root, "Tray", kBoardCentre + Vec3{0, feltTop - feltHeight - kTraySize.y / 2 + 0.02f, 0})
       .addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(eng::meshes::roundedBox(kTraySize, 0.42f, 8)), tray);
-  auto felt = eng::materials::matte(rgb(0xC9E3D6));
-  child(root, "Felt", kBoardCentre + Vec3{0, -kTileSize.y / 2 - 0.02f, 0})
+  auto felt = eng::materials::matte(rgb(0xA9D3C0));
+  child(root, "Felt", kBoardCentre + Vec3{0, feltTop - feltHeight / 2, 0})
       .addComponent<eng::MeshRenderer>(
-          std::make_shared<eng::Mesh>(eng::meshes::roundedBox({kTraySize.x - 0.5f, 0.08f, kTraySize.z - 0.5f}, 0.3f, 6)),
+          std::make_shared<eng::Mesh>(eng::meshes::roundedBox({kTraySize.x - 0.45f, feltHeight, kTraySize.z - 0.45f}, 0.26f, 6)),
           felt);
 }
 
-void buildTiles(eng::GameObject& root, TileMatchController& game) {
+void buildTiles(eng::GameObject& root, TileMatchController& game, TileBoardFrame& view) {
   auto body = std::make_shared<eng::Mesh>(eng::meshes::roundedBox(kTileSize, kTileRadius, 6));
   auto bodyMat = eng::materials::toyPlastic(tile_match::faceColor());
   bodyMat->setFloat("_Glossiness", 0.55f);
@@ -187,7 +209,7 @@ void buildTiles(eng::GameObject& root, TileMatchController& game) {
   for (int i = 0; i < tile_match::kPictureCount; ++i) game.tileImg.push_back(pictureMaterial(tile_match::facePicture(i)));
   auto select = tile_match::selectSound();
 
-  const eng::Quat faceUp = eng::Quat::fromToRotation(Vec3::back(), Vec3::up());
+  const eng::Quat faceUp = TileBoardFrame::kFaceUp;
   const eng::Quat faceDown = eng::Quat::fromToRotation(Vec3::back(), Vec3::down());
   eng::GameObject& board = child(root, "Board");
   for (int n = 0; n < TileMatchController::kTiles; ++n) {
@@ -205,6 +227,7 @@ void buildTiles(eng::GameObject& root, TileMatchController& game) {
     auto& face = child(t, "Face", {0, kTileSize.y / 2 + 0.004f, 0});
     face.transform().setLocalRotation(faceUp);
     face.addComponent<eng::MeshRenderer>(quad, game.tileImg[static_cast<std::size_t>(tile.id)]);
+    view.faces.emplace_back(&face);
     game.tileMatches.emplace_back(&tile);
   }
 }
@@ -236,14 +259,14 @@ void buildTileMatch(eng::GameObject& root) {
   auto& figures = root.addComponent<ToyFigures>();
   figures.figure("pairsFound");
   figures.figure("gamesFinished");
-  auto& view = root.addComponent<TileMatchView>();
+  auto& view = root.addComponent<TileBoardFrame>();
   auto& game = root.addComponent<TileMatchController>();
   game.figures = figures;
   game.audioDin = tile_match::pairSound();
   game.audioWin = tile_match::winSound();
 
   buildLook(root, view);
-  buildTiles(root, game);
+  buildTiles(root, game, view);
   view.above.emplace_back(&buildCounter(root, game));
   CanvasProcessRelax& meter = buildRelaxMeter(root.transform());
   if (eng::Transform* card = meter.transform().find("RelaxCard"))
