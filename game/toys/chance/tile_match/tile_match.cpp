@@ -95,6 +95,8 @@ void TileMatch::JumpTo(eng::Vec3 slot) {
   motion_ = jump;
 }
 
+void TileMatch::Bounce() { eng::tween::joltScale(transform(), {0.12f, 0.12f, 0.12f}, 0.5f, 6, 0.45f); }
+
 void TileMatch::StopMotion() {
   motion_.kill();
   eng::Tweens::kill(*this);

@@ -47,6 +47,8 @@ class TileMatch : public eng::Component {
   void Lift(bool report);
   // Hops to a new board slot; the tile stays busy until it lands.
   void JumpTo(eng::Vec3 slot);
+  // A small springy swell when the tile's pair is found.
+  void Bounce();
   // Stops every move and turn of this tile.
   void StopMotion();
 

@@ -97,7 +97,10 @@ void TileMatchController::GetId(int id) {
   countId = 0;
   if (idTwo == idOne) {
     for (auto& ref : tileMatches)
-      if (TileMatch* tile = ref.get(); tile && tile->id == id) tile->isSusses = true;
+      if (TileMatch* tile = ref.get(); tile && tile->id == id) {
+        tile->isSusses = true;
+        tile->Bounce();
+      }
     ++countFlipSusses;
     if (auto* f = figures.get()) f->add("pairsFound");
     if (auto* audio = AudioController::instance()) audio->PlaySfx(audioDin);
