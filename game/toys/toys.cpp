@@ -1,8 +1,9 @@
 #include "game/toys/toys.h"
 
 #include "engine/scene/templates.h"
-#include "game/toys/fidget/popit/pop_it_scene.h"
 #include "game/toys/chance/tile_match/tile_match_scene.h"
+#include "game/toys/fidget/fidget_cube/fidget_cube_scene.h"
+#include "game/toys/fidget/popit/pop_it_scene.h"
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ std::span<const ToyScene> toyScenes() {
   // One line per toy; its folder provides the builder.
   static const std::vector<ToyScene> all = {
       {"POPIT", buildPopIt},
+      {"FIDCUBE", buildFidgetCube},
       {"TILEMATCH", buildTileMatch},
   };
   return all;

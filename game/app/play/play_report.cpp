@@ -45,6 +45,18 @@ void addPlayScriptCommands(eng::Engine& engine) {
     star->press();
     call.runFrames(1);
   });
+  // Closes the menu's offers that may be on screen (fortune cookie, random toy, update), as a
+  // player does before choosing a toy. None on screen is fine, so a run needs no fresh data.
+  cmds.registerCommand("close-popups", [](eng::ScriptCall& call) {
+    call.expectArgs(0, 0);
+    for (const char* name : {"BtnCloseCookie", "BtnCloseRandomToy", "BtnSkipUpdate"})
+      for (auto* b : call.engine().world().findObjectsOfType<eng::ui::Button>())
+        if (b->gameObject().name() == name && b->isInteractable()) {
+          b->press();
+          call.runFrames(1);
+          break;
+        }
+  });
   cmds.registerCommand("settings", [](eng::ScriptCall& call) {
     call.expectArgs(0, 0);
     auto* hub = OrvCalmoraController::instance();

@@ -1,0 +1,96 @@
+#include "game/toys/fidget/fidget_cube/cube_view.h"
+
+#include "engine/core/math/ease.h"
+#include "engine/render/components/screen.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tween_ops.h"
+#include "game/app/orv_calmora_controller.h"
+#include "game/app/play/toy_figures.h"
+#include "game/audio/vibration_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace calmora {
+
+namespace {
+bool paused() {
+  auto* hub = OrvCalmoraController::instance();
+  return hub && hub->isGamePause;
+}
+}  // namespace
+
+void CubeTurner::start() { target_ = transform().rotation(); }
+
+eng::Quat CubeTurner::leanFor(eng::Vec3 drag) const {
+  // Lean about the axes a turn would use, as far as the drag goes.
+  float h = std::clamp(drag.x / 0.25f, -1.0f, 1.0f) * followDegrees;
+  float v = std::clamp(drag.y / 0.25f, -1.0f, 1.0f) * followDegrees;
+  return eng::Quat::angleAxis(v, eng::Vec3::right()) * eng::Quat::angleAxis(-h, eng::Vec3::up());
+}
+
+void CubeTurner::Press(Tocco&) {
+  if (paused()) return;
+  held_ = true;
+  eng::Tweens::kill(transform());
+  transform().setRotation(target_);
+}
+
+void CubeTurner::Drag(Tocco& tocco) {
+  if (!held_) return;
+  transform().setRotation(leanFor(tocco.posizione - tocco.posizioneIniziale) * target_);
+}
+
+void CubeTurner::Release(Tocco& tocco) {
+  if (!held_) return;
+  held_ = false;
+  eng::Vec3 d = tocco.posizioneFinale - tocco.posizioneIniziale;
+  if (std::max(std::fabs(d.x), std::fabs(d.y)) < dragThreshold) {
+    eng::tween::rotate(transform(), target_, 0.2f).ease(eng::Ease::OutSine);
+    return;
+  }
+  if (std::fabs(d.x) >= std::fabs(d.y)) Turn(d.x > 0 ? 1 : -1, 0);
+  else Turn(0, d.y > 0 ? 1 : -1);
+}
+
+void CubeTurner::Turn(int horizontal, int vertical) {
+  // Turns about the view's own axes keep the cube square to the view; the vertical one is the
+  // view axis closest to the screen's right.
+  eng::Vec3 up = view * eng::Vec3::up();
+  eng::Vec3 right = view * eng::Vec3::right();
+  eng::Vec3 forward = view * eng::Vec3::forward();
+  eng::Vec3 across = std::fabs(right.x) >= std::fabs(forward.x) ? right * (right.x >= 0 ? 1.0f : -1.0f)
+                                                                 : forward * (forward.x >= 0 ? 1.0f : -1.0f);
+  eng::Quat step = eng::Quat::identity();
+  if (horizontal != 0) step = eng::Quat::angleAxis(-90.0f * static_cast<float>(horizontal), up);
+  else if (vertical != 0) step = eng::Quat::angleAxis(90.0f * static_cast<float>(vertical), across);
+  target_ = (step * target_).normalized();
+  ++turns;
+  if (auto* f = gameObject().getComponentInParent<ToyFigures>()) f->add("turns");
+  eng::Tweens::kill(transform());
+  eng::tween::rotate(transform(), target_, turnSeconds).ease(eng::Ease::OutBack);
+  if (auto* v = VibrationController::instance()) v->Vibrate();
+}
+
+void CubeCameraFit::postUpdate() {
+  if (eng::Screen::width() != width_ || eng::Screen::height() != height_) fit();
+}
+
+void CubeCameraFit::fit() {
+  width_ = eng::Screen::width();
+  height_ = eng::Screen::height();
+  auto* cam = getComponent<eng::Camera>();
+  if (!cam || width_ <= 0 || height_ <= 0) return;
+  float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+  float tanHalf = std::tan(cam->fieldOfView * 0.5f * 3.14159265f / 180.0f);
+  // Half the visible height at the cube's distance, so the cube fits the band both ways.
+  float band = top - bottom;
+  float h = std::max(radius / band, radius / ((1 - 2 * side) * aspect));
+  float distance = h / tanHalf + radius * 0.25f;
+  float centre = (top + bottom) * 0.5f;
+  float shift = (centre - 0.5f) * 2 * h;
+  transform().setPosition({0, -shift, -distance});
+  transform().setRotation(eng::Quat::identity());
+}
+
+}  // namespace calmora

@@ -1,0 +1,116 @@
+#pragma once
+// The fidget cube: push buttons, a rolling ball, a toggle switch, gears, a joystick, a dial and a
+// breathing pad, each answering the finger with movement, a sound and a pulse and raising the
+// relax meter. The scene wires every control's touch events to the handlers below.
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/components/audio_source.h"
+#include "engine/physics3d/colliders.h"
+#include "engine/render/material.h"
+#include "engine/render/texture2d.h"
+#include "engine/scene/component.h"
+#include "game/input/tocco.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace calmora {
+
+class DesignPicker;
+class ToyFigures;
+
+class FidgetCube : public eng::Component {
+  ENG_COMPONENT(FidgetCube)
+ public:
+  static constexpr int kButtons = 5;
+
+  // Designs: one texture per design; the picker owns the badges and the selection marks.
+  std::vector<std::shared_ptr<eng::Texture2D>> texture2Ds;
+  std::shared_ptr<eng::Material> materialeFid;
+  eng::Ref<DesignPicker> picker;
+
+  std::array<eng::Ref<eng::Transform>, kButtons> buttons;
+  float velocityButton = 4;       // travel time in frames
+  float rientranzaBottoni = 0.2f;  // travel depth, local units
+  eng::audio::ClipPtr suonoBottone;
+  std::array<bool, kButtons> isBottoneAnimating{};
+
+  eng::Ref<eng::Transform> sfera;
+  eng::Ref<eng::Transform> sferaY;
+  float velocitaRotazioneSferaY = 9000;
+  float velocitaRotazioneSferaX = 9000;
+  eng::audio::ClipPtr suonoSfera;
+
+  eng::Ref<eng::Transform> battat;
+  float velocitaInterruttore = 0.35f;
+  bool interruttoreAcceso = true;
+  eng::audio::ClipPtr suonoInterrutore;
+  eng::Ref<eng::BoxCollider> boxColliderInterruttoreSu;
+  eng::Ref<eng::BoxCollider> boxColliderInterruttoreGiu;
+
+  std::vector<eng::Ref<eng::Transform>> ingranaggi;
+  float velocitaIngranaggio = 12000;
+  int ingranaggioAttivo = 0;
+  eng::audio::ClipPtr suonoIngranaggio;
+
+  eng::Ref<eng::Transform> joystick;
+  eng::Ref<eng::Transform> centroJoystick;
+  float inclinazioneJoystick = 0.3f;
+  eng::Ref<eng::AudioSource> audioSourceJoystick;
+  bool joystickToccato = false;
+
+  eng::Ref<eng::Transform> girello;
+  eng::Ref<eng::Transform> centroGirello;
+  float angoloGirello = 0;
+  eng::Ref<eng::AudioSource> audioSourceGirello;
+  bool girelloToccato = false;
+
+  eng::Ref<eng::AudioSource> audioSourceBreathe;
+  bool breatheToccato = false;
+  // The pad's soft surface, pressed in a little while held (look only).
+  eng::Ref<eng::Transform> breathePad;
+
+  void start() override;
+  void update() override;
+
+  void PremiBottone(int tasto);
+  void RilasciaBottone(int tasto);
+  void GiraSfera(Tocco& tocco);
+  void GiraRele(Tocco& tocco);
+  void AzionaInterruttore();
+  void PrendiIngranaggio(int val);
+  void GiraIngranaggio(Tocco& tocco);
+  void EntraJoystick();
+  void KeepJoystick(Tocco& tocco);
+  void GiraJoystick(Tocco& tocco);
+  void LasciaJoystick();
+  void EntraGirello();
+  void KeepGirello(Tocco& tocco);
+  void GiraGirello(Tocco& tocco);
+  void LasciaGirello();
+  void Breathe(Tocco& tocco);
+  void KeepBreathe(Tocco& tocco);
+  void EntraBreathe();
+  void LasciaBreathe();
+
+  // Picker buttons and the reward: choose design id (a locked one asks for a video first).
+  void InitItem(int id);
+  void OnEarned(int id);
+  // The picker's action for a chosen design: the cube wears its texture.
+  void ShowDesign(int id);
+  int design() const { return design_; }
+
+ private:
+  void relax();
+  void count(const char* control);
+  // The rest pose of the stick: along the base's axis.
+  void joystickAtRest();
+  ToyFigures* figures();
+
+  int design_ = 0;
+  // Each hold of a control counts once in the figures.
+  bool ballCounted_ = false, gearCounted_ = false;
+  bool joystickCounted_ = false, girelloCounted_ = false, breatheCounted_ = false;
+};
+
+}  // namespace calmora

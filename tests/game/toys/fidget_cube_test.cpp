@@ -1,0 +1,267 @@
+// The fidget cube played through the headless game: every control moves, sounds and raises the
+// relax meter; the tricky rules of the buttons, the switch, the joystick and the dial; the
+// design picker's unlock rules for the cube.
+#include "engine/render/components/camera.h"
+#include "engine/render/components/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/scene/transform.h"
+#include "game/ads/views/banner_ad_view.h"
+#include "game/app/controller.h"
+#include "game/app/play/canvas_process_relax.h"
+#include "game/app/play/design_picker.h"
+#include "game/audio/audio_controller.h"
+#include "game/input/touchable.h"
+#include "game/toys/fidget/fidget_cube/cube_view.h"
+#include "game/toys/fidget/fidget_cube/fidget_cube.h"
+#include "game/toys/toys.h"
+#include "tests/game/ads_views/game_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace calmora {
+namespace {
+
+using ::testing::ElementsAre;
+
+class FidgetCubeTest : public testing::GameFixture {
+ protected:
+  // Boots the game and opens the cube from the menu.
+  void openCube() {
+    registerToys();
+    boot();
+    script("ad-close");
+    ASSERT_TRUE(app->runUntil([] { return menuShown(); }, 200));
+    reopen();
+  }
+  void reopen() {
+    if (Controller::instance()->scenaAttiva) script("back\nwait 0.5");
+    while (closeAd()) {
+    }
+    script("close-popups");  // the menu's offers on some returns
+    // Every few starts an interstitial comes first; the toy opens when it closes.
+    script("open FIDCUBE\nwait 0.5");
+    while (closeAd()) {
+    }
+    // The tall banner the ads open with is folded away, as a player does.
+    auto banner = [this] {
+      for (auto* b : app->world().findObjectsOfType<BannerAdView>(true))
+        if (b->shown()) return b;
+      return static_cast<BannerAdView*>(nullptr);
+    };
+    app->runUntil([&] { return banner() != nullptr; }, 120);
+    if (auto* b = banner(); b && b->expanded()) b->OnClickToggle();
+    app->step(2);
+    cube = app->world().findObjectOfType<FidgetCube>();
+    turner = app->world().findObjectOfType<CubeTurner>();
+    ASSERT_NE(cube, nullptr);
+    ASSERT_NE(turner, nullptr);
+  }
+  // Closes an ad that the starts and returns bring now and then, as the player would.
+  bool closeAd() {
+    if (!adOnScreen()) return false;
+    script("ad-close");
+    return true;
+  }
+  static float relax() { return CanvasProcessRelax::instance()->value(); }
+  long long figure(const char* name) { return state()["toy"].value(name, -1LL); }
+  // Shows a hidden face by the player's own gesture: quarter turns dragged across the body.
+  void turn(const char* to, int times = 1) {
+    for (int i = 0; i < times; ++i) script(std::string("drag-object FidgetCubeCorner ") + to + " 0.3\nwait 0.6");
+  }
+
+  // Finger 0 held across checks: down where the named object shows, moved to viewport points.
+  void pressOn(const std::string& name) {
+    eng::GameObject* o = app->world().find(name);
+    ASSERT_NE(o, nullptr) << name;
+    // Where it shows, as tap-object aims: the middle of what it draws.
+    eng::Vec3 at = o->transform().position();
+    if (auto* r = o->getComponent<eng::Renderer>()) at = r->worldBounds().center;
+    eng::Vec3 px = eng::Camera::main()->worldToScreenPoint(at);
+    app->engine().scriptedInput().touchDown(0, {px.x, px.y});
+    app->step(2);
+  }
+  void moveTo(float x, float y) {
+    app->engine().scriptedInput().touchMove(0, {x * app->engine().width(), y * app->engine().height()});
+    app->step(3);
+  }
+  void lift() {
+    app->engine().scriptedInput().touchUp(0);
+    app->step(2);
+  }
+
+  FidgetCube* cube = nullptr;
+  CubeTurner* turner = nullptr;
+};
+
+TEST_F(FidgetCubeTest, EveryControlRaisesTheMeterAndCountsInTheFigures) {
+  openCube();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    const char* control;  // its figure
+    const char* turns;    // drags that bring its face round, each "X Y"
+    const char* play;
+  } cases[] = {
+      {"buttons", "", "tap-object FidgetButton3"},
+      {"ball", "", "drag-object FidgetBall 0.75 0.45 0.4"},
+      {"gears", "", "drag-object FidgetGear2 0.66 0.62 0.4"},
+      {"joystick", "", "drag-object FidgetJoystick 0.55 0.72 0.4"},
+      {"dial", "0.85 0.5", "drag-object FidgetDial 0.45 0.6 0.4"},
+      {"switch", "0.85 0.5|0.85 0.5", "tap-object FidgetSwitchLow"},
+      {"pad", "0.5 0.85", "drag-object FidgetPad 0.4 0.45 0.4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    reopen();
+    ASSERT_FALSE(HasFatalFailure());
+    std::string turns = c.turns;
+    for (size_t at = 0; !turns.empty() && at != std::string::npos;) {
+      size_t bar = turns.find('|', at);
+      turn(turns.substr(at, bar == std::string::npos ? bar : bar - at).c_str());
+      at = bar == std::string::npos ? bar : bar + 1;
+    }
+    // A turn's drag may brush a control, so the meter is read just before playing.
+    const float before = relax();
+    script(c.play);
+    EXPECT_GT(relax(), before);
+    EXPECT_GE(figure(c.control), 1);
+  }
+}
+
+TEST_F(FidgetCubeTest, APressedButtonGoesDownAndComesBackByItselfIgnoringPressesMeanwhile) {
+  openCube();
+  ASSERT_FALSE(HasFatalFailure());
+  eng::Transform& b = *cube->buttons[0];
+  const float rest = b.localPosition().y;
+  int clicks = AudioController::instance()->effectsPlayed;
+  script("tap-object FidgetButton1\ntap-object FidgetButton1\ntap-object FidgetButton1");
+  // One cycle is 4 frames down and 4 up at the 60 frames a second of the headless run.
+  EXPECT_EQ(figure("buttons"), 1);
+  EXPECT_EQ(AudioController::instance()->effectsPlayed - clicks, 1);
+  script("frames 6");
+  EXPECT_NEAR(b.localPosition().y, rest, 1e-4f);
+  EXPECT_FALSE(cube->isBottoneAnimating[0]);
+  // Travel: down by the depth halfway through, then back up.
+  script("tap-object FidgetButton1");
+  EXPECT_LT(b.localPosition().y, rest - 0.05f);
+  script("frames 8");
+  EXPECT_NEAR(b.localPosition().y, rest, 1e-4f);
+  EXPECT_EQ(figure("buttons"), 2);
+}
+
+TEST_F(FidgetCubeTest, TheSwitchTurnsOffToMinusFortyAndBackWithTheZonesTakingTurns) {
+  openCube();
+  ASSERT_FALSE(HasFatalFailure());
+  turn("0.85 0.5", 2);
+  ASSERT_EQ(turner->turns, 2);
+  ASSERT_TRUE(cube->interruttoreAcceso);
+  script("tap-object FidgetSwitchLow\nwait 0.5");
+  EXPECT_FALSE(cube->interruttoreAcceso);
+  EXPECT_NEAR(cube->battat->localEulerAngles().z, 320, 0.5f);  // -40
+  EXPECT_FALSE(cube->boxColliderInterruttoreGiu->enabled());
+  EXPECT_TRUE(cube->boxColliderInterruttoreSu->enabled());
+  script("tap-object FidgetSwitchHigh\nwait 0.5");
+  EXPECT_TRUE(cube->interruttoreAcceso);
+  EXPECT_NEAR(std::fmod(cube->battat->localEulerAngles().z + 180, 360.0f) - 180, 0, 0.5f);
+  EXPECT_EQ(figure("switch"), 2);
+}
+
+TEST_F(FidgetCubeTest, AFingerSlidingOffTheHeldJoystickMutesItAndLeavesTheTiltUntilRelease) {
+  openCube();
+  ASSERT_FALSE(HasFatalFailure());
+  eng::Transform& stick = *cube->joystick;
+  const eng::Quat rest = stick.rotation();
+  pressOn("FidgetJoystick");
+  moveTo(0.52f, 0.70f);
+  ASSERT_TRUE(cube->joystickToccato);
+  EXPECT_GT(eng::angle(rest, stick.rotation()), 3);
+  const eng::Quat tilted = stick.rotation();
+  // Onto the cube's bare corner.
+  eng::Vec3 off = eng::Camera::main()->worldToViewportPoint(app->world().find("FidgetCubeCorner")->transform().position());
+  moveTo(off.x, off.y);
+  script("wait 0.6");  // the meter's last rise has run its half second
+  const float meter = relax();
+  script("wait 0.3");
+  EXPECT_EQ(cube->audioSourceJoystick->volume, 0);
+  EXPECT_LT(eng::angle(tilted, stick.rotation()), 0.01f);
+  EXPECT_LE(relax(), meter);
+  lift();
+  EXPECT_FALSE(cube->joystickToccato);
+  EXPECT_LT(eng::angle(rest, stick.rotation()), 0.5f);
+}
+
+TEST_F(FidgetCubeTest, TheDialPointsAtTheFinger) {
+  openCube();
+  ASSERT_FALSE(HasFatalFailure());
+  turn("0.85 0.5");
+  pressOn("FidgetDial");
+  ASSERT_TRUE(cube->girelloToccato);
+  eng::Transform& centre = *cube->centroGirello;
+  // Towards the dial's rim, a quarter of the way round from where it points now.
+  eng::Vec3 px = eng::Camera::main()->worldToScreenPoint(centre.position() + centre.right() * 0.8f);
+  moveTo(px.x / app->engine().width(), px.y / app->engine().height());
+  auto* touch = cube->girello->gameObject().getComponent<Touchable>();
+  ASSERT_TRUE(touch->tocco.isOnObject);
+  // The dial's pointer (its up) lies along the finger's point on the dial seen from the centre.
+  eng::Vec3 toFinger = touch->tocco.posizioneWorld - centre.position();
+  EXPECT_GT(eng::dot(cube->girello->up(), toFinger.normalized()), 0.99f);
+  EXPECT_NEAR(std::fabs(cube->angoloGirello), 90, 10);
+  lift();
+  EXPECT_FALSE(cube->girelloToccato);
+}
+
+TEST_F(FidgetCubeTest, DesignZeroIsFreeAndALockedDesignAsksForItsVideo) {
+  openCube();
+  ASSERT_FALSE(HasFatalFailure());
+  DesignPicker* picker = cube->picker.get();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[0]);
+  ASSERT_GE(cube->texture2Ds.size(), 4u);
+  script("click Design0");
+  EXPECT_FALSE(adOnScreen());
+  script("click Design2");
+  EXPECT_EQ(kindOnScreen(), AdKind::Rewarded);
+  EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[0]);  // not before the reward
+  script("ad-watch");
+  EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[2]);
+  EXPECT_FALSE(picker->isLocked(2));
+  EXPECT_EQ(figure("design"), 2);
+  std::vector<std::string> rewarded;
+  const auto st = state();
+  for (auto& s : st["ads"]["shown"])
+    if (s["kind"] == "rewarded") rewarded.push_back(s["placement"]);
+  EXPECT_THAT(rewarded, ElementsAre("FIDCUBE_3")) << state()["ads"].dump();
+  bool event = false;
+  for (const auto& e : AnalyticsRecorder::instance().events()) event = event || e.name == "model_FIDCUBE";
+  EXPECT_TRUE(event);
+  // An earned design is chosen again without a video; the cube opens on design 0 each visit.
+  script("click Design0\nclick Design2");
+  EXPECT_FALSE(adOnScreen());
+  EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[2]);
+  reopen();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[0]);
+}
+
+TEST_F(FidgetCubeTest, WhilePausedTheControlsStillWork) {
+  openCube();
+  ASSERT_FALSE(HasFatalFailure());
+  hub()->isGamePause = true;
+  script("tap-object FidgetButton2");
+  EXPECT_GT(relax(), 0);
+  hub()->isGamePause = false;
+}
+
+TEST_F(FidgetCubeTest, LeavingDuringAButtonsTravelEndsItQuietly) {
+  openCube();
+  ASSERT_FALSE(HasFatalFailure());
+  script("tap-object FidgetButton4");
+  ASSERT_TRUE(cube->isBottoneAnimating[3]);
+  script("back\nframes 10");
+  EXPECT_EQ(app->world().findObjectOfType<FidgetCube>(), nullptr);
+  EXPECT_TRUE(state()["toy"].is_null());
+}
+
+}  // namespace
+}  // namespace calmora
