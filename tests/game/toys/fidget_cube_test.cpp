@@ -5,16 +5,15 @@
 #include "engine/render/components/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/scene/transform.h"
+#include "game/ads/ad_kind.h"
 #include "game/ads/views/banner_ad_view.h"
-#include "game/app/controller.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/design_picker.h"
 #include "game/audio/audio_controller.h"
 #include "game/input/touchable.h"
 #include "game/toys/fidget/fidget_cube/cube_view.h"
 #include "game/toys/fidget/fidget_cube/fidget_cube.h"
-#include "game/toys/toys.h"
-#include "tests/game/ads_views/game_fixture.h"
+#include "tests/game/toys/toy_fixture.h"
 
 #include <gmock/gmock.h>
 
@@ -25,25 +24,19 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class FidgetCubeTest : public testing::GameFixture {
+class FidgetCubeTest : public testing::ToyFixture {
  protected:
   // Boots the game and opens the cube from the menu.
   void openCube() {
-    registerToys();
-    boot();
-    script("ad-close");
-    ASSERT_TRUE(app->runUntil([] { return menuShown(); }, 200));
+    start();
     reopen();
   }
   void reopen() {
-    if (Controller::instance()->scenaAttiva) script("back\nwait 0.5");
-    while (closeAd()) {
+    if (toy()) {
+      back();
+      script("close-popups");  // the menu's offers on some returns
     }
-    script("close-popups");  // the menu's offers on some returns
-    // Every few starts an interstitial comes first; the toy opens when it closes.
-    script("open FIDCUBE\nwait 0.5");
-    while (closeAd()) {
-    }
+    ASSERT_NE(open("FIDCUBE"), nullptr);
     // The tall banner the ads open with is folded away, as a player does.
     auto banner = [this] {
       for (auto* b : app->world().findObjectsOfType<BannerAdView>(true))
@@ -58,14 +51,8 @@ class FidgetCubeTest : public testing::GameFixture {
     ASSERT_NE(cube, nullptr);
     ASSERT_NE(turner, nullptr);
   }
-  // Closes an ad that the starts and returns bring now and then, as the player would.
-  bool closeAd() {
-    if (!adOnScreen()) return false;
-    script("ad-close");
-    return true;
-  }
   static float relax() { return CanvasProcessRelax::instance()->value(); }
-  long long figure(const char* name) { return state()["toy"].value(name, -1LL); }
+  long long figure(const char* name) { return figures().value(name, -1LL); }
   // Shows a hidden face by the player's own gesture: quarter turns dragged across the body.
   void turn(const char* to, int times = 1) {
     for (int i = 0; i < times; ++i) script(std::string("drag-object FidgetCubeCorner ") + to + " 0.3\nwait 0.6");
@@ -73,7 +60,7 @@ class FidgetCubeTest : public testing::GameFixture {
 
   // Finger 0 held across checks: down where the named object shows, moved to viewport points.
   void pressOn(const std::string& name) {
-    eng::GameObject* o = app->world().find(name);
+    eng::GameObject* o = find(name);
     ASSERT_NE(o, nullptr) << name;
     // Where it shows, as tap-object aims: the middle of what it draws.
     eng::Vec3 at = o->transform().position();
@@ -178,7 +165,7 @@ TEST_F(FidgetCubeTest, AFingerSlidingOffTheHeldJoystickMutesItAndLeavesTheTiltUn
   EXPECT_GT(eng::angle(rest, stick.rotation()), 3);
   const eng::Quat tilted = stick.rotation();
   // Onto the cube's bare corner.
-  eng::Vec3 off = eng::Camera::main()->worldToViewportPoint(app->world().find("FidgetCubeCorner")->transform().position());
+  eng::Vec3 off = eng::Camera::main()->worldToViewportPoint(find("FidgetCubeCorner")->transform().position());
   moveTo(off.x, off.y);
   script("wait 0.6");  // the meter's last rise has run its half second
   const float meter = relax();
@@ -219,25 +206,24 @@ TEST_F(FidgetCubeTest, DesignZeroIsFreeAndALockedDesignAsksForItsVideo) {
   EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[0]);
   ASSERT_GE(cube->texture2Ds.size(), 4u);
   script("click Design0");
-  EXPECT_FALSE(adOnScreen());
+  EXPECT_FALSE(videoOnScreen());
   script("click Design2");
-  EXPECT_EQ(kindOnScreen(), AdKind::Rewarded);
+  ASSERT_TRUE(videoOnScreen());
+  EXPECT_EQ(net().player().onScreen()->kind, AdKind::Rewarded);
   EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[0]);  // not before the reward
   script("ad-watch");
   EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[2]);
   EXPECT_FALSE(picker->isLocked(2));
   EXPECT_EQ(figure("design"), 2);
   std::vector<std::string> rewarded;
-  const auto st = state();
-  for (auto& s : st["ads"]["shown"])
+  const auto ads = state("ads");
+  for (auto& s : ads["shown"])
     if (s["kind"] == "rewarded") rewarded.push_back(s["placement"]);
-  EXPECT_THAT(rewarded, ElementsAre("FIDCUBE_3")) << state()["ads"].dump();
-  bool event = false;
-  for (const auto& e : AnalyticsRecorder::instance().events()) event = event || e.name == "model_FIDCUBE";
-  EXPECT_TRUE(event);
+  EXPECT_THAT(rewarded, ElementsAre("FIDCUBE_3"));
+  EXPECT_EQ(events("model_FIDCUBE").size(), 1u);
   // An earned design is chosen again without a video; the cube opens on design 0 each visit.
   script("click Design0\nclick Design2");
-  EXPECT_FALSE(adOnScreen());
+  EXPECT_FALSE(videoOnScreen());
   EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[2]);
   reopen();
   ASSERT_FALSE(HasFatalFailure());
@@ -258,9 +244,11 @@ TEST_F(FidgetCubeTest, LeavingDuringAButtonsTravelEndsItQuietly) {
   ASSERT_FALSE(HasFatalFailure());
   script("tap-object FidgetButton4");
   ASSERT_TRUE(cube->isBottoneAnimating[3]);
-  script("back\nframes 10");
+  back();
+  app->step(10);
   EXPECT_EQ(app->world().findObjectOfType<FidgetCube>(), nullptr);
-  EXPECT_TRUE(state()["toy"].is_null());
+  EXPECT_TRUE(figures().is_null());
+  EXPECT_EQ(state("lastToy")["buttons"], 1);
 }
 
 }  // namespace
