@@ -2,6 +2,7 @@
 
 #include "engine/render/paint/painter.h"
 #include "engine/render/paint/path.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/box_layout_group.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
@@ -66,6 +67,9 @@ DesignPicker& buildDesignPicker(eng::Transform& toyRoot, const std::vector<std::
   o.sortingOrder = 6;
   o.match = 0;
   auto& canvas = ui::makeCanvas("DesignPicker", o, &toyRoot);
+  // The whole reference screen fits: a wide window keeps the strip at phone size instead of
+  // scaling it by its width over the toy.
+  canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& picker = canvas.gameObject().addComponent<DesignPicker>();
   picker.mode = look.mode;
   picker.nameEvent = look.nameEvent;

@@ -1,5 +1,6 @@
 #include "game/app/play/relax_meter.h"
 
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -29,6 +30,9 @@ CanvasProcessRelax& buildRelaxMeter(eng::Transform& toyRoot) {
   o.sortingOrder = 5;  // under the in-toy overlay and the popups
   o.match = 0;
   auto& canvas = ui::makeCanvas("CanvasProcessRelax", o, &toyRoot);
+  // The whole reference screen fits: a wide window keeps the strip at phone size instead of
+  // scaling it by its width over the toy.
+  canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& meter = canvas.gameObject().addComponent<CanvasProcessRelax>();
 
   auto& card = ui::makePanel("RelaxCard", canvas.transform(), pal.surface, kCardHeight / 2, true);

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace calmora {
 namespace {
@@ -113,6 +116,145 @@ TEST_F(PopItTest, ClearedFaceTurnsAfterHalfASecondAndEveryBubbleOfBothFacesComes
   EXPECT_EQ(figures()["faceTurns"], 2);
   EXPECT_EQ(figures()["popped"], static_cast<int>(front.size() * 2));
   EXPECT_TRUE(collidersOn(front, true));
+}
+
+TEST_F(PopItTest, TheFaceTurnedAwayNeverPops) {
+  play();
+  // From behind, a ray meets a bubble of the hidden face first: it must pass through.
+  auto hiddenHit = [](const std::vector<NodePopIt*>& hidden, float side) {
+    for (NodePopIt* b : hidden) {
+      eng::Vec3 p = b->transform().position();
+      eng::RaycastHit hit;
+      if (eng::Physics::raycast(eng::Vec3{p.x, p.y, side * 5}, eng::Vec3{0, 0, -side}, hit, 20))
+        for (NodePopIt* other : hidden)
+          if (&hit.collider->gameObject() == &other->gameObject()) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(hiddenHit(face(2), 1));
+  for (NodePopIt* b : face(2)) tapObject(b->gameObject());  // on screen they sit behind face 1
+  EXPECT_EQ(popped(face(2)), 0);
+
+  tapAll(face(1));
+  ASSERT_TRUE(settle());
+  EXPECT_FALSE(hiddenHit(face(1), -1));
+  EXPECT_EQ(popped(face(1)), 0);
+}
+
+TEST_F(PopItTest, DesignZeroAndUnlockedDesignsNeverAskForAVideoAndTheFourthIsNamedWithFour) {
+  play();
+  ASSERT_TRUE(controller()->picker);
+  EXPECT_EQ(figures()["design"], 0);
+  ItemPopItController* first = board();
+  ASSERT_TRUE(press("Design0"));
+  EXPECT_FALSE(videoOnScreen());
+  EXPECT_NE(board(), first);  // chosen again: a fresh board
+  EXPECT_EQ(figures()["design"], 0);
+
+  ASSERT_TRUE(press("Design3"));
+  ASSERT_TRUE(videoOnScreen());
+  EXPECT_EQ(figures()["design"], 0);  // nothing changes before the reward
+  ASSERT_TRUE(watchVideo());
+  ASSERT_FALSE(events("model_POPIT").empty());
+  const auto& params = events("model_POPIT").back().params;
+  ASSERT_FALSE(params.empty());
+  EXPECT_EQ(std::get<std::string>(params.front().value), "POPIT_4");
+  EXPECT_EQ(figures()["design"], 3);
+  EXPECT_EQ(board()->countNode, static_cast<int>(popit::designs()[3].bubbles.size()));
+
+  ASSERT_TRUE(press("Design0"));
+  ASSERT_TRUE(press("Design3"));  // unlocked now
+  EXPECT_FALSE(videoOnScreen());
+  EXPECT_EQ(figures()["design"], 3);
+}
+
+TEST_F(PopItTest, WithoutAVideoTheBoardInPlayStays) {
+  start(0);
+  ASSERT_TRUE(open("POPIT"));
+  app->step(10);
+  ItemPopItController* before = board();
+  tapObject(face(1).front()->gameObject());
+  ASSERT_TRUE(press("Design2"));
+  app->step(5);
+  EXPECT_FALSE(videoOnScreen());
+  EXPECT_EQ(board(), before);
+  EXPECT_EQ(popped(face(1)), 1);
+  EXPECT_EQ(figures()["design"], 0);
+}
+
+// A design chosen while the cleared face waits to turn, or while it turns, replaces the board:
+// the old board's turn must not go on with the new one, so its front face is the one armed.
+TEST_F(PopItTest, ChoosingADesignBeforeOrDuringTheTurnArmsTheNewBoardsFrontFace) {
+  for (double after : {0.2, 0.9}) {
+    SCOPED_TRACE(after);
+    play();
+    tapAll(face(1));
+    ASSERT_TRUE(controller()->isDisbleClick);
+    app->runFor(after);
+    ASSERT_TRUE(press("Design0"));
+    EXPECT_FALSE(controller()->turnPending());
+    app->runFor(2.5);
+    EXPECT_NEAR(board()->transform().localEulerAngles().y, 0, 0.5f);
+    EXPECT_FALSE(controller()->isFace2);
+    EXPECT_FALSE(controller()->isDisbleClick);
+    EXPECT_TRUE(collidersOn(face(1), true));
+    EXPECT_TRUE(collidersOn(face(2), false));
+    EXPECT_EQ(figures()["faceTurns"], after < 0.5 ? 0 : 1);
+    tapObject(face(1).front()->gameObject());
+    EXPECT_EQ(popped(face(1)), 1);
+    TearDown();
+    SetUp();
+  }
+}
+
+// Each cleared face counts once toward the model offer, as the turn starts; the offer's reward
+// brings its design into play.
+TEST_F(PopItTest, EachClearedFaceCountsOnceTowardTheModelOfferWhoseRewardChangesTheBoard) {
+  play();
+  auto& offer = DesignPicker::modelOffer();
+  auto saved = offer.byCount;
+  int counted = 0, turnsSeen = -1;
+  std::function<void(int)> reward;
+  offer.byCount = [&](const DesignPicker::Badges& badges, std::function<void()>, std::function<void(int)> callSs) {
+    ++counted;
+    turnsSeen = figures()["faceTurns"];
+    EXPECT_EQ(badges.size(), popit::designs().size());
+    reward = std::move(callSs);
+  };
+  tapAll(face(1));
+  EXPECT_EQ(counted, 0);  // not before the turn starts
+  app->runFor(0.6);
+  EXPECT_EQ(counted, 1);
+  EXPECT_EQ(turnsSeen, 1);
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(counted, 1);
+  ASSERT_TRUE(reward);
+  reward(2);
+  app->step(2);
+  offer.byCount = saved;
+  EXPECT_EQ(figures()["design"], 2);
+  EXPECT_FALSE(controller()->picker->isLocked(2));
+  EXPECT_TRUE(collidersOn(face(1), true));
+}
+
+// The shipped script plays through the menu with tap-object and drag-object; the report written
+// after going back shows the visit's figures.
+TEST_F(PopItTest, TheHeadlessScriptPlaysAndTheReportShowsTheFigures) {
+  start();
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../../docs/scripts/popit.txt");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  script(text.str());
+  EXPECT_EQ(toy(), nullptr);
+  EXPECT_TRUE(figures().is_null());  // no toy runs now
+  auto f = state("lastToy");
+  ASSERT_TRUE(f.is_object()) << f;
+  EXPECT_EQ(f["id"], "POPIT");
+  EXPECT_EQ(f["faceTurns"], 1);
+  EXPECT_EQ(f["design"], 0);
+  // The whole first face, a tap and at least one more bubble on the slide.
+  EXPECT_GE(f["popped"], static_cast<int>(popit::designs()[0].bubbles.size()) + 2) << f;
 }
 
 }  // namespace

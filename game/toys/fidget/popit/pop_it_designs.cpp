@@ -33,18 +33,35 @@ std::vector<Vec2> squircle(float a, float n) {
   });
 }
 
+// The heart's signed distance (unit heart: tip at the origin, lobes up to y = 1.1).
+float heartDistance(Vec2 p) {
+  p.x = std::fabs(p.x);
+  auto dot2 = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
+  if (p.y + p.x > 1.0f) return std::sqrt(dot2(p - Vec2{0.25f, 0.75f})) - std::sqrt(2.0f) / 4.0f;
+  float m = std::max(p.x + p.y, 0.0f) * 0.5f;
+  float d = std::sqrt(std::min(dot2(p - Vec2{0.0f, 1.0f}), dot2(p - Vec2{m, m})));
+  return p.x > p.y ? d : -d;
+}
+
+// A heart `width` wide with a rounded tip, centred on the origin.
 std::vector<Vec2> heart(float width) {
+  const float round = 0.07f;
+  const float k = width / (2 * (0.25f + std::sqrt(2.0f) / 4.0f + round));
+  const Vec2 centre{0, 0.58f};
   std::vector<Vec2> out;
-  const float k = width / 32.0f;
   for (int i = 0; i < kOutlinePoints; ++i) {
-    float t = 2 * kPi * static_cast<float>(i) / kOutlinePoints;
-    float s = std::sin(t);
-    float x = 16 * s * s * s;
-    float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-    out.push_back({x * k, (y + 2.5f) * k});
+    float a = 2 * kPi * static_cast<float>(i) / kOutlinePoints;
+    Vec2 dir{std::cos(a), std::sin(a)};
+    // The boundary along the ray, by halving (the heart is star-shaped round its centre).
+    float lo = 0, hi = 2;
+    for (int step = 0; step < 40; ++step) {
+      float mid = (lo + hi) / 2;
+      if (heartDistance(centre + dir * mid) - round < 0) lo = mid;
+      else hi = mid;
+    }
+    Vec2 q = centre + dir * lo;
+    out.push_back({q.x * k, (q.y - 0.55f) * k});
   }
-  // The formula runs clockwise.
-  std::reverse(out.begin(), out.end());
   return out;
 }
 
@@ -67,8 +84,6 @@ std::vector<Vec2> hexagon(float r, float round) {
   });
 }
 
-enum class Bands { Rows, Rings };
-
 // Bubbles on a lattice (rows `rowStep` apart, odd rows shifted by `shift`), kept where the
 // bubble and the frame leave room.
 Design layout(std::string name, std::vector<Vec2> outline, float rowStep, float shift, Vec2 origin, Bands bands,
@@ -78,6 +93,7 @@ Design layout(std::string name, std::vector<Vec2> outline, float rowStep, float 
   d.outline = std::move(outline);
   d.palette = std::move(palette);
   d.frame = frame;
+  d.sheet = d.palette[d.palette.size() > 1 ? 1 : 0];
   d.origin = origin;
   d.rowStep = rowStep;
   d.shift = shift;
@@ -89,22 +105,14 @@ Design layout(std::string name, std::vector<Vec2> outline, float rowStep, float 
       if (insideDistance(d.outline, p) >= room) d.bubbles.push_back(p);
     }
   }
-  float top = -1e9f, bottom = 1e9f, far = 0;
+  d.bands = bands;
+  d.top = -1e9f;
+  d.bottom = 1e9f;
   for (Vec2 b : d.bubbles) {
-    top = std::max(top, b.y);
-    bottom = std::min(bottom, b.y);
-    far = std::max(far, b.length());
+    d.top = std::max(d.top, b.y);
+    d.bottom = std::min(d.bottom, b.y);
   }
-  const int n = static_cast<int>(d.palette.size());
-  for (Vec2 b : d.bubbles) {
-    int band = 0;
-    if (bands == Bands::Rows) {
-      band = static_cast<int>(std::lround((top - b.y) / rowStep));
-    } else {
-      band = static_cast<int>(std::lround(b.length() / kPitch));
-    }
-    d.band.push_back(((band % n) + n) % n);
-  }
+  for (Vec2 b : d.bubbles) d.band.push_back(bandAt(d, b));
   return d;
 }
 
@@ -121,7 +129,7 @@ std::vector<Design> make() {
                         {0.77f, 0.68f, 0.94f, 1}},
                        {0.98f, 0.96f, 0.94f, 1}));
   // A rose heart, packed like a honeycomb.
-  all.push_back(layout("Heart", heart(4.1f), hexRow, kPitch / 2, {0, 0}, Bands::Rows,
+  all.push_back(layout("Heart", heart(3.9f), hexRow, kPitch / 2, {0, 0}, Bands::Rows,
                        {{0.99f, 0.80f, 0.85f, 1}, {0.98f, 0.68f, 0.76f, 1}, {0.95f, 0.56f, 0.67f, 1},
                         {0.98f, 0.68f, 0.76f, 1}},
                        {0.93f, 0.50f, 0.62f, 1}));
@@ -131,7 +139,7 @@ std::vector<Design> make() {
                         {0.64f, 0.66f, 0.91f, 1}},
                        {0.40f, 0.62f, 0.78f, 1}));
   // A lavender star with a golden heart.
-  all.push_back(layout("Star", star(1.05f, 2.05f), hexRow, kPitch / 2, {0, 0.06f}, Bands::Rings,
+  all.push_back(layout("Star", star(1.32f, 2.15f), hexRow, kPitch / 2, {0, 0.06f}, Bands::Rings,
                        {{1.00f, 0.86f, 0.52f, 1}, {0.83f, 0.74f, 0.96f, 1}, {0.70f, 0.62f, 0.93f, 1},
                         {0.62f, 0.54f, 0.88f, 1}},
                        {0.99f, 0.80f, 0.48f, 1}));
@@ -157,6 +165,19 @@ float segmentDistance(Vec2 p, Vec2 a, Vec2 b, Vec2* nearest) {
 const std::vector<Design>& designs() {
   static const std::vector<Design> all = make();
   return all;
+}
+
+int bandAt(const Design& d, Vec2 p) {
+  const int n = static_cast<int>(d.palette.size());
+  int band = 0;
+  if (d.bands == Bands::Rows) {
+    // The sheet above the top row and below the bottom one takes the colour of that row.
+    float y = std::clamp(p.y, d.bottom, d.top);
+    band = static_cast<int>(std::lround((d.top - y) / d.rowStep));
+  } else {
+    band = static_cast<int>(std::lround(p.length() / kPitch));
+  }
+  return ((band % n) + n) % n;
 }
 
 float insideDistance(const std::vector<Vec2>& outline, Vec2 p) {

@@ -19,6 +19,9 @@ inline constexpr float kLip = 0.022f;          // the bead round each bubble
 inline constexpr float kRimRadius = 0.165f;    // the rounded frame round the outline
 inline constexpr float kRimInset = 0.07f;
 
+// How the palette runs across a board: in rows from the top, or in rings from the centre.
+enum class Bands { Rows, Rings };
+
 struct Design {
   std::string name;
   std::vector<eng::Vec2> outline;  // closed, counter-clockwise
@@ -26,11 +29,17 @@ struct Design {
   std::vector<int> band;           // palette index of each bubble
   std::vector<eng::Color> palette;
   eng::Color frame;
+  eng::Color sheet;  // the sheet's colour where the bands run in rings (rows colour it by row)
   // The lattice the bubbles and the sheet's cells sit on: rows rowStep apart, odd rows shifted.
   eng::Vec2 origin;
   float rowStep = kPitch;
   float shift = 0;
+  Bands bands = Bands::Rows;
+  float top = 0, bottom = 0;  // the highest and lowest rows of bubbles
 };
+
+// The palette index for a point of the board (a bubble's centre or a cell of the sheet).
+int bandAt(const Design& d, eng::Vec2 p);
 
 const std::vector<Design>& designs();
 

@@ -137,33 +137,31 @@ eng::Mesh faceSheet(const Design& d) {
           edge.push_back(corners[s] + (corners[(s + 1) % 4] - corners[s]) * (static_cast<float>(k) / perSide));
       bool any = insideDistance(d.outline, c) > -kPitch;
       if (!any) continue;
-      // The colour of the nearest bubble, so the bands run across the sheet.
-      int nearest = -1;
-      float best = 1e9f;
-      for (size_t i = 0; i < d.bubbles.size(); ++i) {
-        float dist = (d.bubbles[i] - c).sqrMagnitude();
-        if (dist < best) {
-          best = dist;
-          nearest = static_cast<int>(i);
-        }
-      }
-      Color colour = nearest >= 0 ? d.palette[static_cast<size_t>(d.band[static_cast<size_t>(nearest)])] : d.frame;
-      const bool hole = nearest >= 0 && best < 1e-6f;
+      bool hole = false;
+      for (Vec2 b : d.bubbles) hole = hole || (b - c).sqrMagnitude() < 1e-6f;
+      // Rings from the hole (or the centre) out to the cell's edge, every point pulled into the
+      // outline on its own, so the sheet follows concave outlines closely.
+      const int rings = 4;
       const size_t n = edge.size();
-      std::vector<std::uint32_t> outer(n);
-      for (size_t k = 0; k < n; ++k) outer[k] = put(clip(edge[k]), colour);
-      if (hole) {
-        std::vector<std::uint32_t> inner(n);
+      std::vector<std::uint32_t> ids((rings + 1) * n);
+      for (int j = 0; j <= rings; ++j) {
+        float t = static_cast<float>(j) / rings;
         for (size_t k = 0; k < n; ++k) {
-          Vec2 dir = (edge[k] - c).normalized();
-          inner[k] = put(c + dir * kBubbleRadius, colour);
+          Vec2 inner = hole ? c + (edge[k] - c).normalized() * kBubbleRadius : c;
+          Vec2 p = inner + (edge[k] - inner) * t;
+          // Colour by the cell's own band where bands run in rows, so rows meet crisply.
+          Color colour = d.bands == Bands::Rows ? d.palette[static_cast<size_t>(bandAt(d, c + (p - c) * 0.98f))] : d.sheet;
+          ids[static_cast<size_t>(j) * n + k] = put(clip(p), colour);
         }
-        for (size_t k = 0; k < n; ++k) b.quad(inner[k], outer[k], outer[(k + 1) % n], inner[(k + 1) % n]);
-        lip(b, c, kBubbleRadius + kLip * 0.3f, kLip, colour);
-      } else {
-        std::uint32_t mid = put(clip(c), colour);
-        for (size_t k = 0; k < n; ++k) b.triangle(mid, outer[k], outer[(k + 1) % n]);
       }
+      for (int j = 0; j < rings; ++j)
+        for (size_t k = 0; k < n; ++k) {
+          size_t a = static_cast<size_t>(j) * n, b2 = a + n;
+          b.quad(ids[a + k], ids[b2 + k], ids[b2 + (k + 1) % n], ids[a + (k + 1) % n]);
+        }
+      if (hole)
+        lip(b, c, kBubbleRadius + kLip * 0.3f, kLip,
+            d.bands == Bands::Rows ? d.palette[static_cast<size_t>(bandAt(d, c))] : d.sheet);
     }
   }
   return b.finish("PopItSheet");

@@ -115,7 +115,7 @@ void buildPopIt(eng::GameObject& root) {
 
   ToyStageLook look;
   look.focus = {0, -0.3f, 0};
-  look.halfExtent = {2.15f, 3.1f};
+  look.halfExtent = {2.3f, 3.1f};
   buildToyStage(root, look);
 
   eng::GameObject& toy = world.createObject("PopIt", &root.transform());
@@ -135,6 +135,7 @@ void buildPopIt(eng::GameObject& root) {
   buildRelaxMeter(root.transform());
   DesignPickerLook pickerLook;
   pickerLook.nameEvent = "model_POPIT";
+  pickerLook.bottom = 200;  // clear of the collapsed banner the hub may show under a toy
   auto& picker = buildDesignPicker(root.transform(), pictures, pickerLook);
   picker.onEarned.addWired(controller, &PopItController::ShowDesign);
   controller.picker = eng::Ref<DesignPicker>(&picker);
