@@ -111,6 +111,12 @@ std::string buildFortunes() {
 
 }  // namespace
 
+const std::vector<std::string_view>& defaultDocumentKeys() {
+  static const std::vector<std::string_view> keys = {"ConfigAds", "Game_ID", "Fortune_Cookies",
+                                                     "Optimize",  "Relax",   "ModelOfferData"};
+  return keys;
+}
+
 std::optional<std::string> defaultDocument(std::string_view key) {
   if (key == "ConfigAds")
     return std::string(

@@ -18,6 +18,9 @@ struct CatalogueEntry {
 // Every toy the game ships, in catalogue order.
 const std::vector<CatalogueEntry>& builtInCatalogue();
 
+// The remote keys that have a built-in default, in the order the cache is filled.
+const std::vector<std::string_view>& defaultDocumentKeys();
+
 // "ConfigAds", "Game_ID", "Fortune_Cookies", "Optimize", "Relax", "ModelOfferData".
 std::optional<std::string> defaultDocument(std::string_view remoteKey);
 

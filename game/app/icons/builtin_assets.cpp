@@ -8,10 +8,10 @@ namespace calmora {
 
 void registerBuiltInAssets() {
   icons::registerIconFolders();
-  static bool textsAdded = false;
-  if (textsAdded) return;
-  textsAdded = true;
-  eng::Resources::addTextSource([](std::string_view name) { return defaultDocument(name); });
+  // Named texts replace themselves on a second call, and a reset of the registry drops them,
+  // so calling this again after a reset registers them afresh.
+  for (std::string_view key : defaultDocumentKeys())
+    if (auto text = defaultDocument(key)) eng::Resources::addText(std::string(key), std::move(*text));
 }
 
 }  // namespace calmora
