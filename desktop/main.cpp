@@ -34,7 +34,7 @@ std::vector<eng::ExtraOption> gameOptions() {
       {"--demo", true, "build an engine or game gallery instead of the game (ui, gallery, sounds, touch, ...)"},
       {"--services", true, "none (offline), or the address of services already running; default: start them here"},
       {"--config", true, "KEY=FILE: the local services serve FILE as remote document KEY (repeatable)"},
-      {"--ads", true, "the local test ad networks: fill=0.9,latency=0.5 (also init, countdown, rewarded, seed)"},
+      {"--ads", true, "the local test ad networks: fill=0.9,latency=0.5 (also init, countdown, rewarded, seed, close)"},
       {"--fast-start", false, "benchmarks: the hub's loading waits take no time"},
   };
 }
@@ -96,6 +96,8 @@ std::unique_ptr<eng::DesktopPlatform> makePlatform(const eng::CommandLine& cl, b
 
 int runHeadless(eng::CommandLine& cl) {
   cl.engine.headless = true;
+  // Nobody can press a test ad's close button: it closes a second after the button shows.
+  calmora::closeUnwatchedAdsAfter(1);
   auto platform = makePlatform(cl, true);  // outlives the application
   eng::Application app(cl.engine);
   app.engine().setPlatform(platform.get());

@@ -22,9 +22,11 @@ void FullScreenAdPlayer::tick(double now) {
   ad_->elapsed = now - startedAt_;
   if (finished_ || ad_->elapsed < ad_->length) {
     presenter_->adChanged(*ad_);
+    if (finished_ && autoClose_ && now - finishedAt_ >= *autoClose_) close(true);
     return;
   }
   finished_ = true;
+  finishedAt_ = now;
   finish();
 }
 

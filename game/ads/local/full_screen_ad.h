@@ -59,6 +59,10 @@ class FullScreenAdPlayer {
   // Rewarded only: close as soon as the reward is paid (at once when it already was).
   bool watchToEnd();
 
+  // Seconds after the countdown ended that the ad closes by itself (none: never), as a viewer
+  // would who closes it when it lets them; a rewarded ad so closes only after it paid.
+  void setAutoClose(std::optional<double> seconds) { autoClose_ = seconds; }
+
   const std::optional<AdOnScreen>& onScreen() const { return ad_; }
   void setPresenter(IAdPresenter* presenter) { presenter_ = presenter ? presenter : &headless_; }
 
@@ -69,6 +73,8 @@ class FullScreenAdPlayer {
   Callbacks callbacks_;
   double startedAt_ = -1;  // set by the first tick, so the first frame counts from itself
   bool finished_ = false;  // the countdown has run out
+  double finishedAt_ = 0;
+  std::optional<double> autoClose_;
   HeadlessAdPresenter headless_;
   IAdPresenter* presenter_ = &headless_;
 };

@@ -38,6 +38,7 @@ RevenueRange revenueRange(AdKind kind) {
 
 LocalAdNetworks::LocalAdNetworks(eng::Context& ctx) : ctx_(ctx), config_(defaultConfig()), random_(config_.seed) {
   handler_ = ctx_.addPhaseHandler(eng::Phase::Update, [this] { update(); });
+  player_.setAutoClose(config_.close);
 }
 
 LocalAdNetworks::~LocalAdNetworks() { ctx_.removePhaseHandler(handler_); }

@@ -34,6 +34,10 @@ std::optional<LocalAdsConfig> parseAdsOptions(std::string_view text, std::string
     size_t eq = item.find('=');
     if (eq == std::string_view::npos) return fail(fmt::format("ads option '{}' has no value", item));
     std::string_view key = trim(item.substr(0, eq)), value = trim(item.substr(eq + 1));
+    if (key == "close" && value == "off") {
+      c.close.reset();
+      continue;
+    }
     double v;
     if (!number(value, v)) return fail(fmt::format("ads option '{}' needs a number, not '{}'", key, value));
     if (key == "fill") {
@@ -42,6 +46,9 @@ std::optional<LocalAdsConfig> parseAdsOptions(std::string_view text, std::string
     } else if (key == "seed") {
       if (v < 0 || v != std::floor(v) || v > 9e15) return fail("ads seed must be a whole number");
       c.seed = static_cast<uint64_t>(v);
+    } else if (key == "close") {
+      if (v < 0 || v > 3600) return fail("ads close must lie between 0 and 3600 seconds, or be 'off'");
+      c.close = v;
     } else {
       double* slot = key == "latency"     ? &c.latency
                      : key == "init"      ? &c.init

@@ -41,6 +41,8 @@ bool runUntil(eng::ScriptCall& call, double seconds, Pred ready) {
   return true;
 }
 
+bool gCloseGiven = false;  // "--ads" named a close setting
+
 double waitArg(eng::ScriptCall& call) { return call.args().empty() ? kDefaultWait : call.number(0); }
 
 // What the in-house video views paid or closed without paying, this run.
@@ -167,7 +169,15 @@ bool applyAdsOption(std::string_view text, std::string& error) {
   auto config = parseAdsOptions(text, &error);
   if (!config) return false;
   LocalAdNetworks::setDefaultConfig(*config);
+  gCloseGiven = text.find("close") != std::string_view::npos;
   return true;
+}
+
+void closeUnwatchedAdsAfter(double seconds) {
+  if (gCloseGiven) return;
+  LocalAdsConfig config = LocalAdNetworks::defaultConfig();
+  config.close = seconds;
+  LocalAdNetworks::setDefaultConfig(config);
 }
 
 void bootAds(eng::Engine& engine) {

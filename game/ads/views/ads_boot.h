@@ -15,6 +15,10 @@ namespace calmora {
 // on. False with the reason in `error` for a bad value.
 bool applyAdsOption(std::string_view text, std::string& error);
 
+// Runs nobody watches (headless): full-screen test ads close by themselves this many seconds
+// after their countdown ended, unless "--ads close=..." said otherwise.
+void closeUnwatchedAdsAfter(double seconds);
+
 // Script commands: "ads fill RATE", "ads fail-next KIND", "ad-close [SECONDS]" (waits that long,
 // 20 s by default, for an ad to show, then closes it), "ad-watch [SECONDS]" (waits for a
 // rewarded ad, lets it play until it pays and closes), "inhouse interstitial|video|wait [SECONDS]".

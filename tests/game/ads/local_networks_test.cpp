@@ -23,8 +23,11 @@ TEST(LocalAdsOptions, ParsesTheCommandLineForm) {
   EXPECT_EQ(c->rewarded, 2);
   EXPECT_EQ(c->seed, 7u);
   EXPECT_TRUE(parseAdsOptions(""));
+  EXPECT_FALSE(parseAdsOptions("")->close);
+  EXPECT_EQ(parseAdsOptions("close=1")->close, 1.0);
+  EXPECT_FALSE(parseAdsOptions("close=2,close=off")->close);
   for (const char* bad : {"fill=1.5", "fill=-0.1", "fill", "fill=abc", "latency=-1", "colour=3", "fill=0.5x",
-                          "seed=1.5", "init=nan"}) {
+                          "seed=1.5", "init=nan", "close=-1", "close=on"}) {
     std::string error;
     EXPECT_FALSE(parseAdsOptions(bad, &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
@@ -84,6 +87,35 @@ TEST(FullScreenAdPlayer, RewardedPaysOnlyWhenWatchedToTheEnd) {
     }
     EXPECT_FALSE(player.onScreen()) << c.name;
     EXPECT_EQ(r.log, c.expected) << c.name;
+  }
+}
+
+// Unwatched runs: an ad closes itself a while after its countdown, a rewarded one only after it
+// paid; without the setting it waits for the player.
+TEST(FullScreenAdPlayer, AutoCloseWaitsForTheCountdownAndThePay) {
+  struct Case {
+    AdKind kind;
+    std::optional<double> autoClose;
+    double stillOnAt, goneBy;  // seconds after the show; goneBy < 0: never closes
+    std::vector<std::string> expected;
+  };
+  for (const Case& c : {Case{AdKind::AppOpen, 1.0, 5.9, 6.0, {"opened", "closed"}},
+                        Case{AdKind::Rewarded, 1.0, 15.9, 16.0, {"opened", "paid", "closed"}},
+                        Case{AdKind::Interstitial, std::nullopt, 100, -1, {"opened"}}}) {
+    FullScreenAdPlayer player;
+    player.setAutoClose(c.autoClose);
+    Recorder r;
+    AdOnScreen ad;
+    ad.kind = c.kind;
+    ad.length = c.kind == AdKind::Rewarded ? 15 : 5;
+    player.show(ad, r.callbacks());
+    for (int i = 0; i <= static_cast<int>(c.stillOnAt * 10 + 0.5); ++i) player.tick(i / 10.0);
+    EXPECT_TRUE(player.onScreen()) << static_cast<int>(c.kind);
+    if (c.goneBy >= 0) {
+      player.tick(c.goneBy);
+      EXPECT_FALSE(player.onScreen()) << static_cast<int>(c.kind);
+    }
+    EXPECT_EQ(r.log, c.expected) << static_cast<int>(c.kind);
   }
 }
 
