@@ -78,7 +78,7 @@ class HubFixture : public ::testing::Test {
         eng::testing::HeadlessConfig{.dataDir = dir, .localNow = std::move(now)});
     app->engine().setPlatform(&platform);
     transport.clearRules();
-    transport.addRule("HEAD", "*", {});
+    setOnline(online);
     app->engine().setTransport(&transport);
     Endpoints::get().connectivityCheck = "http://check.test/";
     app->boot([](eng::Engine& e) { bootGame(e); });
@@ -108,6 +108,14 @@ class HubFixture : public ::testing::Test {
   }
 
   virtual void configure() {}
+
+  // The connection check's answer from now on (also for the next boot).
+  void setOnline(bool on) {
+    online = on;
+    eng::net::FakeResponse r;
+    if (!on) r.error = eng::net::TransportError::CannotConnect;
+    transport.addRule("HEAD", "*", r);
+  }
 
   static bool menuShown() {
     auto* h = OrvCalmoraController::instance();
@@ -153,6 +161,7 @@ class HubFixture : public ::testing::Test {
   }
 
   double fill_ = 1;
+  bool online = true;
   std::filesystem::path dir;
   eng::FakePlatform platform;
   eng::net::FakeTransport transport;

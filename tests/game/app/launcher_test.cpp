@@ -18,12 +18,14 @@ class LauncherTest : public testing::HubFixture {
 
 TEST_F(LauncherTest, EveryThirdStartAsksForAnInterstitialAndAMissingOneKeepsAsking) {
   struct Case {
+    int gate;  // StartToyCount
     double fill;
     std::vector<int> shownAt;  // starts (1-based) that showed an interstitial
   };
-  for (const Case& c : {Case{1, {3, 6}}, Case{0, {}}}) {
+  for (const Case& c : {Case{3, 1, {3, 6}}, Case{3, 0, {}}, Case{1, 1, {1, 2, 3, 4, 5, 6}},
+                        Case{0, 1, {1, 2, 3, 4, 5, 6}}}) {
     start(c.fill);
-    rc()->configAds.StartToyCount = 3;
+    rc()->configAds.StartToyCount = c.gate;
     rc()->configAds.HomeCount = 1000;
     std::vector<int> shown;
     for (int i = 1; i <= 6; ++i) {
@@ -38,7 +40,7 @@ TEST_F(LauncherTest, EveryThirdStartAsksForAnInterstitialAndAMissingOneKeepsAski
       hub()->BackMenuFromToy();
       app->step(2);
     }
-    EXPECT_EQ(shown, c.shownAt) << c.fill;
+    EXPECT_EQ(shown, c.shownAt) << c.gate << " " << c.fill;
     // Without ads the count is never reset, so every start from the third one asks.
     EXPECT_EQ(launcher()->countStartToy, c.fill > 0 ? 0 : 6);
   }

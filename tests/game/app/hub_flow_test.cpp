@@ -1,0 +1,152 @@
+// The hub's own flows: the loading screen offline and its reconnect button, a network lost while
+// playing (reconnecting lifts the loading screen off the toy), the nine-return offer cycle, and the settings toggles kept across a restart.
+#include "engine/audio/components/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/storage/settings.h"
+#include "game/audio/audio_controller.h"
+#include "game/audio/vibration_controller.h"
+#include "hub_fixture.h"
+
+namespace calmora {
+namespace {
+
+class HubFlowTest : public testing::HubFixture {
+ protected:
+  void SetUp() override {
+    HubFixture::SetUp();
+    eng::Templates::add("Scene/TOY", [](eng::GameObject&) {});
+  }
+  bool noConnectionShown() { return popupShown("PopupNoConnection"); }
+  static size_t logged(std::string_view text) {
+    size_t n = 0;
+    for (const auto& l : eng::log::capture().lines()) n += l.text == text;
+    return n;
+  }
+  // Runs to the menu, closing the app-open ad that comes up on the way as a player would.
+  bool reachMenu() {
+    for (int i = 0; i < 60 && !menuShown(); ++i) {
+      closeAd();
+      app->runFor(0.5);
+    }
+    return menuShown();
+  }
+};
+
+TEST_F(HubFlowTest, OfflineStartStopsAtThePopupAndItsButtonStartsAgain) {
+  setOnline(false);
+  eng::log::capture().clear();
+  boot();
+  ASSERT_TRUE(app->runUntil([this] { return noConnectionShown(); }, 120));
+  app->runFor(20);  // nothing else starts, however long it waits
+  EXPECT_EQ(hub()->status, "Checking Connection");
+  EXPECT_FALSE(hub()->isConnected);
+  EXPECT_FALSE(hub()->isFirstOpen);
+  EXPECT_TRUE(hub()->LoadingAnim->activeInHierarchy());
+  EXPECT_TRUE(eng::log::capture().contains("Khong Internet"));
+  EXPECT_FALSE(eng::log::capture().contains("Open Game Call"));
+  EXPECT_FALSE(net().player().onScreen());
+
+  // Still offline: the button checks again and the popup comes back.
+  ASSERT_TRUE(press("BtnReConnect"));
+  ASSERT_TRUE(app->runUntil([this] { return noConnectionShown(); }, 120));
+  EXPECT_EQ(logged("LoadingFirstOpen"), 2u);
+
+  // Online again: the same button runs the whole loading sequence to the menu.
+  setOnline(true);
+  ASSERT_TRUE(press("BtnReConnect"));
+  ASSERT_TRUE(app->runUntil([] { return hub()->isConnected; }, 120));
+  ASSERT_TRUE(reachMenu());
+  EXPECT_TRUE(eng::log::capture().contains("Open Game Call"));
+  EXPECT_EQ(hub()->status, "Open Game");
+  EXPECT_FALSE(noConnectionShown());
+  EXPECT_TRUE(hub()->panelGame->activeSelf());
+}
+
+TEST_F(HubFlowTest, ANetworkLostInAToyShowsThePopupAndReconnectingReopensTheMenu) {
+  boot();
+  openMenu();
+  rc()->configAds.StartToyCount = 1000;
+  rc()->configAds.HomeCount = 1000;
+  launcher()->CreaScena("TOY");
+  hub()->OnClickSelectPanel("FAVOURITE");  // so that reopening the menu visibly reselects
+  app->step(2);
+  setOnline(false);
+  AudioController::instance()->PlaySfx(nullptr, false, 0, false);
+  ASSERT_TRUE(app->runUntil([this] { return noConnectionShown(); }, 120));
+  EXPECT_FALSE(hub()->isConnected);
+  // Offline, effects start no more checks: only the reconnect button does.
+  size_t sent = transport.requests().size();
+  app->runFor(6);
+  AudioController::instance()->PlaySfx(nullptr, false, 0, false);
+  app->step(3);
+  EXPECT_EQ(transport.requests().size(), sent);
+
+  setOnline(true);
+  eng::log::capture().clear();
+  ASSERT_TRUE(press("BtnReConnect"));
+  EXPECT_TRUE(eng::log::capture().contains("ReConnection"));
+  EXPECT_TRUE(hub()->LoadingAnim->activeInHierarchy());
+  // The loading screen lifts off the toy, which goes on; the menu underneath has its first tab.
+  ASSERT_TRUE(app->runUntil([] { return !hub()->LoadingAnim->activeInHierarchy(); }, 600));
+  EXPECT_TRUE(eng::log::capture().contains("Open Game Call"));
+  EXPECT_TRUE(launcher()->scenaAttiva.alive());
+  EXPECT_TRUE(hub()->panelGame->activeSelf());
+  EXPECT_FALSE(hub()->isFavourite);
+  EXPECT_FALSE(noConnectionShown());
+}
+
+TEST_F(HubFlowTest, ReturnOffersRepeatEveryNineReturns) {
+  boot();
+  openMenu();
+  rc()->configAds.StartToyCount = 1000;
+  rc()->configAds.HomeCount = 1000;
+  std::vector<int> fortune, random;
+  int n = 0;
+  hub()->parts.checkFortuneCookie = [&] { fortune.push_back(n); };
+  hub()->parts.openRandomToyPopup = [&] { random.push_back(n); };
+  for (n = 1; n <= 21; ++n) {
+    launcher()->CreaScena("TOY");
+    app->step();
+    hub()->BackMenuFromToy();
+    app->step(2);
+  }
+  EXPECT_EQ(fortune, (std::vector<int>{1, 10, 19}));
+  EXPECT_EQ(random, (std::vector<int>{3, 12, 21}));
+  EXPECT_EQ(hub()->BackCount, 3);
+}
+
+TEST_F(HubFlowTest, SettingsTogglesSilenceAndStopVibrationAcrossARestart) {
+  boot();
+  openMenu();
+  EXPECT_EQ(eng::AudioListener::volume(), 1.0f);  // a fresh install plays sound and vibrates
+  VibrationController::instance()->Vibrate();
+  EXPECT_EQ(VibrationController::instance()->pulses(), 1);
+
+  ASSERT_EQ(app->runScript("settings\n").exitCode, 0);
+  ASSERT_TRUE(press("BtnVolume"));
+  ASSERT_TRUE(press("BtnVibration"));
+  EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
+  EXPECT_FALSE(launcher()->iconVibOn->activeSelf());
+  EXPECT_TRUE(launcher()->iconVibOff->activeSelf());
+  VibrationController::instance()->Vibrate();
+  EXPECT_EQ(VibrationController::instance()->pulses(), 1);
+
+  boot();
+  openMenu();
+  EXPECT_FALSE(launcher()->volume);
+  EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
+  EXPECT_FALSE(launcher()->iconVibOn->activeSelf());
+  VibrationController::instance()->Vibrate();
+  EXPECT_EQ(VibrationController::instance()->pulses(), 0);
+
+  // Switched on again, both work at once.
+  ASSERT_EQ(app->runScript("settings\n").exitCode, 0);
+  ASSERT_TRUE(press("BtnVolume"));
+  ASSERT_TRUE(press("BtnVibration"));
+  EXPECT_EQ(eng::AudioListener::volume(), 1.0f);
+  VibrationController::instance()->Vibrate();
+  EXPECT_EQ(VibrationController::instance()->pulses(), 1);
+}
+
+}  // namespace
+}  // namespace calmora
