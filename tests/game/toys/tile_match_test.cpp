@@ -14,7 +14,11 @@
 #include "tests/game/toys/toy_fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,6 +157,21 @@ TEST_F(TileMatchTest, SecondPickLocksTheBoardFor1point4Seconds) {
   EXPECT_EQ(moves(), 5);
   EXPECT_FALSE(game()->isFlipTwoObjects);
   EXPECT_EQ(tile(4).angle(), TileMatch::kFaceUp);
+}
+
+// The program's own play script: one perfect game, back to the menu, figures kept.
+TEST_F(TileMatchTest, ThePlayScriptFinishesAGameAndTheReportKeepsItsFigures) {
+  const char* root = std::getenv("CALMORA_SOURCE_DIR");
+  std::filesystem::path dir = root && *root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path() / "../../..";
+  std::ifstream in(dir / "scripts/toys/tilematch.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  ASSERT_FALSE(text.str().empty());
+  start();
+  auto r = app->runScript(text.str(), "tilematch.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.message;
+  EXPECT_EQ(state("toy"), nullptr);
+  EXPECT_EQ(state("lastToy"), (nlohmann::json{{"id", "TILEMATCH"}, {"pairsFound", 9}, {"gamesFinished", 1}}));
 }
 
 // The whole board shows between the cards at the top and the banner at the bottom, and fills

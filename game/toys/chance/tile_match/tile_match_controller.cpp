@@ -1,6 +1,7 @@
 #include "game/toys/chance/tile_match/tile_match_controller.h"
 
 #include "engine/core/random.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
@@ -100,6 +101,10 @@ void TileMatchController::GetId(int id) {
       if (TileMatch* tile = ref.get(); tile && tile->id == id) {
         tile->isSusses = true;
         tile->Bounce();
+        if (auto* s = sparkles.get()) {
+          s->transform().setPosition(tile->transform().position() + eng::Vec3{0, 0.35f, 0});
+          s->emit(12);
+        }
       }
     ++countFlipSusses;
     if (auto* f = figures.get()) f->add("pairsFound");

@@ -12,6 +12,7 @@
 
 namespace eng {
 class Material;
+class ParticleSystem;
 }
 namespace eng::ui {
 class Text;
@@ -46,6 +47,7 @@ class TileMatchController : public eng::Component, public SingleInstance<TileMat
   int countSelect = 0;
   eng::audio::ClipPtr audioDin, audioWin;
   eng::Ref<ToyFigures> figures;
+  eng::Ref<eng::ParticleSystem> sparkles;  // a little burst over each found tile
 
   void onCreate() override;
   void onDestroy() override;

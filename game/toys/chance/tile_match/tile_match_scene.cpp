@@ -4,6 +4,8 @@
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/components/particle_textures.h"
 #include "engine/render/components/render_system.h"
 #include "engine/render/components/screen.h"
 #include "engine/render/material_presets.h"
@@ -232,6 +234,29 @@ void buildTiles(eng::GameObject& root, TileMatchController& game, TileBoardFrame
   }
 }
 
+void buildSparkles(eng::GameObject& root, TileMatchController& game) {
+  auto& s = child(root, "Sparkles").addComponent<eng::ParticleSystem>();
+  s.playOnAwake = false;
+  s.looping = false;
+  s.rateOverTime = 0;
+  s.maxParticles = 64;
+  s.simulationSpace = eng::SimulationSpace::World;
+  s.shape.type = eng::ParticleShapeType::Sphere;
+  s.shape.radius = 0.55f;
+  s.startSpeed = {0.4f, 1.4f};
+  s.startLifetime = {0.45f, 0.85f};
+  s.startSize = {0.2f, 0.38f};
+  s.startRotation = {0, 45};
+  s.gravityModifier = -0.04f;
+  s.drag = 1.5f;
+  s.startColor = {rgb(0xF5C451), rgb(0xF29DBB)};
+  s.sharedMaterial = eng::materials::particlesAlpha();  // additive would vanish on the light tiles
+  s.sizeOverLifetimeEnabled = true;
+  s.sizeOverLifetime = eng::AnimationCurve({{0, 0.3f, 0, 5}, {0.25f, 1, 0, 0}, {1, 0, -1.3f, 0}});
+  s.texture = eng::particle_textures::sparkle();
+  game.sparkles = s;
+}
+
 ui::RectTransform& buildCounter(eng::GameObject& root, TileMatchController& game) {
   const auto& pal = ui::theme::palette();
   ui::CanvasOptions o;
@@ -267,6 +292,7 @@ void buildTileMatch(eng::GameObject& root) {
 
   buildLook(root, view);
   buildTiles(root, game, view);
+  buildSparkles(root, game);
   view.above.emplace_back(&buildCounter(root, game));
   CanvasProcessRelax& meter = buildRelaxMeter(root.transform());
   if (eng::Transform* card = meter.transform().find("RelaxCard"))
