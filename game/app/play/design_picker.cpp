@@ -80,16 +80,23 @@ void DesignPicker::CheckModelOfferBuyCount(std::function<void()> callBack) {
   });
 }
 
+namespace {
+
+// The reward's way back to the picker, by its slot: trivially copyable, so the function object
+// made from it every frame of a time-based check holds it inline instead of on the heap.
+struct EarnedBySlot {
+  eng::SlotId slot;
+  void operator()(int id) const {
+    if (auto* p = dynamic_cast<DesignPicker*>(eng::detail::resolveComponent(slot))) p->OnEarned(id);
+  }
+};
+
+}  // namespace
+
 void DesignPicker::CheckModelOfferBuyTime(std::function<void()> callBack, int isType) {
   auto& offer = modelOffer();
   if (!offer.byTime) return;
-  eng::Ref<DesignPicker> self(this);
-  offer.byTime(
-      iconRewards, std::move(callBack),
-      [self](int id) {
-        if (auto* p = self.get()) p->OnEarned(id);
-      },
-      isType);
+  offer.byTime(iconRewards, std::move(callBack), EarnedBySlot{eng::Ref<DesignPicker>(this).id()}, isType);
 }
 
 }  // namespace calmora

@@ -8,6 +8,7 @@
 #include "game/ads/ad_kind.h"
 #include "game/ads/views/banner_ad_view.h"
 #include "game/app/play/canvas_process_relax.h"
+#include "game/app/offers/model_offer_control.h"
 #include "game/app/play/design_picker.h"
 #include "game/audio/audio_controller.h"
 #include "game/input/touchable.h"
@@ -230,13 +231,31 @@ TEST_F(FidgetCubeTest, DesignZeroIsFreeAndALockedDesignAsksForItsVideo) {
   EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[0]);
 }
 
-TEST_F(FidgetCubeTest, WhilePausedTheControlsStillWork) {
+TEST_F(FidgetCubeTest, TheModelOfferCountsPlayTimeUnlessPausedAndItsVideoDressesTheCube) {
   openCube();
   ASSERT_FALSE(HasFatalFailure());
+  auto* offer = ModelOfferControl::instance();  // made by the cube's first check
+  ASSERT_NE(offer, nullptr);
+  offer->modelOfferData.Quota_Model = 2;
+  // Paused, the check does not run, while the controls still work.
   hub()->isGamePause = true;
-  script("tap-object FidgetButton2");
+  const float counted = offer->countFQuota;
+  script("wait 3\ntap-object FidgetButton2");
+  EXPECT_EQ(offer->countFQuota, counted);
   EXPECT_GT(relax(), 0);
+  EXPECT_FALSE(offer->isQuota);
   hub()->isGamePause = false;
+  // Playing, two whole seconds bring the offer of a locked design; its video unlocks and shows it.
+  script("wait 2.6");
+  ASSERT_TRUE(offer->isQuota);
+  const int offered = offer->idItemSelect;
+  ASSERT_GE(offered, 1);
+  ASSERT_TRUE(cube->picker->isLocked(offered));
+  ASSERT_TRUE(press("BtnWatchOffer"));
+  ASSERT_TRUE(watchVideo());
+  EXPECT_FALSE(cube->picker->isLocked(offered));
+  EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[static_cast<size_t>(offered)]);
+  EXPECT_FALSE(hub()->isGamePause);
 }
 
 TEST_F(FidgetCubeTest, LeavingDuringAButtonsTravelEndsItQuietly) {

@@ -12,7 +12,6 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/texture_procedural.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas_scaler.h"
 #include "game/ads/views/banner_ad_view.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/design_picker.h"
@@ -312,16 +311,13 @@ void buildFidgetCube(GameObject& root) {
   cube.suonoIngranaggio = fidget_cube_sounds::ratchet();
   cube.inclinazioneJoystick = 2.2f;
 
-  CanvasProcessRelax& meter = buildRelaxMeter(root.transform());
+  buildRelaxMeter(root.transform());
   // The strip sits above the folded banner the ads may show at the bottom.
   DesignPicker& picker = buildDesignPicker(root.transform(), look::designPictures(),
                                            {.mode = "", .nameEvent = "model_FIDCUBE", .bottom = kStripBottom});
   picker.initOnStart = false;  // the cube chooses its first design itself
   picker.onEarned.addWired(cube, &FidgetCube::ShowDesign);
   cube.picker = &picker;
-  // Both strips keep their reference size on tall screens and shrink to fit wide ones.
-  for (eng::GameObject* o : {&meter.gameObject(), &picker.gameObject()})
-    if (auto* s = o->getComponent<eng::ui::CanvasScaler>()) s->matchMode = eng::ui::CanvasScaler::MatchMode::Expand;
 }
 
 }  // namespace calmora
