@@ -186,14 +186,21 @@ TEST_F(TileMatchTest, TheBoardFillsTheFreeBandOnTallAndWideScreens) {
       for (const eng::Vec3& c : eng::ui::rectOf(*find(card)).worldCorners()) top = std::min(top, c.y);
     if (eng::GameObject* strip = app->world().find("Strip"); strip && strip->activeInHierarchy())
       for (const eng::Vec3& c : eng::ui::rectOf(*strip).worldCorners()) bottom = std::max(bottom, c.y);
+    // The pointer hook on the tiles is not blocked by the UI: the back button must not lie over any.
+    float bx0 = 1e9f, bx1 = -1e9f, by0 = 1e9f, by1 = -1e9f;
+    for (const eng::Vec3& c : eng::ui::rectOf(*app->world().find("BtnBack")).worldCorners())
+      bx0 = std::min(bx0, c.x), bx1 = std::max(bx1, c.x), by0 = std::min(by0, c.y), by1 = std::max(by1, c.y);
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (int n = 0; n < TileMatchController::kTiles; ++n) {
       eng::Vec3 p = tile(n).transform().position();
+      float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
       for (float dx : {-0.68f, 0.68f})
         for (float dz : {-0.68f, 0.68f}) {
           eng::Vec3 s = eng::Camera::main()->worldToScreenPoint(p + eng::Vec3{dx, 0.13f, dz});
-          minX = std::min(minX, s.x), maxX = std::max(maxX, s.x), minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+          x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
         }
+      EXPECT_TRUE(bx1 < x0 || bx0 > x1 || by1 < y0 || by0 > y1) << "the back button lies over " << name(n);
+      minX = std::min(minX, x0), maxX = std::max(maxX, x1), minY = std::min(minY, y0), maxY = std::max(maxY, y1);
     }
     EXPECT_GE(minX, 0);
     EXPECT_LE(maxX, screen.width);

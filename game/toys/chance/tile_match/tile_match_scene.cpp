@@ -13,6 +13,7 @@
 #include "engine/render/texture_procedural.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -263,6 +264,8 @@ ui::RectTransform& buildCounter(eng::GameObject& root, TileMatchController& game
   o.sortingOrder = 4;  // under the relax meter
   o.match = 0;
   auto& canvas = ui::makeCanvas("CanvasTileMatch", o, &root.transform());
+  // Phone size in a wide window too, as the relax meter above it.
+  canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& card = ui::makePanel("MovesCard", canvas.transform(), pal.surface, 38, true);
   card.raycastTarget = false;
   auto& rt = ui::placeAt(ui::rectOf(card.gameObject()), {0.5f, 1}, {50, -204}, {300, 76});
