@@ -16,6 +16,7 @@
 #include "tools/services/sdk_backend_feature.h"
 #include "tools/services/services_emulator.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -95,21 +96,26 @@ TEST_F(SdkBackend, LoginThenATenEventBatchCarryingTheIssuedToken) {
   EXPECT_TRUE(logins[0]["parsed"].get<bool>());
   EXPECT_NE(logins[0]["login"].dump().find("dev-9"), std::string::npos) << logins[0].dump();
 
-  std::size_t before = backend->batchCount();  // the play-time report may already have gone
+  // The play-time report may go before, between or after the two batches, and the two
+  // batches may arrive in either order: the pool sends them side by side.
   for (int i = 0; i < 8; ++i) ZRKAnalytics::LogEvent("emu_event", {Parameter("i", i)});
-  ASSERT_TRUE(pumpUntil([&] { return backend->batchCount() >= before + 2; }));
-  auto events = listed("/sdk/events");
-  ASSERT_GE(events.size(), 2u);
-  int seen = 0;
-  for (const auto& batch : events) {
-    EXPECT_EQ(batch["token"], "issued");
-    for (const auto& e : batch["events"]) {
-      if (e["eventName"] == "emu_event") {
-        EXPECT_EQ(e["parameters"]["i"], std::to_string(seen++));  // the SDK sends values as text
-      }
+  std::vector<int> seen;
+  auto collect = [&] {
+    seen.clear();
+    for (const auto& batch : listed("/sdk/events")) {
+      EXPECT_EQ(batch["token"], "issued");
+      std::vector<int> inBatch;
+      for (const auto& e : batch["events"])
+        if (e["eventName"] == "emu_event")  // the SDK sends values as text
+          inBatch.push_back(std::stoi(e["parameters"]["i"].get<std::string>()));
+      EXPECT_TRUE(std::is_sorted(inBatch.begin(), inBatch.end())) << batch.dump();
+      seen.insert(seen.end(), inBatch.begin(), inBatch.end());
     }
-  }
-  EXPECT_EQ(seen, 8);
+    return seen.size() >= 8;
+  };
+  ASSERT_TRUE(pumpUntil(collect));
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(SdkBackend, LoginModesTheSdkMustSurvive) {
