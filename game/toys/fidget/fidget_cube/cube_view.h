@@ -37,7 +37,7 @@ class CubeTurner : public eng::Component {
 class CubeCameraFit : public eng::Component {
   ENG_COMPONENT(CubeCameraFit)
  public:
-  float radius = 4.0f;  // of the cube with its controls, world units
+  float radius = 3.7f;  // of the cube with its controls, world units
   // Viewport band the cube must stay in (the meter sits above, the designs below).
   float bottom = 0.22f, top = 0.88f, side = 0.05f;
 

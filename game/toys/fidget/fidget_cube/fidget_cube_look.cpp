@@ -152,11 +152,12 @@ std::shared_ptr<eng::Texture2D> ballTexture() {
 
 eng::Mesh gearMesh(float radius, float width, int teeth) {
   std::vector<eng::Vec2> outline;
-  const float inner = radius * 0.82f;
+  const float inner = radius * 0.86f;
   for (int i = 0; i < teeth; ++i) {
     float a = 2 * kPi * i / teeth, step = 2 * kPi / teeth;
-    // A rounded trapezoid tooth: root, flank up, top, flank down.
-    for (auto [f, r] : {std::pair{0.0f, inner}, {0.18f, inner}, {0.32f, radius}, {0.58f, radius}, {0.72f, inner}}) {
+    // A broad tooth with rounded shoulders: the wheel reads as a knurled roller, not a comb.
+    for (auto [f, r] : {std::pair{0.0f, inner}, {0.1f, inner}, {0.22f, radius * 0.96f}, {0.3f, radius},
+                        {0.5f, radius}, {0.58f, radius * 0.96f}, {0.7f, inner}, {0.8f, inner}}) {
       float t = a + f * step;
       outline.push_back({std::cos(t) * r, std::sin(t) * r});
     }

@@ -118,14 +118,14 @@ void buildButtons(Transform& f, FidgetCube& cube) {
 
 void buildGearsAndBall(Transform& f, FidgetCube& cube) {
   // Three rollers side by side in a slot, the ball below them.
-  shape(f, "GearSlot", eng::meshes::roundedBox({2.2f, 0.1f, 1.25f}, 0.05f, 4), mats::matte(look::kPlate),
+  shape(f, "GearSlot", eng::meshes::roundedBox({2.4f, 0.1f, 1.3f}, 0.05f, 4), mats::matte(look::kPlate),
         {0, 0.0f, 0.75f});
   const eng::Color tones[] = {look::kTeal, look::kSun, look::kCoral};
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i + 1);
-    auto& g = shape(f, "FidgetGear" + n, look::gearMesh(0.78f, 0.5f, 14), mats::toyPlastic(tones[i]),
-                    {-0.68f + 0.68f * i, 0.02f, 0.75f});
-    box(g, {0.5f, 1.56f, 1.56f});
+    auto& g = shape(f, "FidgetGear" + n, look::gearMesh(0.8f, 0.52f, 11), mats::toyPlastic(tones[i]),
+                    {-0.72f + 0.72f * i, 0.02f, 0.75f});
+    box(g, {0.52f, 1.6f, 1.6f});
     auto& t = touchable(g);
     t.onPress.addWired(cube, &FidgetCube::PrendiIngranaggio, i);
     t.onDrag.addWired(cube, &FidgetCube::GiraIngranaggio);
@@ -153,16 +153,16 @@ void buildJoystick(Transform& f, FidgetCube& cube) {
   cube.centroJoystick = &base.transform();
   // The stick's forward points into the cube; its shaft and knob stand out behind it.
   auto& stick = node(f, "FidgetJoystick", {0, 0.12f, 0});
-  shape(stick.transform(), "Shaft", eng::meshes::cylinder(0.16f, 0.4f, 24), mats::toyPlastic(look::kPlate),
-        {0, 0, -0.2f}, {-90, 0, 0});
-  shape(stick.transform(), "Knob", eng::meshes::cylinder(0.55f, 0.22f, 40), mats::toyPlastic(look::kCoral),
-        {0, 0, -0.45f}, {-90, 0, 0});
+  shape(stick.transform(), "Shaft", eng::meshes::cylinder(0.14f, 0.6f, 24), mats::toyPlastic(look::kPlate),
+        {0, 0, -0.3f}, {-90, 0, 0});
+  shape(stick.transform(), "Knob", eng::meshes::cylinder(0.46f, 0.2f, 40), mats::toyPlastic(look::kCoral),
+        {0, 0, -0.62f}, {-90, 0, 0});
   // The knob's top is drawn by the stick itself, so the stick shows (and is pressed) at the knob.
   stick.addComponent<eng::MeshRenderer>(
-      std::make_shared<eng::Mesh>(placed(eng::meshes::hemisphere(0.55f, 40, 10, false), {0, 0, -0.56f},
-                                         Quat::euler(-90, 0, 0), {1, 0.25f, 1})),
+      std::make_shared<eng::Mesh>(placed(eng::meshes::hemisphere(0.46f, 40, 10, false), {0, 0, -0.72f},
+                                         Quat::euler(-90, 0, 0), {1, 0.3f, 1})),
       mats::toyPlastic(look::kCoral));
-  box(stick, {1.15f, 1.15f, 0.5f}, {0, 0, -0.5f});
+  box(stick, {1.0f, 1.0f, 0.5f}, {0, 0, -0.66f});
   auto& t = touchable(stick);
   t.onEnter.addWiredNoArgs(cube, &FidgetCube::EntraJoystick);
   t.onKeep.addWired(cube, &FidgetCube::KeepJoystick);
