@@ -1,6 +1,7 @@
 // The tile match played through the headless game: taps land on the tiles where the camera
 // shows them, as a player's would.
 #include "engine/render/components/camera.h"
+#include "engine/render/material.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -81,6 +82,14 @@ TEST_F(TileMatchTest, FindsNinePairsThenReshufflesAndCountsOneActionPerGame) {
   }
   auto dealt = slots();
   EXPECT_EQ(std::set(dealt.begin(), dealt.end()), std::set(board.begin(), board.end())) << "one tile per slot";
+  std::set<const eng::Texture2D*> pictures;
+  for (int n = 0; n < TileMatchController::kTiles; ++n) {
+    EXPECT_EQ(tile(n).id, n / 2);
+    ASSERT_NE(tile(n).picture(), nullptr);
+    EXPECT_EQ(tile(n).picture(), tile(n ^ 1).picture()) << "tiles 2k and 2k + 1 show one picture";
+    pictures.insert(tile(n).picture()->mainTexture.get());
+  }
+  EXPECT_EQ(pictures.size(), 9u) << "nine different pictures";
   const int knocks = SoundManager::Instance()->played, effects = AudioController::instance()->effectsPlayed;
 
   for (int game = 1; game <= 2; ++game) {
