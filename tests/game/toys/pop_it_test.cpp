@@ -241,7 +241,7 @@ TEST_F(PopItTest, EachClearedFaceCountsOnceTowardTheModelOfferWhoseRewardChanges
 // after going back shows the visit's figures.
 TEST_F(PopItTest, TheHeadlessScriptPlaysAndTheReportShowsTheFigures) {
   start();
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../../docs/scripts/popit.txt");
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../../scripts/toys/popit.txt");
   ASSERT_TRUE(in);
   std::stringstream text;
   text << in.rdbuf();

@@ -73,14 +73,26 @@ std::vector<Vec2> star(float inner, float outer) {
   });
 }
 
-// A hexagon with rounded corners (flat top and bottom).
-std::vector<Vec2> hexagon(float r, float round) {
-  return polar([r, round](float t) {
-    float sector = kPi / 3;
-    float local = std::fmod(t + kPi * 2, sector) - sector / 2;
-    float flat = r * std::cos(kPi / 6) / std::cos(local);
-    float corner = std::fabs(local) / (sector / 2);
-    return flat - round * std::pow(corner, 6.0f);
+// A hexagon with rounded corners, flat top and bottom; `apothem` from the centre to a side.
+std::vector<Vec2> hexagon(float apothem, float round) {
+  auto distance = [apothem, round](Vec2 p) {
+    const float kx = -0.8660254f, ky = 0.5f, kz = 0.57735027f;
+    const float r = apothem - round;
+    p = {std::fabs(p.x), std::fabs(p.y)};
+    float d = 2 * std::min(kx * p.x + ky * p.y, 0.0f);
+    p = {p.x - d * kx, p.y - d * ky};
+    Vec2 q{p.x - std::clamp(p.x, -kz * r, kz * r), p.y - r};
+    return (q.y < 0 ? -q.length() : q.length()) - round;
+  };
+  return polar([&distance](float a) {
+    Vec2 dir{std::cos(a), std::sin(a)};
+    float lo = 0, hi = 4;
+    for (int step = 0; step < 40; ++step) {
+      float mid = (lo + hi) / 2;
+      if (distance(dir * mid) < 0) lo = mid;
+      else hi = mid;
+    }
+    return lo;
   });
 }
 
@@ -144,7 +156,7 @@ std::vector<Design> make() {
                         {0.62f, 0.54f, 0.88f, 1}},
                        {0.99f, 0.80f, 0.48f, 1}));
   // Honey on a hexagon.
-  all.push_back(layout("Honey", hexagon(1.95f, 0.16f), hexRow, kPitch / 2, {0, 0}, Bands::Rings,
+  all.push_back(layout("Honey", hexagon(1.8f, 0.3f), hexRow, kPitch / 2, {0, 0}, Bands::Rings,
                        {{1.00f, 0.92f, 0.66f, 1}, {1.00f, 0.83f, 0.50f, 1}, {0.98f, 0.73f, 0.42f, 1},
                         {0.96f, 0.64f, 0.38f, 1}},
                        {0.86f, 0.58f, 0.34f, 1}));
