@@ -6,6 +6,7 @@
 #include "engine/tween/tween_ops.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/toy_figures.h"
+#include "game/audio/audio_controller.h"
 #include "game/audio/vibration_controller.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ void CubeTurner::Turn(int horizontal, int vertical) {
   eng::Tweens::kill(transform());
   eng::tween::rotate(transform(), target_, turnSeconds).ease(eng::Ease::OutBack);
   if (auto* v = VibrationController::instance()) v->Vibrate();
+  if (auto* audio = AudioController::instance()) audio->PlaySfx(turnSound, false, 0, false);
 }
 
 void CubeCameraFit::postUpdate() {

@@ -2,6 +2,7 @@
 // How the player sees the cube: a drag across its body turns it a quarter turn toward the drag
 // (its faces carry different controls), and the camera keeps it whole between the relax meter
 // and the design strip on any window shape.
+#include "engine/audio/audio_clip.h"
 #include "engine/core/math/quat.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/component.h"
@@ -18,6 +19,7 @@ class CubeTurner : public eng::Component {
   float dragThreshold = 0.04f;  // viewport units before a drag turns the cube
   float followDegrees = 22;     // how far the cube leans with a drag before it turns
   int turns = 0;
+  eng::audio::ClipPtr turnSound;
 
   void start() override;
   // Wired to the body's touch events.

@@ -37,8 +37,9 @@ class FidgetCube : public eng::Component {
 
   eng::Ref<eng::Transform> sfera;
   eng::Ref<eng::Transform> sferaY;
-  float velocitaRotazioneSferaY = 9000;
-  float velocitaRotazioneSferaX = 9000;
+  // Degrees per unit of pointer step per second; set by the scene.
+  float velocitaRotazioneSferaY = 0;
+  float velocitaRotazioneSferaX = 0;
   eng::audio::ClipPtr suonoSfera;
 
   eng::Ref<eng::Transform> battat;
@@ -49,7 +50,7 @@ class FidgetCube : public eng::Component {
   eng::Ref<eng::BoxCollider> boxColliderInterruttoreGiu;
 
   std::vector<eng::Ref<eng::Transform>> ingranaggi;
-  float velocitaIngranaggio = 12000;
+  float velocitaIngranaggio = 0;  // set by the scene, like the ball's
   int ingranaggioAttivo = 0;
   eng::audio::ClipPtr suonoIngranaggio;
 

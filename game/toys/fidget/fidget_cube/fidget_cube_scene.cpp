@@ -18,6 +18,7 @@
 #include "game/app/play/design_picker_view.h"
 #include "game/app/play/relax_meter.h"
 #include "game/app/play/toy_figures.h"
+#include "game/audio/sound_library.h"
 #include "game/input/touchable.h"
 #include "game/toys/fidget/fidget_cube/cube_view.h"
 #include "game/toys/fidget/fidget_cube/fidget_cube.h"
@@ -310,6 +311,12 @@ void buildFidgetCube(GameObject& root) {
   cube.suonoInterrutore = fidget_cube_sounds::toggle();
   cube.suonoIngranaggio = fidget_cube_sounds::ratchet();
   cube.inclinazioneJoystick = 2.2f;
+  // Tuned at 60 frames a second: a drag rolls the ball and the rollers about as fast as the
+  // finger moves over them.
+  cube.velocitaRotazioneSferaY = 30000;
+  cube.velocitaRotazioneSferaX = 30000;
+  cube.velocitaIngranaggio = 30000;
+  turner.turnSound = SoundLibrary::get("uiSwoosh");
 
   buildRelaxMeter(root.transform());
   // The strip sits above the folded banner the ads may show at the bottom.
