@@ -81,7 +81,8 @@ void addPlayReportState(eng::Engine& engine) {
     int n = 0;
     if (auto* audio = AudioController::instance()) n += audio->effectsPlayed;
     if (auto* w = eng::World::current())
-      if (auto* sm = w->findObjectOfType<SoundManager>(true)) n += sm->played;
+      // Active ones only: the hub's template, built first and never played, holds a copy too.
+      if (auto* sm = w->findObjectOfType<SoundManager>()) n += sm->played;
     out = n;
   });
   report.addStateProvider("vibrations", [](nlohmann::ordered_json& out) {

@@ -91,6 +91,7 @@ TEST_F(TileMatchTest, FindsNinePairsThenReshufflesAndCountsOneActionPerGame) {
   }
   EXPECT_EQ(pictures.size(), 9u) << "nine different pictures";
   const int knocks = SoundManager::Instance()->played, effects = AudioController::instance()->effectsPlayed;
+  const int sounds = state("sounds").get<int>();
 
   for (int game = 1; game <= 2; ++game) {
     for (int pair = 0; pair < TileMatchController::kPairs; ++pair) {
@@ -115,6 +116,7 @@ TEST_F(TileMatchTest, FindsNinePairsThenReshufflesAndCountsOneActionPerGame) {
       // 18 knocks on the select channel; 9 chimes and the jingle through the effect call, beside
       // the relax meter's own heart sounds.
       EXPECT_EQ(SoundManager::Instance()->played - knocks, 18);
+      EXPECT_EQ(state("sounds").get<int>() - sounds, 18 + 9 + 1 + CanvasProcessRelax::instance()->heartsShown());
       EXPECT_EQ(AudioController::instance()->effectsPlayed - effects, 9 + 1 + CanvasProcessRelax::instance()->heartsShown());
       EXPECT_EQ(state("vibrations"), 9) << "one buzz per second pick";
       EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
