@@ -60,8 +60,8 @@ void disc(eng::Texture2D& t, float cx, float cy, float r, Colour c, float alpha 
 // creative differs. The emulator has no fonts, so the pictures carry no text.
 eng::Texture2D paintCreative(const CreativeSpec& spec) {
   const Colour cream{0.965f, 0.945f, 0.918f}, peach{0.973f, 0.827f, 0.753f}, coral{0.933f, 0.549f, 0.435f};
-  const Colour bubbles[] = {{0.749f, 0.890f, 0.816f}, {0.788f, 0.867f, 0.949f}, {0.851f, 0.816f, 0.941f},
-                            {0.965f, 0.906f, 0.690f}, {0.984f, 0.851f, 0.800f}};
+  const Colour bubbles[] = {{0.42f, 0.78f, 0.62f}, {0.45f, 0.64f, 0.90f}, {0.66f, 0.55f, 0.90f},
+                            {0.96f, 0.78f, 0.36f}, {0.95f, 0.55f, 0.55f}};
   const int w = spec.width, h = spec.height;
   eng::Texture2D t(w, h);
   for (int y = 0; y < h; ++y) {

@@ -9,6 +9,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "game/ads/inhouse/zrk_ads_controller.h"
 #include "game/ads/views/ad_glyphs.h"
 #include "game/ads/views/ad_pictures.h"
@@ -21,6 +22,8 @@
 
 namespace calmora {
 namespace {
+
+namespace theme = eng::ui::theme;
 
 void setActive(const eng::Ref<eng::GameObject>& o, bool on) {
   if (auto* g = o.get(); g && g->activeSelf() != on) g->setActive(on);
@@ -61,6 +64,7 @@ void FitPicture(eng::ui::RawImage& picture, eng::Vec2 box) {
   if (!t || t->empty()) return;
   float scale = std::min(box.x / t->width(), box.y / t->height());
   eng::ui::rectOf(picture.gameObject()).setSizeDelta({t->width() * scale, t->height() * scale});
+  adviews::roundCorners(*t, theme::metrics().radiusSmall / scale);
 }
 
 bool ReportFirstClick(bool& shouldUpdateAdsStatus, const std::optional<ZRKAdsData>& adsData) {
@@ -199,6 +203,7 @@ eng::Routine ZRKVideoAds::CountDown() {
   setActive(countDownCircle, false);
   setActive(closeBtn, true);
   setActive(installBtn, true);
+  if (auto* t = rewardNote.get()) t->setText("Reward earned: close the ad to collect it");
 }
 
 void ZRKVideoAds::OnClickAds() { clickThrough(shouldUpdateAdsStatus, adsData); }

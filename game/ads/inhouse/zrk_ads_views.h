@@ -28,7 +28,8 @@ namespace calmora {
 // The creative's picture, or none when its file is missing; an undecodable file gives the
 // engine's placeholder picture.
 std::shared_ptr<eng::Texture2D> LoadCreativePicture(const ZRKAdsData& adsData);
-// Sizes `picture` to show the texture whole and as large as fits in `box` (canvas units).
+// Sizes `picture` to show the texture whole and as large as fits in `box` (canvas units), and
+// rounds the texture's corners to sit in the soft cards.
 void FitPicture(eng::ui::RawImage& picture, eng::Vec2 box);
 
 // Reports a view's first click to the ads backend; true when this call reported it.
@@ -104,6 +105,7 @@ class ZRKVideoAds final : public eng::Component {
   eng::Ref<eng::GameObject> closeBtn, installBtn;
   eng::Ref<eng::ui::Text> countDownText;
   eng::Ref<eng::ui::Image> countDownCircle;
+  eng::Ref<eng::ui::Text> rewardNote;  // says when the reward is earned
   bool shouldUpdateAdsStatus = false;
   std::function<void()> onClose, onCloseAndReward;
   float eslapseTime = 0;

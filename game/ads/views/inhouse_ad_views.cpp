@@ -23,15 +23,18 @@ ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); 
 
 // Sizes of one orientation's full-screen layout, in canvas units.
 struct Layout {
-  float match;  // portrait canvases follow the width, landscape ones the height
+  Vec2 reference;  // the canvas: portrait ones follow the width, landscape ones the height
+  float match;
   Vec2 card;
   Vec2 pictureBox;
   float pictureY;  // centre of the picture box below the card's top
+  float titleY, buttonY;  // bottoms above the card's bottom
+  float videoShrink;  // the video's picture gives up this much height to its progress bar
 };
 
 Layout layoutFor(bool landscape) {
-  if (landscape) return {1, {2500, 1640}, {2300, 1150}, 710};
-  return {0, {960, 1640}, {860, 1160}, 720};
+  if (landscape) return {{1920, 1080}, 1, {1720, 980}, {1560, 560}, 420, 170, 40, 80};
+  return {{1080, 1920}, 0, {960, 1640}, {860, 1160}, 720, 230, 70, 160};
 }
 
 ui::Text& caption(eng::Transform& parent, const char* name, const char* text, float size, eng::Color color,
@@ -50,6 +53,7 @@ Frame fullScreenFrame(eng::Transform& root, const char* name, const Layout& l) {
   ui::CanvasOptions o;
   o.sortingOrder = 62;  // over the network ads' card, which never shows at the same time
   o.match = l.match;
+  o.reference = l.reference;
   auto& canvas = ui::makeCanvas(name, o, &root);
   auto& dim = ui::makeImage("Backdrop", canvas.transform(), eng::Color{0.13f, 0.10f, 0.09f, 0.94f});
   rect(dim).stretchToParent();
@@ -66,17 +70,13 @@ Frame fullScreenFrame(eng::Transform& root, const char* name, const Layout& l) {
   return {canvas.gameObject(), card.transform()};
 }
 
-// The creative: a picture that is also the ad's button.
+// The creative: a picture that is also the ad's button, centred in its box.
 ui::RawImage& creative(eng::Transform& card, const Layout& l) {
-  auto& well = ui::makePanel("PictureWell", card, theme::palette().surfaceAlt, theme::metrics().radiusSmall, false);
-  well.raycastTarget = false;
-  ui::placeAt(rect(well), {0.5f, 1}, {0, -l.pictureY + l.pictureBox.y / 2 + 10}, l.pictureBox + Vec2{20, 20});
   auto& obj = ui::makeRect("Creative", card);
-  ui::placeAt(obj, {0.5f, 1}, {0, -l.pictureY + l.pictureBox.y / 2}, l.pictureBox);
+  ui::placeAt(obj, {0.5f, 1}, {0, -l.pictureY}, l.pictureBox);
   obj.setPivot({0.5f, 0.5f});
   obj.setAnchoredPosition({0, -l.pictureY});
-  auto& pic = obj.gameObject().addComponent<ui::RawImage>();
-  return pic;
+  return obj.gameObject().addComponent<ui::RawImage>();
 }
 
 // The countdown ring with its number, and the close button in the same place, top right.
@@ -160,9 +160,9 @@ ZRKInterstitialAds& BuildInHouseInterstitial(eng::Transform& root, bool landscap
 
   auto& title = caption(f.card, "Title", "Pop, squish and unwind", theme::fonts().title, pal.ink,
                         ui::TextAnchor::MiddleCenter);
-  ui::placeAt(rect(title), {0.5f, 0}, {0, 230}, {l.card.x - 120, 80});
+  ui::placeAt(rect(title), {0.5f, 0}, {0, l.titleY}, {l.card.x - 120, 80});
   auto& open = ui::makeButton("BtnOpenInHouseAd", f.card, "Take a look");
-  ui::placeAt(rect(open), {0.5f, 0}, {0, 70}, {560, theme::metrics().buttonHeight});
+  ui::placeAt(rect(open), {0.5f, 0}, {0, l.buttonY}, {560, theme::metrics().buttonHeight});
   open.onClick.addWiredNoArgs(view, &ZRKInterstitialAds::OnClickAds);
 
   f.canvas.setActive(false);
@@ -173,8 +173,8 @@ ZRKVideoAds& BuildInHouseVideo(eng::Transform& root, bool landscape) {
   const auto& pal = theme::palette();
   Layout l = layoutFor(landscape);
   // Room for the progress bar under the picture.
-  l.pictureBox.y -= 160;
-  l.pictureY -= 40;
+  l.pictureBox.y -= l.videoShrink;
+  l.pictureY -= l.videoShrink / 4;
   Frame f = fullScreenFrame(root, landscape ? "InHouseVideoLandscape" : "InHouseVideoPortrait", l);
   auto& view = f.canvas.addComponent<ZRKVideoAds>();
 
@@ -209,9 +209,10 @@ ZRKVideoAds& BuildInHouseVideo(eng::Transform& root, bool landscape) {
 
   auto& note = caption(f.card, "Reward", "Watch to the end for your reward", theme::fonts().body, pal.inkSoft,
                        ui::TextAnchor::MiddleCenter);
-  ui::placeAt(rect(note), {0.5f, 0}, {0, 250}, {l.card.x - 120, 70});
+  ui::placeAt(rect(note), {0.5f, 0}, {0, l.titleY + 10}, {l.card.x - 120, 70});
+  view.rewardNote = note;
   auto& install = ui::makeButton("BtnInstallInHouseAd", f.card, "Install");
-  ui::placeAt(rect(install), {0.5f, 0}, {0, 70}, {560, theme::metrics().buttonHeight});
+  ui::placeAt(rect(install), {0.5f, 0}, {0, l.buttonY}, {560, theme::metrics().buttonHeight});
   install.onClick.addWiredNoArgs(view, &ZRKVideoAds::OnClickAds);
   view.installBtn = install.gameObject();
 
