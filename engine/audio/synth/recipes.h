@@ -12,6 +12,9 @@ namespace eng::audio::recipes {
 
 // Impacts and textures.
 ClipPtr pop(float size = 1.0f, std::uint32_t seed = 0);  // silicone pop; size 0.5 (small, high) .. 2 (big, low)
+// A pop-it bubble pressed through: a dry, rounded "tok" with a soft rubbery snap and no hiss;
+// size 0.6 (small, high) .. 1.6 (big, low).
+ClipPtr popIt(float size = 1.0f, std::uint32_t seed = 0);
 ClipPtr click(std::uint32_t seed = 0);                   // mechanical switch: press and bottom-out
 ClipPtr softClick(std::uint32_t seed = 0);
 ClipPtr bubblePop(std::uint32_t seed = 0);

@@ -12,8 +12,9 @@ struct Entry {
   ClipPtr (*make)(std::uint32_t seed);
 };
 
-const std::array<Entry, 26> kEntries = {{
+const std::array<Entry, 27> kEntries = {{
     {{"pop", false}, [](std::uint32_t s) { return pop(1.0f, s); }},
+    {{"popIt", false}, [](std::uint32_t s) { return popIt(1.0f, s); }},
     {{"click", false}, click},
     {{"softClick", false}, softClick},
     {{"bubblePop", false}, bubblePop},

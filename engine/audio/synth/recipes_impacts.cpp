@@ -35,6 +35,26 @@ ClipPtr pop(float size, std::uint32_t seed) {
   return b.build(fmt::format("pop:{:.2f}:{}", size, seed));
 }
 
+ClipPtr popIt(float size, std::uint32_t seed) {
+  size = std::clamp(size, 0.6f, 1.6f);
+  Rng rng = recipeRng(seed, 0x706974);
+  const float f0 = 230.0f / size * (1.0f + 0.06f * rng.bipolar());
+  SynthBuilder b(0.12f + 0.03f * size);
+  // The dome flipping through: a short, round thump that settles fast onto its pitch.
+  Oscillator body(b.rate());
+  const float tau = 0.02f * std::sqrt(size) * (1.0f + 0.12f * rng.bipolar());
+  b.add(0.0f, b.frames() / b.rate(),
+        [&](float t) { return body.next(expSweep(t, f0 * 1.8f, f0, 0.006f)) * expDecay(t, 0.0006f, tau); });
+  // The hollow "tok" of the little cavity under the dome.
+  addTone(b, 0.0004f, f0 * 3.6f * (1.0f + 0.04f * rng.bipolar()), 0.0004f, 0.011f, 0.32f);
+  // The silicone's snap: a dull band of noise, then the faintest tick (no air escapes).
+  addNoiseBurst(b, 0.0f, {FilterType::BandPass, 1400.0f / std::sqrt(size), 1.0f, 0.0003f, 0.004f, 0.28f}, rng.next());
+  addNoiseBurst(b, 0.0f, {FilterType::HighPass, 4200.0f, 0.7f, 0.0001f, 0.0008f, 0.1f}, rng.next());
+  b.saturate(1.3f);
+  finishOneShot(b, 0.85f, 0.015f);
+  return b.build(fmt::format("popIt:{:.2f}:{}", size, seed));
+}
+
 namespace {
 
 // One switch event: a bright tick, a hard resonance of the stem and a duller housing ring.

@@ -122,7 +122,7 @@ void buildPopIt(eng::GameObject& root) {
   auto& controller = toy.addComponent<PopItController>();
   controller.figures = eng::Ref<ToyFigures>(&figures);
   for (int i = 0; i < 6; ++i)
-    controller.nodeClicks.push_back(eng::audio::recipes::pop(0.85f + 0.07f * static_cast<float>(i), static_cast<unsigned>(i)));
+    controller.nodeClicks.push_back(eng::audio::recipes::popIt(0.85f + 0.06f * static_cast<float>(i), static_cast<unsigned>(i)));
 
   std::vector<std::shared_ptr<eng::Sprite>> pictures;
   const auto& all = designs();
