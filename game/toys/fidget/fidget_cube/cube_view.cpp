@@ -1,7 +1,6 @@
 #include "game/toys/fidget/fidget_cube/cube_view.h"
 
 #include "engine/core/math/ease.h"
-#include "engine/render/components/screen.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_ops.h"
 #include "game/app/orv_calmora_controller.h"
@@ -72,27 +71,6 @@ void CubeTurner::Turn(int horizontal, int vertical) {
   eng::tween::rotate(transform(), target_, turnSeconds).ease(eng::Ease::OutBack);
   if (auto* v = VibrationController::instance()) v->Vibrate();
   if (auto* audio = AudioController::instance()) audio->PlaySfx(turnSound, false, 0, false);
-}
-
-void CubeCameraFit::postUpdate() {
-  if (eng::Screen::width() != width_ || eng::Screen::height() != height_) fit();
-}
-
-void CubeCameraFit::fit() {
-  width_ = eng::Screen::width();
-  height_ = eng::Screen::height();
-  auto* cam = getComponent<eng::Camera>();
-  if (!cam || width_ <= 0 || height_ <= 0) return;
-  float aspect = static_cast<float>(width_) / static_cast<float>(height_);
-  float tanHalf = std::tan(cam->fieldOfView * 0.5f * 3.14159265f / 180.0f);
-  // Half the visible height at the cube's distance, so the cube fits the band both ways.
-  float band = top - bottom;
-  float h = std::max(radius / band, radius / ((1 - 2 * side) * aspect));
-  float distance = h / tanHalf + radius * 0.25f;
-  float centre = (top + bottom) * 0.5f;
-  float shift = (centre - 0.5f) * 2 * h;
-  transform().setPosition({0, -shift, -distance});
-  transform().setRotation(eng::Quat::identity());
 }
 
 }  // namespace calmora

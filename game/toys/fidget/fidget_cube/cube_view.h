@@ -1,10 +1,8 @@
 #pragma once
-// How the player sees the cube: a drag across its body turns it a quarter turn toward the drag
-// (its faces carry different controls), and the camera keeps it whole between the relax meter
-// and the design strip on any window shape.
+// How the player turns the cube: a drag across its body turns it a quarter turn toward the drag,
+// so that each face and its control can be brought round.
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math/quat.h"
-#include "engine/render/components/camera.h"
 #include "engine/scene/component.h"
 #include "game/input/tocco.h"
 
@@ -34,21 +32,6 @@ class CubeTurner : public eng::Component {
   eng::Quat leanFor(eng::Vec3 drag) const;
   eng::Quat target_ = eng::Quat::identity();
   bool held_ = false;
-};
-
-class CubeCameraFit : public eng::Component {
-  ENG_COMPONENT(CubeCameraFit)
- public:
-  float radius = 3.7f;  // of the cube with its controls, world units
-  // Viewport band the cube must stay in (the meter sits above, the designs below).
-  float bottom = 0.22f, top = 0.88f, side = 0.05f;
-
-  void start() override { fit(); }
-  void postUpdate() override;
-  void fit();
-
- private:
-  int width_ = 0, height_ = 0;
 };
 
 }  // namespace calmora

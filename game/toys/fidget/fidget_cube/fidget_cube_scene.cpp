@@ -20,6 +20,7 @@
 #include "game/app/play/toy_figures.h"
 #include "game/audio/sound_library.h"
 #include "game/input/touchable.h"
+#include "game/toys/common/toy_stage.h"
 #include "game/toys/fidget/fidget_cube/cube_view.h"
 #include "game/toys/fidget/fidget_cube/fidget_cube.h"
 #include "game/toys/fidget/fidget_cube/fidget_cube_look.h"
@@ -242,30 +243,20 @@ void buildPad(Transform& f, FidgetCube& cube) {
 }
 
 void buildStage(GameObject& root) {
-  auto& camObj = node(root.transform(), "Main Camera");
-  camObj.setTag("MainCamera");
-  auto& cam = camObj.addComponent<eng::Camera>();
-  cam.fieldOfView = 34;
-  cam.backgroundColor = eng::Color{0.97f, 0.93f, 0.90f, 1};
-  camObj.addComponent<CubeCameraFit>();
-
-  auto& key = node(root.transform(), "Key Light", {}, {38, -32, 0});
-  auto& light = key.addComponent<eng::Light>();
-  light.intensity = 1.05f;
-  light.color = eng::Color{1.0f, 0.97f, 0.93f, 1};
+  // The cube keeps clear of the meter above and the design strip below: its area is taller than
+  // the cube and centred a little below it.
+  ToyStageLook look;
+  look.focus = {0, -0.6f, 0};
+  look.halfExtent = {4.6f, 6.2f};
+  look.lightDirection = {0.45f, -0.6f, 0.65f};
+  buildToyStage(root, look);
+  // A cool fill from the lower right keeps the shaded faces soft.
   auto& fill = node(root.transform(), "Fill Light", {7, -3, -9});
   auto& p = fill.addComponent<eng::Light>();
   p.type = eng::LightType::Point;
   p.range = 30;
-  p.intensity = 0.35f;
+  p.intensity = 0.3f;
   p.color = eng::Color{0.85f, 0.88f, 1.0f, 1};
-
-  // A soft glow behind the cube.
-  auto glow = std::make_shared<eng::Texture2D>(
-      eng::proctex::radialGradient(256, 256, {255, 250, 244, 255}, {238, 226, 236, 255}));
-  auto back = mats::unlit(eng::Color::white());
-  back->mainTexture = glow;
-  shape(root.transform(), "Backdrop", eng::meshes::quad({120, 120}), back, {0, 0, 40});
 }
 
 }  // namespace
