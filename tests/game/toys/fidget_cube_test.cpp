@@ -1,6 +1,7 @@
 // The fidget cube played through the headless game: every control moves, sounds and raises the
 // relax meter; the tricky rules of the buttons, the switch, the joystick and the dial; the
 // design picker's unlock rules for the cube.
+#include "engine/audio/components/audio_source.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/renderer.h"
 #include "engine/scene/world.h"
@@ -18,7 +19,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace calmora {
 namespace {
@@ -70,9 +73,9 @@ class FidgetCubeTest : public testing::ToyFixture {
     app->engine().scriptedInput().touchDown(0, {px.x, px.y});
     app->step(2);
   }
-  void moveTo(float x, float y) {
+  void moveTo(float x, float y, int frames = 3) {
     app->engine().scriptedInput().touchMove(0, {x * app->engine().width(), y * app->engine().height()});
-    app->step(3);
+    app->step(frames);
   }
   void lift() {
     app->engine().scriptedInput().touchUp(0);
@@ -83,21 +86,22 @@ class FidgetCubeTest : public testing::ToyFixture {
   CubeTurner* turner = nullptr;
 };
 
-TEST_F(FidgetCubeTest, EveryControlRaisesTheMeterAndCountsInTheFigures) {
+TEST_F(FidgetCubeTest, EveryControlAnswersWithAPulseAndASoundAndRaisesTheMeter) {
   openCube();
   ASSERT_FALSE(HasFatalFailure());
   struct Case {
     const char* control;  // its figure
     const char* turns;    // drags that bring its face round, each "X Y"
     const char* play;
+    const char* loop;     // the looping source that sounds while it is held, or a one-shot
   } cases[] = {
-      {"buttons", "", "tap-object FidgetButton3"},
-      {"ball", "", "drag-object FidgetBall 0.75 0.45 0.4"},
-      {"gears", "", "drag-object FidgetGear2 0.66 0.62 0.4"},
-      {"joystick", "", "drag-object FidgetJoystick 0.55 0.72 0.4"},
-      {"dial", "0.85 0.5", "drag-object FidgetDial 0.45 0.6 0.4"},
-      {"switch", "0.85 0.5|0.85 0.5", "tap-object FidgetSwitchLow"},
-      {"pad", "0.5 0.85", "drag-object FidgetPad 0.4 0.45 0.4"},
+      {"buttons", "", "tap-object FidgetButton3", nullptr},
+      {"ball", "", "drag-object FidgetBall 0.75 0.45 0.4", nullptr},
+      {"gears", "", "drag-object FidgetGear2 0.66 0.62 0.4", nullptr},
+      {"joystick", "", "drag-object FidgetJoystick 0.55 0.72 0.4", "FidgetJoystick"},
+      {"dial", "0.85 0.5", "drag-object FidgetDial 0.45 0.6 0.4", "FidgetDial"},
+      {"switch", "0.85 0.5|0.85 0.5", "tap-object FidgetSwitchLow", nullptr},
+      {"pad", "0.5 0.85", "drag-object FidgetPad 0.4 0.45 0.4", "FidgetPad"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
@@ -109,11 +113,39 @@ TEST_F(FidgetCubeTest, EveryControlRaisesTheMeterAndCountsInTheFigures) {
       turn(turns.substr(at, bar == std::string::npos ? bar : bar - at).c_str());
       at = bar == std::string::npos ? bar : bar + 1;
     }
-    // A turn's drag may brush a control, so the meter is read just before playing.
+    // A turn's drag may brush a control, so everything is read just before playing.
     const float before = relax();
-    script(c.play);
+    const int pulses = state("vibrations").get<int>(), sounds = state("sounds").get<int>();
+    float loudest = 0;
+    eng::AudioSource* loop = c.loop ? find(c.loop)->getComponent<eng::AudioSource>() : nullptr;
+    if (loop) {
+      // A held finger moving over it, in steps, so the loop's volume can be watched.
+      ASSERT_TRUE(loop->isPlaying());
+      std::istringstream words(c.play);
+      std::string command, name;
+      float x = 0, y = 0;
+      words >> command >> name >> x >> y;
+      pressOn(name);
+      eng::Vec3 from = eng::Camera::main()->worldToViewportPoint(find(name)->transform().position());
+      for (int k = 1; k <= 8; ++k) {
+        float f = static_cast<float>(k) / 8;
+        // The step reaches the handlers one keep frame late (the touch record's delta trails).
+        moveTo(from.x + (x - from.x) * f, from.y + (y - from.y) * f, 2);
+        loudest = std::max(loudest, loop->volume);
+        app->step();
+      }
+      lift();
+      EXPECT_GT(loudest, 0);
+      EXPECT_EQ(loop->volume, 0);  // silent again once let go
+    } else {
+      script(c.play);
+    }
     EXPECT_GT(relax(), before);
     EXPECT_GE(figure(c.control), 1);
+    EXPECT_GT(state("vibrations").get<int>(), pulses);
+    if (!loop) {
+      EXPECT_GT(state("sounds").get<int>(), sounds);
+    }
   }
 }
 
