@@ -6,8 +6,6 @@
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/particle_textures.h"
-#include "engine/render/components/render_system.h"
-#include "engine/render/components/screen.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/texture_procedural.h"
@@ -19,19 +17,16 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
-#include "game/ads/views/banner_ad_view.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/relax_meter.h"
 #include "game/app/play/toy_figures.h"
 #include "game/toys/common/toy_stage.h"
+#include "game/toys/chance/tile_match/tile_board_frame.h"
 #include "game/toys/chance/tile_match/tile_match.h"
 #include "game/toys/chance/tile_match/tile_match_controller.h"
 #include "game/toys/chance/tile_match/tile_pictures.h"
 #include "game/toys/chance/tile_match/tile_sounds.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,102 +49,6 @@ Color rgb(unsigned hex) {
   return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
           static_cast<float>(hex & 0xFF) / 255.0f, 1};
 }
-
-// Keeps the tray framed between the on-screen cards (relax meter and counter above, the banner
-// below) on any window shape, seen from above at a slant. A wide window sees the board from its
-// long side, turned a quarter, with the pictures and the light turned along.
-class TileBoardFrame : public eng::Component {
-  ENG_COMPONENT(TileBoardFrame)
- public:
-  eng::Ref<eng::Camera> camera;
-  eng::Ref<eng::GameObject> light;
-  eng::Quat lightRotation;                         // seen from the board's short side
-  std::vector<eng::Ref<ui::RectTransform>> above;  // cards the tray stays under
-  eng::Ref<ui::RectTransform> below;               // the hub's banner strip, when it has one
-  std::vector<eng::Ref<eng::GameObject>> faces;    // the tiles' pictures, turned with the view
-
-  void start() override {
-    if (auto* banner = world().findObjectOfType<BannerAdView>())
-      if (ui::RectTransform* panel = banner->panel.get())
-        if (eng::Transform* strip = panel->transform().find("Strip")) below = &ui::rectOf(strip->gameObject());
-  }
-  void postUpdate() override {
-    eng::Camera* cam = camera.get();
-    if (!cam) return;
-    const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
-    if (w <= 0 || h <= 0) return;
-    float top = h;
-    for (const auto& ref : above)
-      if (ui::RectTransform* r = ref.get(); r && r->gameObject().activeInHierarchy())
-        for (const Vec3& c : r->worldCorners()) top = std::min(top, c.y);
-    float bottom = 0;
-    if (ui::RectTransform* r = below.get(); r && r->gameObject().activeInHierarchy())
-      for (const Vec3& c : r->worldCorners()) bottom = std::max(bottom, c.y);
-    const float topLimit = std::clamp((top - 0.02f * h) / h, 0.3f, 1.0f);
-    const float bottomLimit = std::clamp((bottom + 0.02f * h) / h, 0.02f, 0.3f);
-    if (w == lastW_ && h == lastH_ && topLimit == lastTop_ && bottomLimit == lastBottom_) return;
-    lastW_ = w;
-    lastH_ = h;
-    lastTop_ = topLimit;
-    lastBottom_ = bottomLimit;
-    // Whichever way round shows the tiles bigger.
-    float along = frame(*cam, 0, bottomLimit, topLimit), across = frame(*cam, 90, bottomLimit, topLimit);
-    float yaw = across < along * 0.95f ? 90 : 0;
-    frame(*cam, yaw, bottomLimit, topLimit);
-    const eng::Quat turn = eng::Quat::euler({0, yaw, 0});
-    if (auto* l = light.get()) l->transform().setRotation(turn * lightRotation);
-    for (auto& ref : faces)
-      if (eng::GameObject* f = ref.get()) f->transform().setLocalRotation(turn * kFaceUp);
-  }
-
-  static inline const eng::Quat kFaceUp = eng::Quat::fromToRotation(Vec3::back(), Vec3::up());
-
- private:
-  // Places the camera, looking down at `yaw`, at the distance where the tray's corners fill the
-  // free band, its middle in the band's middle; returns that distance.
-  float frame(eng::Camera& cam, float yaw, float bottom, float top) {
-    const eng::Quat rot = eng::Quat::euler({kPitch, yaw, 0});
-    const Vec3 fwd = rot * Vec3::forward(), up = rot * Vec3::up();
-    const Vec3 half{kTraySize.x / 2 + 0.1f, 0.2f, kTraySize.z / 2 + 0.1f};
-    std::array<Vec3, 8> corners;
-    for (int i = 0; i < 8; ++i)
-      corners[static_cast<std::size_t>(i)] = kBoardCentre + Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
-                                                                (i & 4) ? half.z : -half.z};
-    const float side = 0.04f, band = top - bottom;
-    Vec3 target = kBoardCentre;
-    float distance = 80;
-    for (int pass = 0; pass < 3; ++pass) {
-      float lo = 4, hi = 80;
-      for (int it = 0; it < 30; ++it) {
-        float d = 0.5f * (lo + hi);
-        cam.transform().setPositionAndRotation(target - fwd * d, rot);
-        eng::CameraMath m = cam.math();
-        float minX = 1, maxX = 0, minY = 1, maxY = 0;
-        for (const Vec3& c : corners) {
-          Vec3 v = m.worldToViewportPoint(c);
-          minX = std::min(minX, v.x), maxX = std::max(maxX, v.x), minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
-        }
-        bool fits = maxX - minX <= 1 - 2 * side && maxY - minY <= band;
-        (fits ? hi : lo) = d;
-      }
-      distance = hi;
-      cam.transform().setPositionAndRotation(target - fwd * distance, rot);
-      eng::CameraMath m = cam.math();
-      float minY = 1, maxY = 0;
-      for (const Vec3& c : corners) {
-        Vec3 v = m.worldToViewportPoint(c);
-        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
-      }
-      // Shift the look point so the tray's middle sits in the middle of the band.
-      float shift = (bottom + top) / 2 - (minY + maxY) / 2;
-      float viewHeight = 2 * distance * std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180);
-      target = target - up * (shift * viewHeight);
-    }
-    return distance;
-  }
-
-  float lastW_ = 0, lastH_ = 0, lastTop_ = 0, lastBottom_ = 0;
-};
 
 eng::GameObject& child(eng::GameObject& parent, const std::string& name, Vec3 pos = {}) {
   eng::GameObject& o = parent.world().createObject(name, &parent.transform());
@@ -212,7 +111,7 @@ void buildTiles(eng::GameObject& root, TileMatchController& game, TileBoardFrame
   for (int i = 0; i < tile_match::kPictureCount; ++i) game.tileImg.push_back(pictureMaterial(tile_match::facePicture(i)));
   auto select = tile_match::selectSound();
 
-  const eng::Quat faceUp = TileBoardFrame::kFaceUp;
+  const eng::Quat faceUp = TileBoardFrame::faceUp();
   const eng::Quat faceDown = eng::Quat::fromToRotation(Vec3::back(), Vec3::down());
   eng::GameObject& board = child(root, "Board");
   for (int n = 0; n < TileMatchController::kTiles; ++n) {
@@ -288,6 +187,9 @@ void buildTileMatch(eng::GameObject& root) {
   figures.figure("pairsFound");
   figures.figure("gamesFinished");
   auto& view = root.addComponent<TileBoardFrame>();
+  view.centre = kBoardCentre;
+  view.traySize = kTraySize;
+  view.pitch = kPitch;
   auto& game = root.addComponent<TileMatchController>();
   game.figures = figures;
   game.audioDin = tile_match::pairSound();
