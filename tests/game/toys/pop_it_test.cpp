@@ -83,6 +83,18 @@ TEST_F(PopItTest, SlidingAcrossARowPopsEachBubbleOnceAndSlidingBackDoesNothing) 
   EXPECT_EQ(VibrationController::instance()->pulses() - pulsesBefore, n);
 }
 
+TEST_F(PopItTest, APopupCoveringTheToyKeepsEveryBubble) {
+  play();
+  hub()->isGamePause = true;  // as the continue popup or the model offer sets it
+  auto row = middleRow();
+  slide(onScreen(row.front()->gameObject()), onScreen(row.back()->gameObject()));
+  EXPECT_EQ(popped(face(1)), 0);
+  EXPECT_EQ(figures()["popped"], 0);
+  hub()->isGamePause = false;
+  tapObject(row.front()->gameObject());
+  EXPECT_EQ(popped(face(1)), 1);
+}
+
 TEST_F(PopItTest, ClearedFaceTurnsAfterHalfASecondAndEveryBubbleOfBothFacesComesBack) {
   play();
   auto front = face(1), backFace = face(2);
@@ -235,6 +247,31 @@ TEST_F(PopItTest, EachClearedFaceCountsOnceTowardTheModelOfferWhoseRewardChanges
   EXPECT_EQ(figures()["design"], 2);
   EXPECT_FALSE(controller()->picker->isLocked(2));
   EXPECT_TRUE(collidersOn(face(1), true));
+}
+
+// Scripts press scene objects by name; a wrong line fails and says why.
+TEST_F(PopItTest, ObjectScriptCommandsRefuseWhatTheyCannotPress) {
+  play();
+  struct Case {
+    const char* line;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"tap-object", "needs the name of a scene object"},
+      {"tap-object NoSuchThing", "no active object 'NoSuchThing'"},
+      {"tap-object Model1", "no active object 'Model1'"},  // a design's template, kept inactive
+      {"tap-object Main Camera", "'Main Camera' is not on screen"},
+      {"drag-object Bubble1_0 1.5 0.5 0.2", "outside the viewport"},
+      {"drag-object Bubble1_0 0.5 0.5 -1", "cannot be negative"},
+      {"drag-object Bubble1_0 0.5 0.5", "4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto r = app->runScript(c.line);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.message.find(c.why), std::string::npos) << r.message;
+  }
+  EXPECT_EQ(figures()["popped"], 0);
 }
 
 // The shipped script plays through the menu with tap-object and drag-object; the report written
