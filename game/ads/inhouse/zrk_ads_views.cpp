@@ -78,8 +78,13 @@ bool ReportFirstClick(bool& shouldUpdateAdsStatus, const std::optional<ZRKAdsDat
 
 void ZRKAdsIcon::start() { startRoutine(Appear()); }
 
+void ZRKAdsIcon::onEnable() {
+  if (hasStarted() && !settled_) startRoutine(Appear());
+}
+
 eng::Routine ZRKAdsIcon::Appear() {
   co_await eng::realSeconds(delay);
+  settled_ = true;
   ZRKAdsController* controller = ZRKAdsController::Instance();
   adsData = controller ? controller->adsStore.GetIconAd() : std::nullopt;
   if (!adsData) {

@@ -45,10 +45,14 @@ class ZRKAdsIcon final : public eng::Component {
   int delay = 10;  // seconds of real time before the icon shows
 
   void start() override;
+  // The menu that holds the icon hides while a toy runs, which stops the wait: it starts again
+  // when the menu shows, until the icon has appeared or gone.
+  void onEnable() override;
   void OnClickAds();
 
  private:
   eng::Routine Appear();
+  bool settled_ = false;
 };
 
 class ZRKInterstitialAds final : public eng::Component {

@@ -216,6 +216,11 @@ TEST_F(InHouseFixture, TheIconShowsAfterItsDelayAndReportsItsFirstClickOnly) {
   auto& canvas = eng::ui::makeCanvas("Menu");
   auto& icon = BuildInHouseIcon(canvas.transform(), 120);
   frame();
+  // The menu hides for a toy after 5 s: the wait starts again when it shows.
+  for (int i = 0; i < 100; ++i) frame(0.05);
+  canvas.gameObject().setActive(false);
+  for (int i = 0; i < 200; ++i) frame(0.05);
+  canvas.gameObject().setActive(true);
   for (int i = 0; i < 190; ++i) frame(0.05);  // 9.5 s
   EXPECT_FALSE(icon.tile->activeInHierarchy());
   for (int i = 0; i < 20; ++i) frame(0.05);
