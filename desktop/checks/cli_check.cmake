@@ -72,4 +72,17 @@ endfunction()
 check_hub_start(hub_online TRUE)
 check_hub_start(hub_offline FALSE --services none)
 
+# The in-house ads: the emulator's campaign fills the store, the icon shows in the menu, the
+# full-screen picture opens its target and the watched video pays.
+file(REMOVE_RECURSE "${OUT}/data")
+run_calmora(rc out --fast-start --script "${CHECKS}/../../docs/scripts/inhouse.txt" --report "${OUT}/inhouse.json")
+file(READ "${OUT}/inhouse.json" report)
+string(JSON icon GET "${report}" state inhouse icon)
+string(JSON rewards GET "${report}" state inhouse rewards)
+string(JSON video GET "${report}" state inhouse store VideoAdPortrait)
+if(NOT rc EQUAL 0 OR NOT icon OR NOT rewards EQUAL 1 OR NOT video STREQUAL "calmora_video_portrait.png"
+   OR NOT out MATCHES "Open URL[^\n]*https://calmora.app/more-toys")
+  message(FATAL_ERROR "inhouse.txt: exit ${rc}, report:\n${report}\n${out}")
+endif()
+
 message(STATUS "calmora headless checks passed")
