@@ -45,10 +45,16 @@ void CanvasProcessRelax::SetRelax(int countRate, bool reduced, float timeSpeed) 
   eng::ui::Slider* s = slider.get();
   if (!s) return;
   eng::Tweens::kill(*s);
-  eng::Ref<eng::ui::Slider> ref(s);
-  auto get = [ref] { return ref ? ref->value() : 0.0f; };
-  auto set = [ref](float v) {
-    if (ref) ref->setValue(v);  // the slider clamps at its maximum
+  // The slider by its bare slot: a Ref's copy is not trivial, so a tween holding one would put
+  // its functions on the heap at every relaxing action.
+  const eng::SlotId id = eng::Ref<eng::ui::Slider>(s).id();
+  auto slider = [id] { return static_cast<eng::ui::Slider*>(eng::detail::resolveComponent(id)); };
+  auto get = [slider] {
+    eng::ui::Slider* sl = slider();
+    return sl ? sl->value() : 0.0f;
+  };
+  auto set = [slider](float v) {
+    if (eng::ui::Slider* sl = slider()) sl->setValue(v);  // the slider clamps at its maximum
   };
   if (countRate > 0) {
     timeReduced = 1;
