@@ -5,15 +5,12 @@
 #include "engine/audio/components/audio_source.h"
 #include "engine/physics2d/layer_matrix.h"
 #include "engine/physics3d/colliders.h"
-#include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
-#include "engine/render/texture_procedural.h"
 #include "engine/scene/world.h"
 #include "game/ads/views/banner_ad_view.h"
-#include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/design_picker.h"
 #include "game/app/play/design_picker_view.h"
 #include "game/app/play/relax_meter.h"
@@ -301,6 +298,8 @@ void buildFidgetCube(GameObject& root) {
   cube.suonoSfera = fidget_cube_sounds::ballRoll();
   cube.suonoInterrutore = fidget_cube_sounds::toggle();
   cube.suonoIngranaggio = fidget_cube_sounds::ratchet();
+  // The stick looks at a point this far off the cube's centre, 2.5 units below it: about 20
+  // degrees of tilt under a finger at the knob's rim.
   cube.inclinazioneJoystick = 2.2f;
   // Tuned at 60 frames a second: a drag rolls the ball and the rollers about as fast as the
   // finger moves over them.
