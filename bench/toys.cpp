@@ -6,6 +6,7 @@
 //
 //   bench_toys [--seconds S] [--seed N] [--only ID[,ID...]] [--runs N] [--no-startup]
 #include "bench/toys_driver.h"
+#include "game/app/play/toy_figures.h"
 
 #include <algorithm>
 #include <atomic>
@@ -131,9 +132,13 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
       }
       long peak = calmora::toys::peakRssKb();
       int steady = static_cast<int>(cpu.size()) - warm;
-      std::printf("RESULT %s %zu %.4f %.4f %.2f %ld %ld %d\n", id.c_str(), cpu.size(), percentile(cpu, 0.5),
+      // What the play did, in the toy's own figures (state.toy), to show the input reached it.
+      std::string figures;
+      if (auto* f = root ? root->getComponentInChildren<calmora::ToyFigures>() : nullptr)
+        for (const auto& [name, value] : f->figures()) figures += (figures.empty() ? "" : ",") + name + "=" + std::to_string(value);
+      std::printf("RESULT %s %zu %.4f %.4f %.2f %ld %ld %d %s\n", id.c_str(), cpu.size(), percentile(cpu, 0.5),
                   percentile(cpu, 0.99), steady > 0 ? static_cast<double>(steadyAllocs) / steady : 0.0, peak,
-                  peak - menuRss, monkey.gestures());
+                  peak - menuRss, monkey.gestures(), figures.empty() ? "-" : figures.c_str());
       std::fflush(stdout);
     }
   }
@@ -262,6 +267,7 @@ struct Row {
   double p50 = 0, p99 = 0, allocs = 0;
   long peakKb = 0, growthKb = 0;
   int gestures = 0;
+  std::string figures;
 };
 
 Row measureToy(const std::string& id, double seconds, uint64_t seed) {
@@ -273,7 +279,7 @@ Row measureToy(const std::string& id, double seconds, uint64_t seed) {
     if (line.rfind("RESULT ", 0) != 0) continue;
     std::istringstream in(line.substr(7));
     std::string name;
-    in >> name >> row.frames >> row.p50 >> row.p99 >> row.allocs >> row.peakKb >> row.growthKb >> row.gestures;
+    in >> name >> row.frames >> row.p50 >> row.p99 >> row.allocs >> row.peakKb >> row.growthKb >> row.gestures >> row.figures;
     row.ok = static_cast<bool>(in) && r.exitCode == 0;
   }
   if (!row.ok) row.why = fmt::format("exit {}: {}", r.exitCode, tail(r.output, 8));
@@ -322,8 +328,8 @@ int main(int argc, char** argv) {
   std::printf("Toys: %zu registered, %.0f s each at 60 fps, seed %llu (CPU time of the main thread per frame;\n"
               "allocations per frame after the first second; peak RSS of the toy's process, and above the menu)\n\n",
               ids.size(), seconds, static_cast<unsigned long long>(seed));
-  std::printf("%-22s %7s %9s %9s %12s %10s %10s %9s\n", "toy", "frames", "p50 ms", "p99 ms", "allocs/frame",
-              "peak MB", "+menu MB", "gestures");
+  std::printf("%-22s %7s %9s %9s %12s %10s %10s %9s  %s\n", "toy", "frames", "p50 ms", "p99 ms", "allocs/frame",
+              "peak MB", "+menu MB", "gestures", "toy figures");
   int failures = 0;
   for (const std::string& id : ids) {
     Row r = measureToy(id, seconds, seed);
@@ -332,8 +338,9 @@ int main(int argc, char** argv) {
       std::printf("%-22s FAILED %s\n", id.c_str(), r.why.c_str());
       continue;
     }
-    std::printf("%-22s %7zu %9.3f %9.3f %12.1f %10.1f %10.1f %9d\n", r.id.c_str(), r.frames, r.p50, r.p99, r.allocs,
-                static_cast<double>(r.peakKb) / 1024.0, static_cast<double>(r.growthKb) / 1024.0, r.gestures);
+    std::printf("%-22s %7zu %9.3f %9.3f %12.1f %10.1f %10.1f %9d  %s\n", r.id.c_str(), r.frames, r.p50, r.p99, r.allocs,
+                static_cast<double>(r.peakKb) / 1024.0, static_cast<double>(r.growthKb) / 1024.0, r.gestures,
+                r.figures.c_str());
     std::fflush(stdout);
   }
   if (ids.empty()) std::printf("(no toy scenes registered yet)\n");
