@@ -121,6 +121,8 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
       long menuRss = calmora::toys::rssKb();
       calmora::toys::resetPeakRss();
       for (int f = 0; f < frames && s.alive(); ++f) {
+        // A full-screen ad that comes up during play is closed at once, as a player would.
+        if (calmora::adOnScreen()) calmora::closeAdOnScreen();
         monkey.beforeFrame();
         std::uint64_t a0 = gAllocations.load(std::memory_order_relaxed);
         double t0 = threadCpuMs();

@@ -19,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/ads/ads_report.h"
+#include "game/ads/views/banner_ad_view.h"
 #include "game/app/controller.h"
 #include "game/app/game_boot.h"
 #include "game/app/orv_calmora_controller.h"
@@ -145,6 +146,11 @@ class Session {
   bool waitMenu(int maxFrames = 60 * 120) {
     return runUntil([] { return menuShown(); }, maxFrames);
   }
+  // Folds a collapsible banner that opened tall over the toy, as a player does first.
+  void foldBanners() {
+    for (auto* b : engine_->world().findObjectsOfType<BannerAdView>(true))
+      if (b->shown() && b->expanded()) b->OnClickToggle();
+  }
   static bool toyOpen() {
     auto* c = Controller::instance();
     return c && c->scenaAttiva.get() != nullptr;
@@ -154,7 +160,13 @@ class Session {
     auto* c = Controller::instance();
     if (!c) return false;
     c->CreaScena(id);
-    return runUntil([] { return toyOpen(); }, maxFrames);
+    if (!runUntil([] { return toyOpen(); }, maxFrames)) return false;
+    // The start's interstitial and the banner come a moment after the toy: close the one and
+    // fold the other, as a player does before playing.
+    runUntil([] { return false; }, 150);
+    foldBanners();
+    step();
+    return true;
   }
   // Leaves a toy the way the back button does and waits for the menu.
   bool backToMenu(int maxFrames = 60 * 30) {

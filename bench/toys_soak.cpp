@@ -1,8 +1,8 @@
 // The soak: boots the game headless, then for each round visits every registered toy in turn and
 // lets a seeded monkey play on it (taps, drags, swipes, pinches, tilts, shakes, button presses and
 // the back key), going back to the menu between visits and playing on the menu too. Prints the
-// resident memory after each round and fails when the last round's is more than 5 % above the
-// first's. scripts/soak runs it and reads its log for errors and sanitizer reports.
+// resident memory after each round (after one warm-up round) and fails when the last round's is
+// more than 5 % above the first's. scripts/soak runs it and reads its log for errors and sanitizer reports.
 //
 //   bench_toys_soak [--rounds N] [--seconds S] [--seed N] [--no-memory-check]
 #include "bench/toys_driver.h"
@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(seed));
     const int frames = std::max(1, static_cast<int>(seconds * 60 + 0.5));
     std::vector<long> rss;
-    for (int r = 0; r < rounds && status == 0 && s.alive(); ++r) {
+    // Round 0 warms up: first visits load what stays for the whole run (designs, sounds,
+    // popups, the allocator's pools), which is not growth. Its memory is not the baseline.
+    for (int r = 0; r <= rounds && status == 0 && s.alive(); ++r) {
       int gestures = 0, presses = 0, visits = 0;
       for (const std::string& id : toys) {
         if (!s.openToy(id)) {
@@ -99,9 +101,9 @@ int main(int argc, char** argv) {
       }
       if (auto* hub = calmora::OrvCalmoraController::instance()) hub->HideAllPopUp();
       s.runUntil([] { return false; }, 30);
-      rss.push_back(calmora::toys::rssKb());
-      std::printf("Soak round %d: %d visits, %d gestures, %d button presses, RSS %.1f MB\n", r + 1, visits, gestures,
-                  presses, static_cast<double>(rss.back()) / 1024.0);
+      if (r > 0) rss.push_back(calmora::toys::rssKb());
+      std::printf("Soak %s %d: %d visits, %d gestures, %d button presses, RSS %.1f MB\n", r ? "round" : "warm-up", r, visits, gestures,
+                  presses, static_cast<double>(calmora::toys::rssKb()) / 1024.0);
       std::fflush(stdout);
     }
     if (!s.alive() && status == 0) {
