@@ -59,6 +59,7 @@ class InHouseFixture : public ::testing::Test {
     ZRKAdsController::OnAdOpenedEvent.clear();
     ZRKAdsController::OnAdClickEvent.clear();
     ZRKAdsController::OnAdCloseEvent.clear();
+    ZRKAdsController::OnAdOpenFailEvent.clear();
   }
   void TearDown() override {
     ctx.reset();

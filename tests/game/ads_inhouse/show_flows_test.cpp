@@ -86,6 +86,27 @@ TEST_F(InHouseFixture, AMissingKindRaisesLoadFailAndAsksAgainWithoutReportingASh
   ZRKAdsController::OnAdLoadFailEvent.remove(id);
 }
 
+TEST_F(InHouseFixture, AViewThatCannotOpenRaisesOpenFailAndTheShowIsStillReported) {
+  start();
+  filled();
+  controller->verticalInterstitialAdsTemplate = nullptr;
+  std::vector<std::string> failures;
+  int opened = 0;
+  ZRKAdsController::OnAdOpenFailEvent.add([&](const ZRKAdsData& d, const std::exception& e) {
+    failures.push_back(ZRKAdsTypeName(d.type) + ": " + e.what());
+  });
+  ZRKAdsController::OnAdOpenedEvent.add([&](const ZRKAdsData&) { ++opened; });
+  std::size_t asked = ads->campaignRequests();
+  controller->ShowInterstitial();
+  settle();
+  EXPECT_EQ(failures, std::vector<std::string>{"AdFullPortrait: no interstitial view to show the ad in"});
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(actionsOf(listed("/sdk/actions")), (std::vector<std::pair<int, int>>{{1, 4}}));
+  EXPECT_EQ(ads->campaignRequests(), asked + 1);
+  ZRKAdsController::OnAdOpenFailEvent.clear();
+  ZRKAdsController::OnAdOpenedEvent.clear();
+}
+
 TEST_F(InHouseFixture, InterstitialCountsDownFiveSecondsReportsOneClickAndOpensTheTargetEachTime) {
   start();
   filled();
