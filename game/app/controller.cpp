@@ -12,6 +12,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/ads/ads_controller.h"
+#include "engine/ui/text.h"
+#include "game/app/catalogue/toy_names.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/toy_figures.h"
 #include "game/audio/audio_controller.h"
@@ -52,6 +54,7 @@ void Controller::CreaScena(const std::string& scenaString) {
     world().destroy(*toy);
     scenaAttiva.reset();
   }
+  if (noSceneCard) noSceneCard->setActive(false);
   auto* hub = OrvCalmoraController::instance();
   if (scenaString != kMenu) {
     if (hub) hub->isFavourite = false;
@@ -107,10 +110,25 @@ void Controller::CreateScene(const std::string& scenaString) {
   if (!tmpl) {
     // The overlay stays, so the back button still leads home.
     eng::log::warn("No toy scene for '{}'", scenaString);
+    showNoScene(scenaString);
     return;
   }
   scenaAttiva = eng::Ref<eng::GameObject>(&world().instantiate(*tmpl, eng::Vec3{}, eng::Quat::identity()));
   toyId_ = scenaString;
+}
+
+void Controller::showNoScene(const std::string& id) {
+  if (!noSceneCard) return;
+  if (noSceneName) noSceneName->setText(toyDisplayName(id));
+  if (noSceneIcon) {
+    std::shared_ptr<eng::Sprite> icon;
+    if (auto* hub = OrvCalmoraController::instance())
+      for (const auto& s : hub->iconToys)
+        if (s && s->name == id) icon = s;
+    noSceneIcon->gameObject().setActive(icon != nullptr);
+    if (icon) noSceneIcon->setSprite(icon);
+  }
+  noSceneCard->setActive(true);
 }
 
 void Controller::OnBtnRandomClick() {

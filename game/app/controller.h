@@ -13,7 +13,8 @@
 
 namespace eng::ui {
 class Image;
-}
+class Text;
+}  // namespace eng::ui
 
 namespace calmora {
 
@@ -33,6 +34,11 @@ class Controller : public eng::Component, public SingleInstance<Controller> {
   eng::Ref<eng::ui::Image> spriteVolume;
   std::shared_ptr<eng::Sprite> volumOn;
   std::shared_ptr<eng::Sprite> volumOff;
+  // Shown in the overlay for a toy whose scene is not in the app yet, so the screen is never
+  // just empty: the toy's icon and name and a way back.
+  eng::Ref<eng::GameObject> noSceneCard;
+  eng::Ref<eng::ui::Image> noSceneIcon;
+  eng::Ref<eng::ui::Text> noSceneName;
   int countStartToy = 0;
   int countHome = 0;
   // The key figures of the toy visit that ended last, kept for reports made back on the menu.
@@ -53,6 +59,7 @@ class Controller : public eng::Component, public SingleInstance<Controller> {
  private:
   void showVolume();
   void showVibration();
+  void showNoScene(const std::string& id);
   std::string toyId_;  // id of the live toy scene
 };
 

@@ -169,6 +169,26 @@ void buildOverlay(eng::Transform& root, OrvCalmoraController& hub, Controller& l
   auto& back = look::iconButton("BtnBack", c.transform(), "BACK", "<", 120);
   ui::placeAt(rect(back), {0, 1}, {40, -60}, {120, 120});
   back.onClick.addWiredNoArgs(hub, &OrvCalmoraController::BackMenuFromToy);
+
+  // A toy whose scene is not in the app yet: its icon and name, and the way back.
+  const auto& pal = theme::palette();
+  auto& card = ui::makePanel("NoSceneCard", c.transform(), pal.surface);
+  ui::placeAt(rect(card), {0.5f, 0.5f}, {0, 120}, {820, 900});
+  auto& icon = ui::makeImage("Icon", card.transform(), eng::Color::white());
+  ui::placeAt(rect(icon), {0.5f, 1}, {0, -80}, {300, 300});
+  auto& name = label("Name", card.transform(), "", theme::fonts().title, pal.ink);
+  ui::placeAt(rect(name), {0.5f, 1}, {0, -410}, {760, 90});
+  auto& body = label("Body", card.transform(), "This toy is still being made.\nPick another one from the menu for now.",
+                     theme::fonts().body, pal.inkSoft);
+  ui::placeAt(rect(body), {0.5f, 1}, {0, -510}, {740, 150});
+  auto& toMenu = ui::makeButton("BtnNoSceneBack", card.transform(), "Back to the menu", theme::ButtonStyle::Primary);
+  ui::placeAt(rect(toMenu), {0.5f, 0}, {0, 90}, {560, theme::metrics().buttonHeight});
+  toMenu.onClick.addWiredNoArgs(hub, &OrvCalmoraController::BackMenuFromToy);
+  launcher.noSceneCard = card.gameObject();
+  launcher.noSceneIcon = icon;
+  launcher.noSceneName = name;
+  card.gameObject().setActive(false);
+
   launcher.opzioni = c.gameObject();
   c.gameObject().setActive(false);
 }
@@ -231,9 +251,11 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
     hub.PopUpSetting->setActive(false);
   }
 
-  // No connection, with its reconnect button (its handler is set at run time).
+  // No connection, with its reconnect button (its handler is set at run time). It comes up on
+  // the loading screen too, so its canvas lies above that one.
   {
-    auto& card = look::popupCard("PopupNoConnection", c.transform(), 860, 900);
+    auto& top = canvas("ConnectionPopup", root, 40);
+    auto& card = look::popupCard("PopupNoConnection", top.transform(), 860, 900);
     if (auto pic = look::uiIcon("WIFI_OFF")) {
       auto& img = ui::makeImage("Picture", card.transform(), eng::Color::white(), pic);
       ui::placeAt(rect(img), {0.5f, 1}, {0, -60}, {220, 220});

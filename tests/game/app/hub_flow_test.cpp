@@ -3,6 +3,8 @@
 #include "engine/audio/components/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/vibration_controller.h"
 #include "hub_fixture.h"
@@ -46,8 +48,10 @@ TEST_F(HubFlowTest, OfflineStartStopsAtThePopupAndItsButtonStartsAgain) {
   EXPECT_FALSE(eng::log::capture().contains("Open Game Call"));
   EXPECT_FALSE(net().player().onScreen());
 
-  // Still offline: the button checks again and the popup comes back.
-  ASSERT_TRUE(press("BtnReConnect"));
+  // Still offline: the button (on top of the loading screen, where a player can reach it)
+  // checks again and the popup comes back.
+  auto pressed = app->runScript("click BtnReConnect\n");
+  ASSERT_EQ(pressed.exitCode, 0) << pressed.message;
   ASSERT_TRUE(app->runUntil([this] { return noConnectionShown(); }, 120));
   EXPECT_EQ(logged("LoadingFirstOpen"), 2u);
 
@@ -146,6 +150,36 @@ TEST_F(HubFlowTest, SettingsTogglesSilenceAndStopVibrationAcrossARestart) {
   EXPECT_EQ(eng::AudioListener::volume(), 1.0f);
   VibrationController::instance()->Vibrate();
   EXPECT_EQ(VibrationController::instance()->pulses(), 1);
+}
+
+TEST_F(HubFlowTest, AToyWithoutItsSceneShowsItsCardInTheOverlayAndLeadsBack) {
+  boot();
+  openMenu();
+  rc()->configAds.StartToyCount = 1000;
+  rc()->configAds.HomeCount = 1000;
+  launcher()->CreaScena("NOSUCHTOY");  // no icon either: the name alone
+  app->step();
+  ASSERT_TRUE(popupShown("NoSceneCard"));
+  EXPECT_FALSE(launcher()->noSceneIcon->gameObject().activeSelf());
+  launcher()->CreaScena("XUCXAC");
+  app->step();
+  EXPECT_FALSE(launcher()->scenaAttiva.alive());
+  EXPECT_TRUE(launcher()->opzioni->activeSelf());
+  ASSERT_TRUE(popupShown("NoSceneCard"));
+  EXPECT_EQ(launcher()->noSceneName->text(), "Dice");
+  EXPECT_TRUE(launcher()->noSceneIcon->gameObject().activeSelf());
+  EXPECT_EQ(launcher()->noSceneIcon->sprite()->name, "XUCXAC");
+
+  launcher()->CreaScena("TOY");  // a toy that exists, straight from there
+  app->step();
+  EXPECT_FALSE(popupShown("NoSceneCard"));
+  launcher()->CreaScena("XUCXAC");
+  app->step();
+  ASSERT_TRUE(press("BtnNoSceneBack"));
+  app->step(2);
+  EXPECT_TRUE(hub()->isHome);
+  EXPECT_FALSE(launcher()->opzioni->activeSelf());
+  EXPECT_FALSE(popupShown("NoSceneCard"));
 }
 
 }  // namespace
