@@ -85,4 +85,19 @@ if(NOT rc EQUAL 0 OR NOT icon OR NOT rewards EQUAL 1 OR NOT video STREQUAL "calm
   message(FATAL_ERROR "inhouse.txt: exit ${rc}, report:\n${report}\n${out}")
 endif()
 
+# The ad flows through the script commands, with the test ads waiting to be closed.
+file(REMOVE_RECURSE "${OUT}/data")
+run_calmora(rc out --script "${CHECKS}/ads_flows.txt" --report "${OUT}/ads.json" --ads close=off
+            --config "ConfigAds=${CHECKS}/config_ads_no_wait.json")
+file(READ "${OUT}/ads.json" report)
+string(JSON shown GET "${report}" state ads shown)
+string(JSON rewards GET "${report}" state ads rewards)
+string(JSON design GET "${report}" state toy design)
+string(REGEX MATCHALL "\"interstitial\"" inters "${shown}")
+list(LENGTH inters inter_count)
+if(NOT rc EQUAL 0 OR NOT shown MATCHES "\"appopen\"" OR NOT inter_count EQUAL 2 OR NOT rewards EQUAL 1
+   OR NOT design EQUAL 2 OR NOT out MATCHES "model_POPIT")
+  message(FATAL_ERROR "ads_flows.txt: exit ${rc}, shown ${shown}, rewards ${rewards}, design ${design}\n${out}")
+endif()
+
 message(STATUS "calmora headless checks passed")
