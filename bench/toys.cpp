@@ -133,13 +133,20 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
         if (f >= warm) steadyAllocs += gAllocations.load(std::memory_order_relaxed) - a0;
       }
       long peak = calmora::toys::peakRssKb();
+      // Then the toy left alone: the last finger lifted, a second to settle, two seconds counted.
+      for (int f = 0; f < 60 && s.alive(); ++f) s.step();
+      std::uint64_t i0 = gAllocations.load(std::memory_order_relaxed);
+      tCounting = true;
+      for (int f = 0; f < 120 && s.alive(); ++f) s.step();
+      tCounting = false;
+      double idleAllocs = static_cast<double>(gAllocations.load(std::memory_order_relaxed) - i0) / 120.0;
       int steady = static_cast<int>(cpu.size()) - warm;
       // What the play did, in the toy's own figures (state.toy), to show the input reached it.
       std::string figures;
       if (auto* f = root ? root->getComponentInChildren<calmora::ToyFigures>() : nullptr)
         for (const auto& [name, value] : f->figures()) figures += (figures.empty() ? "" : ",") + name + "=" + std::to_string(value);
-      std::printf("RESULT %s %zu %.4f %.4f %.2f %ld %ld %d %s\n", id.c_str(), cpu.size(), percentile(cpu, 0.5),
-                  percentile(cpu, 0.99), steady > 0 ? static_cast<double>(steadyAllocs) / steady : 0.0, peak,
+      std::printf("RESULT %s %zu %.4f %.4f %.2f %.2f %ld %ld %d %s\n", id.c_str(), cpu.size(), percentile(cpu, 0.5),
+                  percentile(cpu, 0.99), steady > 0 ? static_cast<double>(steadyAllocs) / steady : 0.0, idleAllocs, peak,
                   peak - menuRss, monkey.gestures(), figures.empty() ? "-" : figures.c_str());
       std::fflush(stdout);
     }
@@ -266,7 +273,7 @@ struct Row {
   bool ok = false;
   std::string why;
   size_t frames = 0;
-  double p50 = 0, p99 = 0, allocs = 0;
+  double p50 = 0, p99 = 0, allocs = 0, idleAllocs = 0;
   long peakKb = 0, growthKb = 0;
   int gestures = 0;
   std::string figures;
@@ -281,7 +288,7 @@ Row measureToy(const std::string& id, double seconds, uint64_t seed) {
     if (line.rfind("RESULT ", 0) != 0) continue;
     std::istringstream in(line.substr(7));
     std::string name;
-    in >> name >> row.frames >> row.p50 >> row.p99 >> row.allocs >> row.peakKb >> row.growthKb >> row.gestures >> row.figures;
+    in >> name >> row.frames >> row.p50 >> row.p99 >> row.allocs >> row.idleAllocs >> row.peakKb >> row.growthKb >> row.gestures >> row.figures;
     row.ok = static_cast<bool>(in) && r.exitCode == 0;
   }
   if (!row.ok) row.why = fmt::format("exit {}: {}", r.exitCode, tail(r.output, 8));
@@ -328,20 +335,20 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> ids = only.empty() ? calmora::toys::toyIds() : splitCommas(only);
   std::printf("Toys: %zu registered, %.0f s each at 60 fps, seed %llu (CPU time of the main thread per frame;\n"
-              "allocations per frame after the first second; peak RSS of the toy's process, and above the menu)\n\n",
+              "allocations per frame after the first second, and per frame left alone afterwards; peak RSS of the toy's process, and above the menu)\n\n",
               ids.size(), seconds, static_cast<unsigned long long>(seed));
-  std::printf("%-22s %7s %9s %9s %12s %10s %10s %9s  %s\n", "toy", "frames", "p50 ms", "p99 ms", "allocs/frame",
-              "peak MB", "+menu MB", "gestures", "toy figures");
+  std::printf("%-12s %7s %8s %8s %12s %11s %8s %9s %9s  %s\n", "toy", "frames", "p50 ms", "p99 ms", "allocs/frame",
+              "idle allocs", "peak MB", "+menu MB", "gestures", "toy figures");
   int failures = 0;
   for (const std::string& id : ids) {
     Row r = measureToy(id, seconds, seed);
     if (!r.ok) {
       ++failures;
-      std::printf("%-22s FAILED %s\n", id.c_str(), r.why.c_str());
+      std::printf("%-12s FAILED %s\n", id.c_str(), r.why.c_str());
       continue;
     }
-    std::printf("%-22s %7zu %9.3f %9.3f %12.1f %10.1f %10.1f %9d  %s\n", r.id.c_str(), r.frames, r.p50, r.p99, r.allocs,
-                static_cast<double>(r.peakKb) / 1024.0, static_cast<double>(r.growthKb) / 1024.0, r.gestures,
+    std::printf("%-12s %7zu %8.3f %8.3f %12.1f %11.2f %8.1f %9.1f %9d  %s\n", r.id.c_str(), r.frames, r.p50, r.p99, r.allocs,
+                r.idleAllocs, static_cast<double>(r.peakKb) / 1024.0, static_cast<double>(r.growthKb) / 1024.0, r.gestures,
                 r.figures.c_str());
     std::fflush(stdout);
   }

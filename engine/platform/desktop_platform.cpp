@@ -41,6 +41,8 @@ void DesktopPlatform::requestPermission(Permission, std::function<void(bool)> an
 }
 
 void DesktopPlatform::poll() {
+  // Runs every frame: moving even an empty deque takes heap memory.
+  if (answers_.empty()) return;
   auto pending = std::move(answers_);
   answers_.clear();
   for (auto& a : pending) {
