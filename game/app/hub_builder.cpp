@@ -18,6 +18,9 @@
 #include "game/app/offers/hub_offers.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/continue_popup.h"
+#include "game/app/utilities/device_id_display.h"
+#include "game/app/utilities/popup_show.h"
+#include "game/app/utilities/version_display.h"
 #include "game/app/zrk_controller.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/button_click_audio.h"
@@ -216,7 +219,8 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
 
   // Settings: sound and vibration switches, rate, privacy, quit.
   {
-    auto& card = look::popupCard("PopUpSetting", c.transform(), 860, 1180);
+    auto& card = look::popupCard("PopUpSetting", c.transform(), 860, 1260);
+    card.gameObject().addComponent<PopupShow>();
     cardText(card.transform(), "Settings", nullptr, 60);
     auto& sound = look::iconButton("BtnVolume", card.transform(), "SOUND_ON", "Sound", 170);
     ui::placeAt(rect(sound), {0.5f, 1}, {-150, -200}, {170, 170});
@@ -247,6 +251,13 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
         .onClick.addWiredNoArgs(hub, &OrvCalmoraController::OnBtnQuitCLick);
     cardButton("BtnCloseSetting", card.transform(), "Close", -450)
         .onClick.addWiredNoArgs(hub, &OrvCalmoraController::HideAllPopUp);
+    // The version and the id a tester puts on the test-device list.
+    auto& version = label("Version", card.transform(), "", 24, pal.inkSoft);
+    ui::placeAt(rect(version), {0.5f, 0}, {0, 66}, {760, 34});
+    version.gameObject().addComponent<VersionDisplay>();
+    auto& deviceId = label("DeviceId", card.transform(), "", 22, pal.inkSoft);
+    ui::placeAt(rect(deviceId), {0.5f, 0}, {0, 26}, {780, 34});
+    deviceId.gameObject().addComponent<DeviceIdDisplay>();
     hub.PopUpSetting = card.transform().parent()->gameObject();
     hub.PopUpSetting->setActive(false);
   }
@@ -256,6 +267,7 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
   {
     auto& top = canvas("ConnectionPopup", root, 40);
     auto& card = look::popupCard("PopupNoConnection", top.transform(), 860, 900);
+    card.gameObject().addComponent<PopupShow>();
     if (auto pic = look::uiIcon("WIFI_OFF")) {
       auto& img = ui::makeImage("Picture", card.transform(), eng::Color::white(), pic);
       ui::placeAt(rect(img), {0.5f, 1}, {0, -60}, {220, 220});
@@ -271,6 +283,7 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
   // No video available.
   {
     auto& card = look::popupCard("PopupNoAds", c.transform(), 860, 620);
+    card.gameObject().addComponent<PopupShow>();
     cardText(card.transform(), "No video right now", "Please try again in a moment.", 70);
     auto& ok = cardButton("BtnCloseNoAds", card.transform(), "OK", -190);
     ok.onClick.addWiredNoArgs(hub, &OrvCalmoraController::HideAllPopUp);

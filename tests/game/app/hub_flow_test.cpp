@@ -127,6 +127,9 @@ TEST_F(HubFlowTest, SettingsTogglesSilenceAndStopVibrationAcrossARestart) {
   EXPECT_EQ(VibrationController::instance()->pulses(), 1);
 
   ASSERT_EQ(app->runScript("settings\n").exitCode, 0);
+  auto text = [this](const char* name) { return app->world().find(name)->getComponent<eng::ui::Text>()->text(); };
+  EXPECT_EQ(text("Version"), "v" + platform.appVersion());
+  EXPECT_EQ(text("DeviceId"), "Devide_Id: " + platform.deviceUniqueId());
   ASSERT_TRUE(press("BtnVolume"));
   ASSERT_TRUE(press("BtnVibration"));
   EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
