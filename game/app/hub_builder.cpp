@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -45,7 +46,10 @@ ui::Canvas& canvas(const char* name, eng::Transform& parent, int order) {
   ui::CanvasOptions o;
   o.sortingOrder = order;
   o.match = 0.0f;  // portrait phones follow the width
-  return ui::makeCanvas(name, o, &parent);
+  auto& c = ui::makeCanvas(name, o, &parent);
+  // The whole reference screen fits, so a wide window shows all of the hub at phone size.
+  c.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
+  return c;
 }
 
 ui::Text& label(const char* name, eng::Transform& parent, std::string_view text, float size, eng::Color color,

@@ -4,6 +4,7 @@
 #include "engine/platform/iplatform.h"
 #include "engine/platform/platform_access.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -54,6 +55,7 @@ ZRKController& buildUpdatePanel(eng::Transform& root) {
   o.sortingOrder = 25;
   o.match = 0.0f;
   auto& canvas = ui::makeCanvas("UpdateGame", o, &root);
+  canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& controller = canvas.gameObject().addComponent<ZRKController>();
   auto& card = look::popupCard("PanelUpdateGame", canvas.transform(), 860, 900);
   auto& ver = ui::makeLabel("TxtVer", card.transform(), "", ui::theme::fonts().title, pal.ink);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -41,6 +42,7 @@ eng::GameObject& buildAppOpenCover(eng::Transform& root) {
   o.sortingOrder = 55;  // over the loading screen, under the ad itself
   o.match = 0;
   auto& canvas = ui::makeCanvas("AppOpenCover", o, &root);
+  canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& cover = ui::makeImage("PopupOverlayOpenAds", canvas.transform(), pal.background);
   ui::rectOf(cover.gameObject()).stretchToParent();
   auto& text = ui::makeLabel("Label", cover.transform(), "Opening ad\xE2\x80\xA6", theme::fonts().body, pal.inkSoft,

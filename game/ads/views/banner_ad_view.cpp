@@ -1,6 +1,7 @@
 #include "game/ads/views/banner_ad_view.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -80,6 +81,7 @@ BannerAdView& BannerAdView::Build(eng::Transform& parent) {
   o.sortingOrder = 15;  // over the menu, under the popups' dimming
   o.match = 0;
   auto& canvas = ui::makeCanvas("BannerCanvas", o, &parent);
+  canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& view = canvas.gameObject().addComponent<BannerAdView>();
 
   auto& rootRect = ui::makeRect("CollapsibleBanner", canvas.transform());

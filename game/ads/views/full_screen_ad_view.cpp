@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -101,6 +102,7 @@ FullScreenAdView& FullScreenAdView::Build(eng::Transform& parent) {
   o.sortingOrder = 60;  // above the loading screen and every popup
   o.match = 0;
   auto& canvas = ui::makeCanvas("AdScreen", o, &parent);
+  canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& view = canvas.gameObject().addComponent<FullScreenAdView>();
 
   auto& dim = ui::makeImage("Backdrop", canvas.transform(), eng::Color{0.13f, 0.10f, 0.09f, 0.94f});

@@ -1,6 +1,7 @@
 #include "game/ads/views/native_panel_view.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -44,6 +45,7 @@ NativeAdPanelView& NativeAdPanelView::Build(eng::Transform& parent, NativeAdsCon
   o.sortingOrder = 22;  // over the popups, which move up to make room
   o.match = 0;
   auto& canvas = ui::makeCanvas("NativeAdCanvas", o, &parent);
+  canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& view = canvas.gameObject().addComponent<NativeAdPanelView>();
 
   auto& panel = ui::makePanel("NativeAdPanel", canvas.transform(), pal.surface);

@@ -1,6 +1,7 @@
 // The offer popup's scene content: a card with the offered model's picture, a watch button and
 // a close button, on its own canvas over the toy.
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -23,6 +24,7 @@ ModelOfferControl& ModelOfferControl::Build(eng::Transform& parent) {
   o.sortingOrder = 20;  // with the hub's popups, under the native panel
   o.match = 0;
   auto& canvas = ui::makeCanvas("ModelOfferCanvas", o, &parent);
+  canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& offer = canvas.gameObject().addComponent<ModelOfferControl>();
 
   auto& card = look::popupCard("PopupModelOffer", canvas.transform(), 860, 1000);
