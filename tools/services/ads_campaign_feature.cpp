@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace calmora::services {
 
@@ -98,19 +99,22 @@ eng::Texture2D paintCreative(const CreativeSpec& spec) {
   return t;
 }
 
+// Drawn once per process: the pictures never change, and drawing them is slow in debug builds.
+const std::map<std::string, std::string>& paintedCreatives() {
+  static const std::map<std::string, std::string> creatives = [] {
+    std::map<std::string, std::string> out;
+    for (const auto& spec : kCreatives) {
+      auto png = paintCreative(spec).encodePng();
+      out[spec.name] = std::string(png.begin(), png.end());
+    }
+    return out;
+  }();
+  return creatives;
+}
+
 }  // namespace
 
 AdsCampaignFeature::AdsCampaignFeature(std::function<std::string()> baseUrl) : baseUrl_(std::move(baseUrl)) {}
-
-const std::map<std::string, std::string>& AdsCampaignFeature::creatives() const {
-  if (creatives_.empty()) {
-    for (const auto& spec : kCreatives) {
-      auto png = paintCreative(spec).encodePng();
-      creatives_[spec.name] = std::string(png.begin(), png.end());
-    }
-  }
-  return creatives_;
-}
 
 std::string AdsCampaignFeature::defaultCampaignJson() const {
   std::string base = baseUrl_ ? baseUrl_() : std::string();
@@ -134,9 +138,10 @@ void AdsCampaignFeature::registerRoutes(EmulatorRoutes& routes) {
   });
 
   routes.add("GET", std::string(kCreativesPrefix) + "*", [this](const EmulatorRequest& req) {
+    const auto& creatives = paintedCreatives();
+    auto it = creatives.find(req.tail);
+    if (it == creatives.end()) return EmulatorResponse::error(404, "no such creative");
     std::lock_guard lock(mutex_);
-    auto it = creatives().find(req.tail);
-    if (it == creatives().end()) return EmulatorResponse::error(404, "no such creative");
     ++creativeDownloads_;
     EmulatorResponse r;
     r.body = it->second;
@@ -161,9 +166,9 @@ void AdsCampaignFeature::setCampaignAnswer(std::optional<std::string> text) {
 }
 
 std::optional<std::string> AdsCampaignFeature::creative(const std::string& name) const {
-  std::lock_guard lock(mutex_);
-  auto it = creatives().find(name);
-  if (it == creatives().end()) return std::nullopt;
+  const auto& creatives = paintedCreatives();
+  auto it = creatives.find(name);
+  if (it == creatives.end()) return std::nullopt;
   return it->second;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The in-house ads backend: the current cross-promotion campaign at GET /api/ads and its
-// creatives, which the emulator makes itself (PNG pictures drawn at first use) and serves at
+// creatives, which the emulator makes itself (PNG pictures drawn once per process) and serves at
 // GET /ads/creatives/<name>. Ad actions are the SDK backend's (/api/ads/action, /sdk/actions).
 // Every setter may be called from any thread while the server answers.
 #include "tools/services/emulator_feature.h"
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -41,11 +40,8 @@ class AdsCampaignFeature final : public EmulatorFeature {
   std::size_t creativeDownloads() const;
 
  private:
-  const std::map<std::string, std::string>& creatives() const;  // caller holds mutex_
-
   std::function<std::string()> baseUrl_;
   mutable std::mutex mutex_;
-  mutable std::map<std::string, std::string> creatives_;  // file name -> bytes, made at first use
   std::optional<std::string> answer_;
   std::size_t campaignRequests_ = 0;
   std::size_t creativeDownloads_ = 0;

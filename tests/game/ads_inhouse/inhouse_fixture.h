@@ -100,7 +100,7 @@ class InHouseFixture : public ::testing::Test {
     ctx->step();
   }
   // Frames in real time until `done`; the bound only keeps a broken build from hanging.
-  bool pumpUntil(const std::function<bool()>& done, double seconds = 10) {
+  bool pumpUntil(const std::function<bool()>& done, double seconds = 30) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
