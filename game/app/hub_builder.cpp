@@ -111,9 +111,10 @@ ui::ScrollParts tabPage(const char* name, eng::Transform& parent) {
   const auto& pal = theme::palette();
   auto& well = ui::makePanel(name, parent, pal.surfaceAlt, theme::metrics().radius, false);
   auto& wr = rect(well);
-  wr.setAnchors({0, 0}, {1, 1});
-  wr.setOffsetMin({40, 40});
-  wr.setOffsetMax({-40, -470});
+  // A phone-wide column: the whole width on a phone, centred in a wider window.
+  wr.setAnchors({0.5f, 0}, {0.5f, 1});
+  wr.setOffsetMin({-500, 40});
+  wr.setOffsetMax({500, -470});
   auto parts = ui::makeScrollView("Scroll", well.transform());
   return parts;
 }
@@ -126,9 +127,9 @@ void buildMenu(eng::Transform& menuRoot, OrvCalmoraController& hub, Controller& 
 
   // Header: logo and title on the left, random and settings on the right.
   auto& header = ui::makeRect("Header", c.transform());
-  header.setAnchors({0, 1}, {1, 1});
+  header.setAnchors({0.5f, 1}, {0.5f, 1});
   header.setPivot({0.5f, 1});
-  header.setSizeDelta({0, 280});
+  header.setSizeDelta({1080, 280});
   header.setAnchoredPosition({0, 0});
   if (auto logo = look::uiIcon("LOGO")) {
     auto& img = ui::makeImage("Logo", header.transform(), eng::Color::white(), logo);
