@@ -167,8 +167,10 @@ TEST_F(PopItTest, DesignZeroAndUnlockedDesignsNeverAskForAVideoAndTheFourthIsNam
   ASSERT_TRUE(videoOnScreen());
   EXPECT_EQ(figures()["design"], 0);  // nothing changes before the reward
   ASSERT_TRUE(watchVideo());
-  ASSERT_FALSE(events("model_POPIT").empty());
-  const auto& params = events("model_POPIT").back().params;
+  // A copy held here: events() returns a temporary, and its members die with it.
+  const auto models = events("model_POPIT");
+  ASSERT_FALSE(models.empty());
+  const auto& params = models.back().params;
   ASSERT_FALSE(params.empty());
   EXPECT_EQ(std::get<std::string>(params.front().value), "POPIT_4");
   EXPECT_EQ(figures()["design"], 3);

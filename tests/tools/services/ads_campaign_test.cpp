@@ -50,7 +50,9 @@ class AdsCampaign : public ::testing::Test {
     ctx.reset();
     ZRKPlatform::Install(nullptr);
   }
-  bool pumpUntil(const std::function<bool()>& done, double seconds = 10) {
+  // The bound only keeps a broken build from hanging: a thread sanitizer build on a busy machine
+  // takes more than 10 s to draw and serve the creatives.
+  bool pumpUntil(const std::function<bool()>& done, double seconds = 60) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
       if (std::chrono::steady_clock::now() > end) return false;
