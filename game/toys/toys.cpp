@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "game/toys/chance/tile_match/tile_match_scene.h"
+#include "game/toys/fidget/balloons/balloons_scene.h"
 #include "game/toys/fidget/fidget_cube/fidget_cube_scene.h"
 #include "game/toys/fidget/popit/pop_it_scene.h"
 
@@ -16,6 +17,7 @@ std::span<const ToyScene> toyScenes() {
       {"POPIT", buildPopIt},
       {"FIDCUBE", buildFidgetCube},
       {"TILEMATCH", buildTileMatch},
+      {"BALLOON", buildBalloons},
   };
   return all;
 }

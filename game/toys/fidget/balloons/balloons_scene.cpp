@@ -1,0 +1,184 @@
+// The balloon toy's scene: the stage, a hand pump whose hose ends in an upright nozzle with the
+// balloon on it, the confetti, the burst counter and the relax meter, wired to Balloons.
+#include "game/toys/fidget/balloons/balloons_scene.h"
+
+#include "engine/physics2d/layer_matrix.h"
+#include "engine/physics3d/colliders.h"
+#include "engine/render/components/light.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/components/particle_textures.h"
+#include "engine/render/components/text_mesh.h"
+#include "engine/render/material_presets.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/scene/world.h"
+#include "game/app/play/relax_meter.h"
+#include "game/app/play/toy_figures.h"
+#include "game/input/touchable.h"
+#include "game/toys/common/toy_stage.h"
+#include "game/toys/fidget/balloons/balloon_meshes.h"
+#include "game/toys/fidget/balloons/balloon_sounds.h"
+#include "game/toys/fidget/balloons/balloons.h"
+
+#include <memory>
+#include <string>
+
+namespace calmora {
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Transform;
+using eng::Vec3;
+namespace mats = eng::materials;
+
+constexpr float kPumpScale = 6;            // the pump is modelled in its handle's travel units
+const Vec3 kPumpAt{-1.55f, -4.1f, 0};      // the pump's foot
+const Vec3 kNozzleAt{0.75f, -4.1f, 0};     // the foot of the nozzle the balloon sits on
+constexpr float kNozzleHeight = 0.55f;
+
+GameObject& node(Transform& parent, const std::string& name, Vec3 pos = {}, Vec3 euler = {}) {
+  auto& o = parent.gameObject().world().createObject(name, &parent);
+  o.transform().setLocalPosition(pos);
+  o.transform().setLocalEulerAngles(euler);
+  return o;
+}
+
+eng::MeshRenderer& shape(Transform& parent, const std::string& name, eng::Mesh mesh, std::shared_ptr<eng::Material> m,
+                         Vec3 pos = {}, Vec3 euler = {}, Vec3 scale = {1, 1, 1}) {
+  auto& o = node(parent, name, pos, euler);
+  o.transform().setLocalScale(scale);
+  return o.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(std::move(mesh)), std::move(m));
+}
+
+std::shared_ptr<eng::Material> latex() {
+  auto m = mats::glossy(Color::white());
+  m->setFloat("_Glossiness", 0.85f);
+  m->setFloat("_Specular", 0.6f);
+  return m;
+}
+
+// Soft, bright balloon colours; the last one is the list's end mark and is never drawn.
+std::vector<Color> balloonColours() {
+  return {{0.98f, 0.45f, 0.55f, 1}, {0.45f, 0.72f, 0.98f, 1}, {0.99f, 0.78f, 0.35f, 1}, {0.56f, 0.86f, 0.62f, 1},
+          {0.76f, 0.58f, 0.96f, 1}, {0.99f, 0.60f, 0.40f, 1}, {0.40f, 0.85f, 0.86f, 1}, {1, 1, 1, 1}};
+}
+
+void buildPump(Transform& root, Balloons& b) {
+  const Color body{0.36f, 0.62f, 0.92f, 1}, trim{0.97f, 0.96f, 0.94f, 1}, rubber{0.22f, 0.22f, 0.27f, 1};
+  auto& pump = node(root, "PumpBody", kPumpAt);
+  pump.transform().setLocalScale({kPumpScale, kPumpScale, kPumpScale});
+  Transform& p = pump.transform();
+  // Foot plate, barrel, and the cap the rod runs through.
+  shape(p, "Foot", eng::meshes::roundedBox({0.2f, 0.02f, 0.09f}, 0.008f, 4), mats::toyPlastic(trim), {0, 0.01f, 0});
+  auto& barrel = shape(p, "Barrel", balloons::pumpBarrel(0.045f, 0.11f), mats::toyPlastic(body), {0, 0.02f, 0});
+  b.meshPompa = &barrel;
+  shape(p, "Cap", eng::meshes::cylinder(0.05f, 0.012f, 40), mats::toyPlastic(trim), {0, 0.136f, 0});
+  shape(p, "Collar", eng::meshes::torus(0.046f, 0.006f, 40, 10), mats::toyPlastic(trim), {0, 0.03f, 0});
+
+  // The handle: a T bar on a rod that slides into the barrel.
+  auto& handle = node(p, "PumpHandle", {0, Balloons::kHandleUp, 0});
+  b.TayCam = &handle.transform();
+  shape(handle.transform(), "Rod", eng::meshes::cylinder(0.007f, 0.24f, 16), mats::metallic({0.82f, 0.84f, 0.88f, 1}),
+        {0, -0.12f, 0});
+  shape(handle.transform(), "Grip", eng::meshes::capsule(0.016f, 0.2f, 24, 8), mats::toyPlastic(body), {0, 0, 0},
+        {0, 0, 90});
+
+  // The gauge on the barrel's front, its needle swinging up as the handle goes down.
+  auto& gauge = node(p, "Gauge", {0, 0.072f, -0.047f}, {0, 0, 0});
+  shape(gauge.transform(), "Dial", eng::meshes::cylinder(0.026f, 0.006f, 32), mats::toyPlastic(trim), {}, {-90, 0, 0});
+  shape(gauge.transform(), "Rim", eng::meshes::torus(0.026f, 0.004f, 32, 8), mats::toyPlastic(rubber), {}, {-90, 0, 0});
+  shape(gauge.transform(), "Zone", eng::meshes::cylinder(0.012f, 0.002f, 20), mats::matte({0.98f, 0.45f, 0.5f, 1}),
+        {0.012f, 0.012f, -0.003f}, {-90, 0, 0});
+  auto& needle = node(gauge.transform(), "PumpNeedle", {0, 0, -0.005f}, {0, 180, 90});
+  b.kim = &needle.transform();
+  shape(needle.transform(), "Pointer", eng::meshes::box({0.004f, 0.022f, 0.002f}), mats::toyPlastic(rubber),
+        {0, 0.009f, 0});
+  shape(needle.transform(), "Pin", eng::meshes::cylinder(0.004f, 0.004f, 12), mats::toyPlastic(rubber), {}, {-90, 0, 0});
+
+  // The hose from the barrel's foot along the ground to the nozzle.
+  const float run = (kNozzleAt.x - kPumpAt.x) / kPumpScale;
+  shape(p, "Hose", eng::meshes::capsule(0.009f, run, 16, 6), mats::toyPlastic(rubber), {run * 0.5f, 0.022f, 0},
+        {0, 0, 90});
+
+  // Holding anywhere on the pump works it.
+  auto& grip = node(root, "Pump", kPumpAt + Vec3{0, 0.36f * kPumpScale * 0.5f, 0});
+  auto& box = grip.addComponent<eng::BoxCollider>();
+  box.setSize({0.26f * kPumpScale, 0.4f * kPumpScale, 0.12f * kPumpScale});
+  auto& touch = grip.addComponent<Touchable>();
+  touch.layerMask = eng::kAllLayers;
+  touch.onPress.addWiredNoArgs(b, &Balloons::ToccaPompa);
+  touch.onRelease.addWiredNoArgs(b, &Balloons::LasciaPompa);
+}
+
+void buildBalloon(Transform& root, Balloons& b) {
+  const Color rubber{0.22f, 0.22f, 0.27f, 1}, trim{0.97f, 0.96f, 0.94f, 1};
+  shape(root, "Nozzle", eng::meshes::cylinder(0.08f, kNozzleHeight, 24), mats::toyPlastic(rubber),
+        kNozzleAt + Vec3{0, kNozzleHeight * 0.5f, 0});
+  shape(root, "NozzleFoot", eng::meshes::cylinder(0.2f, 0.1f, 32), mats::toyPlastic(trim), kNozzleAt + Vec3{0, 0.05f, 0});
+  Vec3 neck = kNozzleAt + Vec3{0, kNozzleHeight - 0.12f, 0};
+  auto& balloon = shape(root, "Balloon", balloons::balloonMesh(), latex(), neck);
+  b.meshPalloncino = &balloon;
+
+  auto& burst = node(root, "Confetti", neck + Vec3{0, balloons::balloonMiddle(0), -0.2f});
+  auto& ps = burst.addComponent<eng::ParticleSystem>();
+  ps.looping = false;
+  ps.playOnAwake = false;
+  ps.rateOverTime = 0;
+  ps.maxParticles = 4 * Balloons::kConfetti;
+  ps.startLifetime = {1.2f, 2.2f};
+  ps.startSpeed = {3.5f, 8.0f};
+  ps.startSize = {0.12f, 0.24f};
+  ps.startRotation = {0, 360};
+  ps.angularVelocity = {-540, 540};
+  ps.gravityModifier = 0.35f;
+  ps.drag = 2.2f;
+  ps.simulationSpace = eng::SimulationSpace::World;
+  ps.shape.type = eng::ParticleShapeType::Sphere;
+  ps.shape.radius = 0.9f;
+  ps.texture = eng::particle_textures::confetti();
+  ps.sharedMaterial = mats::particlesAlpha();
+  ps.colorOverLifetimeEnabled = true;
+  ps.colorOverLifetime = eng::Gradient::twoColor(Color::white(), Color{1, 1, 1, 0});
+  b.particelle = &ps;
+}
+
+}  // namespace
+
+void buildBalloons(GameObject& root) {
+  auto& figures = root.addComponent<ToyFigures>();
+  for (const char* f : {"pumps", "bursts"}) figures.figure(f);
+
+  ToyStageLook look;
+  look.focus = {-0.2f, -1.0f, 0};
+  look.halfExtent = {3.0f, 4.6f};
+  look.backdropBottom = {0.90f, 0.93f, 0.99f, 1};
+  look.backdropTop = {0.99f, 0.92f, 0.95f, 1};
+  buildToyStage(root, look);
+  auto& fill = node(root.transform(), "Fill Light", {6, 2, -8});
+  auto& light = fill.addComponent<eng::Light>();
+  light.type = eng::LightType::Point;
+  light.range = 30;
+  light.intensity = 0.35f;
+  light.color = Color{1.0f, 0.92f, 0.96f, 1};
+
+  auto& toy = node(root.transform(), "Balloons");
+  auto& b = toy.addComponent<Balloons>();
+  b.figures = &figures;
+  b.colori = balloonColours();
+  b.suonoPompa = balloon_sounds::pumpStroke();
+  b.suonoEsplosione = balloon_sounds::burst();
+  buildPump(toy.transform(), b);
+  buildBalloon(toy.transform(), b);
+
+  // The count of burst balloons, on the ground beside the pump.
+  auto& count = node(toy.transform(), "BurstCount", kPumpAt + Vec3{0, -0.45f, -0.3f});
+  auto& text = count.addComponent<eng::TextMesh>("0");
+  text.characterSize = 0.55f;
+  text.color = Color{0.42f, 0.36f, 0.52f, 1};
+  b.scrittaPunti = &text;
+
+  buildRelaxMeter(root.transform());
+}
+
+}  // namespace calmora
