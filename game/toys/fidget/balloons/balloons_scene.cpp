@@ -33,9 +33,10 @@ using eng::Vec3;
 namespace mats = eng::materials;
 
 constexpr float kPumpScale = 6;            // the pump is modelled in its handle's travel units
-const Vec3 kPumpAt{-1.55f, -4.1f, 0};      // the pump's foot
-const Vec3 kNozzleAt{0.75f, -4.1f, 0};     // the foot of the nozzle the balloon sits on
-constexpr float kNozzleHeight = 0.55f;
+const Vec3 kPumpAt{-1.45f, -4.0f, 0};      // the pump's foot
+const Vec3 kNozzleAt{0.8f, -4.0f, 0};      // the foot of the stand the balloon sits on
+constexpr float kNozzleHeight = 1.9f;      // lifts the balloon to the middle of a tall screen
+constexpr float kBase = 0.08f;             // the pump's foot under its handle's zero
 
 GameObject& node(Transform& parent, const std::string& name, Vec3 pos = {}, Vec3 euler = {}) {
   auto& o = parent.gameObject().world().createObject(name, &parent);
@@ -66,26 +67,28 @@ std::vector<Color> balloonColours() {
 
 void buildPump(Transform& root, Balloons& b) {
   const Color body{0.36f, 0.62f, 0.92f, 1}, trim{0.97f, 0.96f, 0.94f, 1}, rubber{0.22f, 0.22f, 0.27f, 1};
-  auto& pump = node(root, "PumpBody", kPumpAt);
+  auto& pump = node(root, "PumpBody", kPumpAt + Vec3{0, kBase * kPumpScale, 0});
   pump.transform().setLocalScale({kPumpScale, kPumpScale, kPumpScale});
   Transform& p = pump.transform();
-  // Foot plate, barrel, and the cap the rod runs through.
-  shape(p, "Foot", eng::meshes::roundedBox({0.2f, 0.02f, 0.09f}, 0.008f, 4), mats::toyPlastic(trim), {0, 0.01f, 0});
-  auto& barrel = shape(p, "Barrel", balloons::pumpBarrel(0.045f, 0.11f), mats::toyPlastic(body), {0, 0.02f, 0});
+  // Foot plate, barrel, and the cap the rod runs through. The barrel reaches below the handle's
+  // zero so the rod, pushed all the way down, stays inside it.
+  shape(p, "Foot", eng::meshes::roundedBox({0.2f, 0.02f, 0.09f}, 0.008f, 4), mats::toyPlastic(trim),
+        {0, 0.01f - kBase, 0});
+  auto& barrel = shape(p, "Barrel", balloons::pumpBarrel(0.045f, 0.19f), mats::toyPlastic(body), {0, 0.02f - kBase, 0});
   b.meshPompa = &barrel;
   shape(p, "Cap", eng::meshes::cylinder(0.05f, 0.012f, 40), mats::toyPlastic(trim), {0, 0.136f, 0});
-  shape(p, "Collar", eng::meshes::torus(0.046f, 0.006f, 40, 10), mats::toyPlastic(trim), {0, 0.03f, 0});
+  shape(p, "Collar", eng::meshes::torus(0.046f, 0.006f, 40, 10), mats::toyPlastic(trim), {0, 0.03f - kBase, 0});
 
   // The handle: a T bar on a rod that slides into the barrel.
   auto& handle = node(p, "PumpHandle", {0, Balloons::kHandleUp, 0});
   b.TayCam = &handle.transform();
-  shape(handle.transform(), "Rod", eng::meshes::cylinder(0.007f, 0.24f, 16), mats::metallic({0.82f, 0.84f, 0.88f, 1}),
-        {0, -0.12f, 0});
+  shape(handle.transform(), "Rod", eng::meshes::cylinder(0.007f, 0.21f, 16), mats::metallic({0.82f, 0.84f, 0.88f, 1}),
+        {0, -0.105f, 0});
   shape(handle.transform(), "Grip", eng::meshes::capsule(0.016f, 0.2f, 24, 8), mats::toyPlastic(body), {0, 0, 0},
         {0, 0, 90});
 
   // The gauge on the barrel's front, its needle swinging up as the handle goes down.
-  auto& gauge = node(p, "Gauge", {0, 0.072f, -0.047f}, {0, 0, 0});
+  auto& gauge = node(p, "Gauge", {0, 0.04f, -0.047f}, {0, 0, 0});
   shape(gauge.transform(), "Dial", eng::meshes::cylinder(0.026f, 0.006f, 32), mats::toyPlastic(trim), {}, {-90, 0, 0});
   shape(gauge.transform(), "Rim", eng::meshes::torus(0.026f, 0.004f, 32, 8), mats::toyPlastic(rubber), {}, {-90, 0, 0});
   shape(gauge.transform(), "Zone", eng::meshes::cylinder(0.012f, 0.002f, 20), mats::matte({0.98f, 0.45f, 0.5f, 1}),
@@ -96,15 +99,15 @@ void buildPump(Transform& root, Balloons& b) {
         {0, 0.009f, 0});
   shape(needle.transform(), "Pin", eng::meshes::cylinder(0.004f, 0.004f, 12), mats::toyPlastic(rubber), {}, {-90, 0, 0});
 
-  // The hose from the barrel's foot along the ground to the nozzle.
+  // The hose from the barrel's foot along the ground to the stand.
   const float run = (kNozzleAt.x - kPumpAt.x) / kPumpScale;
-  shape(p, "Hose", eng::meshes::capsule(0.009f, run, 16, 6), mats::toyPlastic(rubber), {run * 0.5f, 0.022f, 0},
+  shape(p, "Hose", eng::meshes::capsule(0.009f, run, 16, 6), mats::toyPlastic(rubber), {run * 0.5f, 0.028f - kBase, 0},
         {0, 0, 90});
 
   // Holding anywhere on the pump works it.
-  auto& grip = node(root, "Pump", kPumpAt + Vec3{0, 0.36f * kPumpScale * 0.5f, 0});
+  auto& grip = node(root, "Pump", kPumpAt + Vec3{0, 0.44f * kPumpScale * 0.5f, 0});
   auto& box = grip.addComponent<eng::BoxCollider>();
-  box.setSize({0.26f * kPumpScale, 0.4f * kPumpScale, 0.12f * kPumpScale});
+  box.setSize({0.26f * kPumpScale, 0.46f * kPumpScale, 0.12f * kPumpScale});
   auto& touch = grip.addComponent<Touchable>();
   touch.layerMask = eng::kAllLayers;
   touch.onPress.addWiredNoArgs(b, &Balloons::ToccaPompa);
@@ -113,9 +116,11 @@ void buildPump(Transform& root, Balloons& b) {
 
 void buildBalloon(Transform& root, Balloons& b) {
   const Color rubber{0.22f, 0.22f, 0.27f, 1}, trim{0.97f, 0.96f, 0.94f, 1};
-  shape(root, "Nozzle", eng::meshes::cylinder(0.08f, kNozzleHeight, 24), mats::toyPlastic(rubber),
+  shape(root, "Nozzle", eng::meshes::cylinder(0.07f, kNozzleHeight, 24), mats::toyPlastic(rubber),
         kNozzleAt + Vec3{0, kNozzleHeight * 0.5f, 0});
-  shape(root, "NozzleFoot", eng::meshes::cylinder(0.2f, 0.1f, 32), mats::toyPlastic(trim), kNozzleAt + Vec3{0, 0.05f, 0});
+  shape(root, "NozzleFoot", eng::meshes::cylinder(0.32f, 0.14f, 40), mats::toyPlastic(trim), kNozzleAt + Vec3{0, 0.07f, 0});
+  shape(root, "NozzleTip", eng::meshes::torus(0.085f, 0.025f, 24, 10), mats::toyPlastic(trim),
+        kNozzleAt + Vec3{0, kNozzleHeight - 0.16f, 0});
   Vec3 neck = kNozzleAt + Vec3{0, kNozzleHeight - 0.12f, 0};
   auto& balloon = shape(root, "Balloon", balloons::balloonMesh(), latex(), neck);
   b.meshPalloncino = &balloon;
@@ -150,8 +155,9 @@ void buildBalloons(GameObject& root) {
   for (const char* f : {"pumps", "bursts"}) figures.figure(f);
 
   ToyStageLook look;
-  look.focus = {-0.2f, -1.0f, 0};
-  look.halfExtent = {3.0f, 4.6f};
+  // The area reaches below the ground, so the pump stands clear of the banner the hub may show.
+  look.focus = {-0.2f, -1.6f, 0};
+  look.halfExtent = {2.7f, 4.0f};
   look.backdropBottom = {0.90f, 0.93f, 0.99f, 1};
   look.backdropTop = {0.99f, 0.92f, 0.95f, 1};
   buildToyStage(root, look);
@@ -171,11 +177,14 @@ void buildBalloons(GameObject& root) {
   buildPump(toy.transform(), b);
   buildBalloon(toy.transform(), b);
 
-  // The count of burst balloons, on the ground beside the pump.
-  auto& count = node(toy.transform(), "BurstCount", kPumpAt + Vec3{0, -0.45f, -0.3f});
+  // The count of burst balloons, on a little sign leaning on the stand.
+  const Vec3 signAt = kNozzleAt + Vec3{1.0f, 0.45f, 0};
+  shape(toy.transform(), "Sign", eng::meshes::roundedBox({0.85f, 0.75f, 0.16f}, 0.12f, 6),
+        mats::toyPlastic({0.99f, 0.97f, 0.95f, 1}), signAt, {0, 0, -4});
+  auto& count = node(toy.transform(), "BurstCount", signAt + Vec3{0, 0, -0.1f}, {0, 0, -4});
   auto& text = count.addComponent<eng::TextMesh>("0");
-  text.characterSize = 0.55f;
-  text.color = Color{0.42f, 0.36f, 0.52f, 1};
+  text.characterSize = 0.6f;
+  text.color = Color{0.55f, 0.42f, 0.68f, 1};
   b.scrittaPunti = &text;
 
   buildRelaxMeter(root.transform());
