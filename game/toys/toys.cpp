@@ -5,6 +5,7 @@
 #include "game/toys/fidget/balloons/balloons_scene.h"
 #include "game/toys/fidget/fidget_cube/fidget_cube_scene.h"
 #include "game/toys/fidget/popit/pop_it_scene.h"
+#include "game/toys/fidget/spinner/spinner_scene.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ std::span<const ToyScene> toyScenes() {
       {"FIDCUBE", buildFidgetCube},
       {"TILEMATCH", buildTileMatch},
       {"BALLOON", buildBalloons},
+      {"SPIN", buildSpinner},
   };
   return all;
 }
