@@ -59,10 +59,10 @@ class LocalAppOpenAd final : public IAppOpenAd, public std::enable_shared_from_t
         s->onAdPaid.invoke(AdValue{micros(s->revenue_), "USD"});
       });
     };
-    cb.closed = [weak, &net = net_] {
-      net.post([weak] {
-        if (auto s = weak.lock()) s->onAdFullScreenContentClosed.invoke();
-      });
+    // An ad on screen lives until it closes, even when its holder lets it go meanwhile (the
+    // loading bar's end reloads while the first ad shows): its close still reaches the game.
+    cb.closed = [self = shared_from_this(), &net = net_] {
+      net.post([self] { self->onAdFullScreenContentClosed.invoke(); });
     };
     if (!net_.player().show(std::move(card), std::move(cb))) {
       net_.post([weak] {

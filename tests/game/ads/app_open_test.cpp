@@ -72,6 +72,24 @@ TEST_F(AppOpenTest, TheFirstAdShowsDuringLoadingAndItsCloseOpensTheMenuOnce) {
   EXPECT_TRUE(banner->isShowing);  // the menu is open: the banner comes back after the ad
 }
 
+// The loading bar may end while the first ad is still up; it reloads, letting that ad go. The
+// ad's close must still take the overlay away, or the player faces it for good.
+TEST_F(AppOpenTest, AnAdLetGoWhileOnScreenStillEndsTheShowWhenClosed) {
+  auto& open = make();
+  open.LoadAd();
+  seconds(0.2);
+  ASSERT_TRUE(adOnScreen());
+  open.LoadAd();  // what the end of the 15-second bar does
+  AdsHubBridge::get().openAdsConplete();
+  seconds(0.1);
+  ASSERT_TRUE(adOnScreen());
+  ASSERT_TRUE(closeAdOnScreen());
+  seconds(0.1);
+  EXPECT_FALSE(open.overlayShown());
+  EXPECT_FALSE(open.isShowAd);
+  EXPECT_EQ(menuOpened, 1);
+}
+
 TEST_F(AppOpenTest, ReturningToTheAppShowsAtMostOneAdAndNeedsAConnection) {
   auto& open = make();
   menu = true;
