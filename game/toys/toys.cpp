@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "game/toys/chance/tile_match/tile_match_scene.h"
 #include "game/toys/fidget/balloons/balloons_scene.h"
+#include "game/toys/fidget/bubbles/bubbles_scene.h"
 #include "game/toys/fidget/fidget_cube/fidget_cube_scene.h"
 #include "game/toys/fidget/popit/pop_it_scene.h"
 #include "game/toys/fidget/spinner/spinner_scene.h"
@@ -20,6 +21,7 @@ std::span<const ToyScene> toyScenes() {
       {"TILEMATCH", buildTileMatch},
       {"BALLOON", buildBalloons},
       {"SPIN", buildSpinner},
+      {"BUBBLES", buildBubbles},
   };
   return all;
 }

@@ -1,0 +1,103 @@
+// The bubbles' scene: the stage seen face on, a dozen soap bubbles spread up the screen, each
+// with its own Bubble and drift, and the relax meter.
+#include "game/toys/fidget/bubbles/bubbles_scene.h"
+
+#include "engine/audio/synth/recipes.h"
+#include "engine/core/random.h"
+#include "engine/physics2d/colliders2d.h"
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/paint/painter.h"
+#include "engine/render/paint/path.h"
+#include "engine/render/texture2d.h"
+#include "engine/scene/world.h"
+#include "game/app/play/relax_meter.h"
+#include "game/app/play/toy_figures.h"
+#include "game/toys/common/toy_stage.h"
+#include "game/toys/fidget/bubbles/bubble.h"
+
+#include <memory>
+#include <string>
+
+namespace calmora {
+namespace {
+
+namespace paint = eng::paint;
+using eng::Color;
+
+constexpr int kBubbles = 12;
+constexpr int kSize = 256;  // pixels; 100 a unit, so the sprite is 2.56 units across
+
+// A clear film with a rainbow sheen toward its rim and a window of light.
+std::shared_ptr<eng::Sprite> bubbleSprite() {
+  static const std::shared_ptr<eng::Sprite> sprite = [] {
+    auto tex = std::make_shared<eng::Texture2D>(kSize, kSize);
+    paint::Painter p(*tex);
+    p.clear(Color::clear());
+    const eng::Vec2 c{kSize / 2.0f, kSize / 2.0f};
+    const float r = kSize * 0.47f;
+    p.fill(paint::Path::circle(c, r),
+           paint::Brush::radial(c, r, Color{0.85f, 0.93f, 1.0f, 0.06f}, Color{0.80f, 0.88f, 1.0f, 0.35f}));
+    const Color sheen[] = {{1.0f, 0.72f, 0.82f, 1}, {0.70f, 0.86f, 1.0f, 1}, {0.74f, 0.96f, 0.84f, 1},
+                           {1.0f, 0.92f, 0.66f, 1}};
+    for (int i = 0; i < 4; ++i)
+      p.stroke(paint::Path::circle(c + eng::Vec2{1.5f * i, -1.0f * i}, r - 3 - 4.0f * i), 4, paint::Brush(sheen[i]),
+               0.45f);
+    p.stroke(paint::Path::circle(c, r - 1), 2.5f, paint::Brush(Color::white()), 0.8f);
+    p.fill(paint::Path::ellipse(c + eng::Vec2{-r * 0.38f, r * 0.4f}, r * 0.2f, r * 0.12f), paint::Brush(Color::white()),
+           0.75f);
+    p.fill(paint::Path::circle(c + eng::Vec2{-r * 0.12f, r * 0.58f}, r * 0.05f), paint::Brush(Color::white()), 0.7f);
+    tex->apply();
+    return eng::Sprite::fromTexture(tex);
+  }();
+  return sprite;
+}
+
+}  // namespace
+
+void buildBubbles(eng::GameObject& root) {
+  auto& figures = root.addComponent<ToyFigures>();
+  figures.figure("popped");
+
+  ToyStageLook look;
+  look.halfExtent = {3.0f, 5.0f};
+  look.backdropBottom = {0.80f, 0.90f, 0.97f, 1};
+  look.backdropTop = {0.96f, 0.90f, 0.97f, 1};
+  buildToyStage(root, look);
+
+  std::vector<eng::audio::ClipPtr> pops;
+  for (unsigned i = 0; i < 4; ++i) pops.push_back(eng::audio::recipes::bubblePop(i));
+  // The dissolve of a popped bubble, see-through like the film itself.
+  auto material = std::make_shared<eng::Material>(eng::ShaderId::Dissolve);
+  material->makeTransparent();
+  material->cull = eng::CullMode::Off;
+  material->setColor("_EdgeColor", Color{1.0f, 0.97f, 1.0f, 0.8f});
+
+  eng::Random rng(0x62756262);
+  for (int i = 0; i < kBubbles; ++i) {
+    auto& o = root.world().createObject("Bubble" + std::to_string(i), &root.transform());
+    // Spread up the screen at the start, as if they had been rising a while.
+    const float y = -5.5f + 11.0f * (static_cast<float>(i) + rng.range(0.0f, 0.6f)) / kBubbles;
+    o.transform().setLocalPosition({rng.range(-2.4f, 2.4f), y, 0});
+    const float size = rng.range(0.38f, 0.62f);
+    o.transform().setLocalScale({size, size, size});
+    auto& filmObj = root.world().createObject("Film", &o.transform());
+    auto& sr = filmObj.addComponent<eng::SpriteRenderer>(bubbleSprite());
+    sr.sharedMaterial = material;
+    auto& col = o.addComponent<eng::CircleCollider2D>();
+    col.setRadius(kSize * 0.47f / 100);
+    auto& b = o.addComponent<Bubble>();
+    b.film = &filmObj.transform();
+    b._renderer = &sr;
+    b.velocitaAnimazione = rng.range(1.6f, 2.6f);
+    b.tempoAnimazione = 0.45f;
+    b.suoni = pops;
+    auto& d = o.addComponent<BubbleDrift>();
+    d.speed = rng.range(0.45f, 0.8f);
+    d.phase = rng.range(0.0f, 6.0f);
+  }
+
+  buildRelaxMeter(root.transform());
+}
+
+}  // namespace calmora
