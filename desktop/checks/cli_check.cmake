@@ -2,9 +2,10 @@
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 
+# Generous: sanitizer builds running beside many other tests play the longer scripts slowly.
 function(run_calmora rc_var out_var)
   execute_process(COMMAND "${CALMORA}" --headless --data-dir "${OUT}/data" ${ARGN}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
   set(${rc_var} "${rc}" PARENT_SCOPE)
   set(${out_var} "${out}${err}" PARENT_SCOPE)
 endfunction()
