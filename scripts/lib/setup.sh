@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 CALMORA_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libbox2d-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libspdlog-dev libstb-dev libglm-dev xvfb xauth libgl1-mesa-dri libgl-dev libegl-dev libgles-dev
-  fonts-dejavu-core)
+  fonts-dejavu-core ccache)
 
 calmora_missing_packages() {
   local missing=() p
@@ -38,6 +38,12 @@ calmora_ensure_packages() {
 # calmora_build PRESET_DIR [cmake -D args...] -- [ninja targets...]
 calmora_configure() {
   local dir="$1"; shift
+  # A compiler cache shared by every checkout: paths below the checkout are hashed relative to
+  # it, so a second worktree or a clean clone on the same machine reuses the first one's objects.
+  if command -v ccache >/dev/null 2>&1; then
+    local launcher="env;CCACHE_BASEDIR=$ROOT;CCACHE_NOHASHDIR=true;ccache"
+    set -- "-DCMAKE_C_COMPILER_LAUNCHER=$launcher" "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher" "$@"
+  fi
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   else
