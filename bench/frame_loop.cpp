@@ -2,6 +2,7 @@
 // rendering into the null backend, settings flush) with 1,000 objects, 100 of them updating
 // every frame, and the heap allocations such a frame makes, which must be none.
 #include "engine/input/input.h"
+#include "engine/input/swipe_reader.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/testing/headless_app.h"
@@ -117,6 +118,39 @@ void BM_FrameLoopWithTouches(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameLoopWithTouches)->Unit(benchmark::kMicrosecond);
+
+// The toy kit's per-frame pieces on one object, with a finger swiping up and down.
+struct KitUser : eng::Component {
+  ENG_COMPONENT(KitUser)
+ public:
+  eng::SwipeReader swipes;
+  int read = 0;
+  void update() override {
+    if (swipes.read(true)) ++read;
+  }
+};
+
+void BM_FrameLoopWithToyKit(benchmark::State& state) {
+  Scene scene;
+  auto& kit = scene.app.world().createObject("Kit").addComponent<KitUser>();
+  auto& in = scene.app.input();
+  scene.app.step(2);
+  int frame = 0;
+  const std::uint64_t before = gAllocations.load();
+  for (auto _ : state) {
+    // A swipe every 10 frames: down, 8 moves, up.
+    int f = frame++ % 10;
+    if (f == 0) in.touchDown(0, {300, 200});
+    else if (f < 9) in.touchMove(0, {300, 200 + 80.0f * static_cast<float>(f)});
+    else in.touchUp(0);
+    scene.app.step();
+  }
+  const std::uint64_t allocations = gAllocations.load() - before;
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
+  state.counters["swipes_per_frame"] = benchmark::Counter(static_cast<double>(kit.read) / frames);
+}
+BENCHMARK(BM_FrameLoopWithToyKit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
