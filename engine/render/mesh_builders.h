@@ -37,6 +37,26 @@ Mesh quad(Vec2 size = {1, 1});
 // Filled circle in the XY plane facing -Z.
 Mesh disc(float radius = 0.5f, int segments = 32);
 
+struct LatheOptions {
+  bool capStart = false;      // close the profile's first point with a flat disc (when off the axis)
+  bool capEnd = false;        // and its last one
+  float smoothAngle = 40.0f;  // profile corners turning more than this (degrees) stay sharp
+};
+// Revolves a profile of (radius, y) points around the Y axis (cups, bottles, cans, pots). Walk
+// the profile with the outside on the right: up an outer wall, down an inner one, so a cup is
+// base centre, base edge, rim outside, rim inside, inner floor. Smooth normals except at sharp
+// corners; u runs around from +Z toward +X, v along the profile by length.
+Mesh lathe(std::span<const Vec2> profile, int segments = 32, const LatheOptions& options = {});
+
+struct TubeOptions {
+  bool closed = false;  // the path is a loop (a ring, a hose bent round)
+  bool capped = true;   // open ends get flat discs
+};
+// A round tube of `radius` along a path of points (straws, hoses, rims, dart shafts). The cross
+// section turns with the path without twisting; u runs along the path by length, v around.
+// Bends tighter than the radius fold the inner side: give a bent straw a few points round it.
+Mesh tube(std::span<const Vec3> path, float radius, int segments = 16, const TubeOptions& options = {});
+
 struct ExtrudeOptions {
   float depth = 0.2f;
   float bevel = 0.0f;       // rounding radius of the front and back rims (0: sharp)

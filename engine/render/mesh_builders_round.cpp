@@ -1,4 +1,4 @@
-// Surfaces of revolution and friends: spheres, hemisphere, cylinder, capsule, cone, torus.
+// Surfaces of revolution and friends: spheres, hemisphere, cylinder, capsule, cone, torus, lathe.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -170,6 +170,54 @@ Mesh icosphere(float radius, int subdivisions) {
     w.vertex(n * radius, n, {0.5f + std::atan2(n.x, n.z) / (2 * kPi), 0.5f + std::asin(std::clamp(n.y, -1.0f, 1.0f)) / kPi});
   for (std::size_t i = 0; i < f.size(); i += 3) w.triangle(f[i], f[i + 1], f[i + 2]);
   return w.finish("Icosphere");
+}
+
+Mesh lathe(std::span<const Vec2> profile, int segments, const LatheOptions& options) {
+  segments = std::max(3, segments);
+  MeshWriter w;
+  const std::size_t n = profile.size();
+  if (n < 2) return w.finish("Lathe");
+  // Each span's outward normal in (radius, y): the walk keeps the outside on its right.
+  std::vector<Vec2> spanNormal(n - 1);
+  std::vector<float> arc(n, 0);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    Vec2 t = profile[i + 1] - profile[i];
+    spanNormal[i] = Vec2{t.y, -t.x}.normalized();
+    arc[i + 1] = arc[i] + t.length();
+  }
+  const float total = arc[n - 1] > 0 ? arc[n - 1] : 1;
+  const float cosSmooth = std::cos(options.smoothAngle * kPi / 180);
+  std::vector<ProfilePoint> prof;
+  prof.reserve(2 * n);
+  auto push = [&](std::size_t i, Vec2 nrm) {
+    prof.push_back({std::max(0.0f, profile[i].x), profile[i].y, nrm.x, nrm.y, arc[i] / total});
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    bool hasBefore = i > 0 && spanNormal[i - 1].sqrMagnitude() > 0;
+    bool hasAfter = i + 1 < n && spanNormal[i].sqrMagnitude() > 0;
+    if (!hasBefore && !hasAfter) continue;  // a repeated point
+    if (!hasBefore || !hasAfter) {
+      push(i, hasBefore ? spanNormal[i - 1] : spanNormal[i]);
+      continue;
+    }
+    Vec2 a = spanNormal[i - 1], b = spanNormal[i];
+    if (dot(a, b) >= cosSmooth) {
+      push(i, (a + b).normalized());
+    } else {
+      // A crease (a rim, a base edge): the ring is doubled with each side's normal; the zero
+      // width band between the two copies is dropped as degenerate.
+      push(i, a);
+      push(i, b);
+    }
+  }
+  if (prof.size() < 2) return w.finish("Lathe");
+  revolve(w, prof, segments);
+  // An open end away from the axis may be closed by a flat disc facing away from the profile.
+  const Vec2 first = profile[0], last = profile[n - 1];
+  const float rising = last.y >= first.y ? 1.0f : -1.0f;
+  if (options.capStart && first.x > 1e-6f) cap(w, first.x, first.y, -rising, segments);
+  if (options.capEnd && last.x > 1e-6f) cap(w, last.x, last.y, rising, segments);
+  return w.finish("Lathe");
 }
 
 }  // namespace eng::meshes

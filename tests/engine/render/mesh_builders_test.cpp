@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/mesh_builders.h"
 
@@ -80,6 +81,28 @@ TEST(MeshBuilders, SolidsAreClosedOutwardAndHaveTheirVolume) {
          Vec3 core = Vec3{p.x, 0, p.z}.normalized();
          return p - core;
        }},
+      {"lathe, closed profile", [] {
+         std::vector<Vec2> prof = {{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}};
+         return meshes::lathe(prof, 64);
+       },
+       kPi * 0.25f * 2, 0.01f, [](Vec3 p) { return std::fabs(p.y) > 0.999f ? Vec3{0, p.y, 0} : Vec3{p.x, 0, p.z}; }},
+      {"lathe, capped wall", [] {
+         std::vector<Vec2> prof = {{0.5f, -1}, {0.5f, 1}};
+         return meshes::lathe(prof, 64, {.capStart = true, .capEnd = true});
+       },
+       kPi * 0.25f * 2, 0.01f, [](Vec3 p) { return std::fabs(p.y) > 0.999f ? Vec3{0, p.y, 0} : Vec3{p.x, 0, p.z}; }},
+      {"tube, loop", [] {
+         std::vector<Vec3> ring;
+         for (int i = 0; i < 64; ++i) ring.push_back({std::sin(2 * kPi * i / 64), 0, std::cos(2 * kPi * i / 64)});
+         return meshes::tube(ring, 0.25f, 32, {.closed = true});
+       },
+       2 * kPi * kPi * 1.0f * 0.0625f, 0.02f,
+       [](Vec3 p) { return p - Vec3{p.x, 0, p.z}.normalized(); }},
+      {"tube, capped straight", [] {
+         std::vector<Vec3> line = {{0, -1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 1, 0}};
+         return meshes::tube(line, 0.5f, 64);
+       },
+       kPi * 0.25f * 2, 0.01f, [](Vec3 p) { return std::fabs(p.y) > 0.999f ? Vec3{0, p.y, 0} : Vec3{p.x, 0, p.z}; }},
   };
   for (const Solid& s : solids) {
     SCOPED_TRACE(s.name);
@@ -186,7 +209,61 @@ TEST(MeshBuilders, ExtrudedOutlinesAreClosedForEitherWindingConcaveAndBevelled) 
   EXPECT_TRUE(tilted);
 }
 
+TEST(MeshBuilders, LatheCupKeepsItsRimSharpAndItsShoulderSmooth) {
+  // A cup walked with the outside on the right: base, outer wall, rim, inner wall, inner floor.
+  std::vector<Vec2> cup = {{0, 0}, {0.5f, 0}, {0.5f, 1}, {0.4f, 1}, {0.4f, 0.1f}, {0, 0.1f}};
+  Mesh m = meshes::lathe(cup, 48);
+  EXPECT_TRUE(isClosedManifold(m));
+  EXPECT_NEAR(signedVolume(m), kPi * (0.25f - 0.16f * 0.9f), 0.01f);
+  int rimUp = 0;
+  for (std::size_t i = 0; i < m.vertexCount(); ++i) {
+    Vec3 p = m.positions()[i], n = m.normals()[i];
+    float r = std::hypot(p.x, p.z);
+    if (std::fabs(p.y - 1) < 1e-5f && r > 0.41f && r < 0.49f) ADD_FAILURE() << "rim ring between the walls";
+    if (std::fabs(p.y - 1) < 1e-5f && n.y > 0.999f) ++rimUp;
+    // The inner wall faces the axis.
+    if (p.y > 0.2f && p.y < 0.9f && r < 0.45f) {
+      EXPECT_LT(n.x * p.x + n.z * p.z, 0.0f);
+    }
+  }
+  EXPECT_EQ(rimUp, 2 * 49) << "the rim's two rings carry the flat top's normal";
+
+  // A gentle bottle shoulder is shaded smooth: its middle ring leans between the two spans.
+  std::vector<Vec2> shoulder = {{0.5f, 0}, {0.5f, 1}, {0.45f, 1.2f}};
+  Mesh b = meshes::lathe(shoulder, 16);
+  bool leaning = false;
+  for (std::size_t i = 0; i < b.vertexCount(); ++i)
+    if (std::fabs(b.positions()[i].y - 1) < 1e-5f) leaning |= b.normals()[i].y > 0.05f && b.normals()[i].y < 0.2f;
+  EXPECT_TRUE(leaning);
+}
+
+TEST(MeshBuilders, TubeAlongABentHoseIsClosedAndNeverTwists) {
+  std::vector<Vec3> hose;
+  for (int i = 0; i <= 40; ++i) {
+    float t = static_cast<float>(i) / 40;
+    hose.push_back({std::cos(3 * kPi * t), 2 * t, std::sin(3 * kPi * t)});  // a coiled hose
+  }
+  Mesh m = meshes::tube(hose, 0.1f, 12);
+  EXPECT_TRUE(isClosedManifold(m));
+  EXPECT_GT(signedVolume(m), 0.0f);
+  // Each ring is square to the path and at the tube's radius from it.
+  const int ring = 13;
+  for (std::size_t r = 0; r < hose.size(); ++r)
+    for (int j = 0; j < ring; ++j) {
+      std::size_t v = r * ring + static_cast<std::size_t>(j);
+      EXPECT_NEAR((m.positions()[v] - hose[r]).length(), 0.1f, 1e-4f);
+    }
+  // Without twist, neighbouring rings' first vertices stay close on a smooth bend.
+  for (std::size_t r = 1; r < hose.size(); ++r)
+    EXPECT_GT(dot(m.normals()[r * ring], m.normals()[(r - 1) * ring]), 0.9f) << r;
+}
+
 TEST(MeshBuilders, DegenerateOutlineGivesEmptyMeshNotACrash) {
+  std::vector<Vec2> one = {{1, 0}};
+  EXPECT_EQ(meshes::lathe(one).vertexCount(), 0u);
+  std::vector<Vec3> still = {{1, 1, 1}, {1, 1, 1}};
+  EXPECT_EQ(meshes::tube(still, 0.2f).vertexCount(), 0u);
+
   std::vector<Vec2> line = {{0, 0}, {1, 0}, {2, 0}};
   Mesh m = meshes::extrude(line);
   EXPECT_EQ(m.vertexCount(), 0u);
