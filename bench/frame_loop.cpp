@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/testing/headless_app.h"
 #include "engine/time/time_state.h"
+#include "game/input/tilt_gravity_2d.h"
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +134,7 @@ struct KitUser : eng::Component {
 void BM_FrameLoopWithToyKit(benchmark::State& state) {
   Scene scene;
   auto& kit = scene.app.world().createObject("Kit").addComponent<KitUser>();
+  kit.gameObject().addComponent<calmora::TiltGravity2D>();
   auto& in = scene.app.input();
   scene.app.step(2);
   int frame = 0;
@@ -143,6 +145,7 @@ void BM_FrameLoopWithToyKit(benchmark::State& state) {
     if (f == 0) in.touchDown(0, {300, 200});
     else if (f < 9) in.touchMove(0, {300, 200 + 80.0f * static_cast<float>(f)});
     else in.touchUp(0);
+    in.setAcceleration({0.3f * static_cast<float>(f % 3) - 0.3f, -0.9f, 0});
     scene.app.step();
   }
   const std::uint64_t allocations = gAllocations.load() - before;
