@@ -9,6 +9,7 @@
 #include "engine/platform/platform_access.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "engine/time/time_state.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/ads/ads_controller.h"
@@ -64,9 +65,11 @@ void Controller::CreaScena(const std::string& scenaString) {
   eng::Input::setMultiTouchEnabled(true);
   if (menu) menu->setActive(true);
   if (opzioni) opzioni->setActive(false);
-  // Toys may change gravity; this is the one place that puts it back.
+  // Toys may change gravity and time scale (a hit-stop closed in its real-time wait would leave
+  // the game frozen); this is the one place that puts them back.
   eng::Physics2D::setGravity({0, -9.81f});
   eng::Physics::setGravity({0, -9.81f, 0});
+  eng::Time::setTimeScale(1);
   if (hub) hub->HideAllPopUp();
   if (auto* audio = AudioController::instance()) audio->StopAndStartSFX(false);
   if (hub) hub->setFeatureBannerDisabled(false);

@@ -1,7 +1,7 @@
 #pragma once
 // The launcher: owns the one live toy scene, switches between the hub menu and the in-toy
 // overlay, gates toy starts behind an interstitial every StartToyCount starts, restores gravity
-// on the way back, and holds the sound and vibration toggles.
+// and time scale 1 on the way back, and holds the sound and vibration toggles.
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/services/single_instance.h"

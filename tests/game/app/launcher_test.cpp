@@ -1,5 +1,6 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics.h"
+#include "engine/time/time_state.h"
 #include "hub_fixture.h"
 
 namespace calmora {
@@ -73,16 +74,22 @@ TEST_F(LauncherTest, EverySecondReturnAsksForAnInterstitial) {
   }
 }
 
-TEST_F(LauncherTest, ReturningFromAToyRestoresGravity) {
+TEST_F(LauncherTest, ReturningFromAToyRestoresGravityAndTimeScale) {
   start(-1);
   launcher()->CreaScena("TOY");
   app->step();
   eng::Physics2D::setGravity({0, -20});
   eng::Physics::setGravity({3, -30, 0});
+  // Closed in the middle of a real-time hit-stop, whose routine dies with the toy.
+  eng::Time::setTimeScale(0);
   hub()->BackMenuFromToy();
   app->step();
   EXPECT_EQ(eng::Physics2D::gravity(), (eng::Vec2{0, -9.81f}));
   EXPECT_EQ(eng::Physics::gravity(), (eng::Vec3{0, -9.81f, 0}));
+  EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+  double before = eng::Time::time();
+  app->step(6);
+  EXPECT_GT(eng::Time::time(), before + 0.05) << "the menu runs on game time again";
 }
 
 TEST_F(LauncherTest, ACheckWhileAnotherRunsSendsNothingAndDropsItsCallbacks) {
