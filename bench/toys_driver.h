@@ -48,7 +48,8 @@ namespace calmora::toys {
 // Every toy scene the program has, by catalogue id, in catalogue order.
 inline std::vector<std::string> toyIds() {
   std::vector<std::string> ids;
-  for (const ToyScene& t : toyScenes()) ids.emplace_back(t.id);
+  for (const ToyDef& t : toyDefs())
+    if (t.build) ids.emplace_back(t.id);
   return ids;
 }
 

@@ -41,13 +41,17 @@ void AudioController::update() {
   if (isSoundRelax && sfxSource) isSFXPlaying = sfxSource->isPlaying();
 }
 
-void AudioController::PlaySfx(const eng::audio::ClipPtr& clip, bool isLoop, float duration, bool isNoCheckInternet) {
+void AudioController::NoteEffect(bool isNoCheckInternet) {
   auto& hub = HubBridge::get();
   if (hub.connected() && !isCheckConnect && !isNoCheckInternet) {
     isCheckConnect = true;
     if (hub.checkConnection) hub.checkConnection();
     callLater("checkConnect", 5.0f, [this] { isCheckConnect = false; });
   }
+}
+
+void AudioController::PlaySfx(const eng::audio::ClipPtr& clip, bool isLoop, float duration, bool isNoCheckInternet) {
+  NoteEffect(isNoCheckInternet);
   if (!clip || !sfxSource) return;
   ++effectsPlayed;
   if (!isLoop) {

@@ -26,6 +26,8 @@ class AudioController : public eng::Component, public SingleInstance<AudioContro
   void update() override;
   void onDestroy() override;
 
+  // The connectivity check that rides on every effect; toys' own voices call it too.
+  void NoteEffect(bool isNoCheckInternet = false);
   void PlaySfx(const eng::audio::ClipPtr& clip, bool isLoop = false, float duration = 0, bool isNoCheckInternet = false);
   void StopAndStartMusic(bool start);
   void StopAndStartSFX(bool start);

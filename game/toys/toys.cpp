@@ -1,33 +1,137 @@
 #include "game/toys/toys.h"
 
+#include "engine/core/log.h"
+#include "engine/loop/context.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/templates.h"
-#include "game/toys/chance/tile_match/tile_match_scene.h"
-#include "game/toys/fidget/balloons/balloons_scene.h"
-#include "game/toys/fidget/bubbles/bubbles_scene.h"
-#include "game/toys/fidget/fidget_cube/fidget_cube_scene.h"
-#include "game/toys/fidget/popit/pop_it_scene.h"
-#include "game/toys/fidget/spinner/spinner_scene.h"
+#include "game/app/play/toy_play.h"
+#include "game/toys/common/toy_scaffold.h"
 
 #include <string>
 #include <vector>
 
+// The registry: one line per catalogue toy, in catalogue order. A built toy's line names the
+// def function of its folder (TOY(popItDef), defined in <toy>_def.cpp); a toy not built yet is
+// PLANNED(ID, family). Building a toy turns its PLANNED line into a TOY line, nothing else here.
+#define CALMORA_TOYS(TOY, OLD, PLANNED) \
+  TOY(popItDef) \
+  OLD(FIDCUBE, fidget, buildFidgetCube) \
+  OLD(SPIN, fidget, buildSpinner) \
+  OLD(BUBBLES, fidget, buildBubbles) \
+  PLANNED(KEYBOARD, fidget) \
+  OLD(BALLOON, fidget, buildBalloons) \
+  PLANNED(SLIME, fidget) \
+  PLANNED(BONGCHUN, fidget) \
+  PLANNED(ONGNUOC, fidget) \
+  PLANNED(GIAVI, fidget) \
+  PLANNED(MAGICBALL, fidget) \
+  PLANNED(GEARS, fidget) \
+  PLANNED(BOBATEA, food) \
+  PLANNED(SLICE, food) \
+  PLANNED(SOAP, food) \
+  PLANNED(POPCORN, food) \
+  PLANNED(MUKBANG, food) \
+  PLANNED(DALGONA, food) \
+  PLANNED(NUOCCHANH, food) \
+  PLANNED(CUPSHAKE, food) \
+  PLANNED(GLASSWATER, food) \
+  PLANNED(CHATCU, food) \
+  PLANNED(MAYEP, destruction) \
+  PLANNED(NGHIENMAY, destruction) \
+  PLANNED(STONE, destruction) \
+  PLANNED(DAMBOC, destruction) \
+  PLANNED(BUPBE, destruction) \
+  PLANNED(XEBUPBE, destruction) \
+  PLANNED(RACKET, destruction) \
+  PLANNED(ROCKTHROW, destruction) \
+  PLANNED(PAINT, destruction) \
+  PLANNED(BANTIEN, destruction) \
+  PLANNED(ROCKET, destruction) \
+  PLANNED(FIRE, destruction) \
+  OLD(TILEMATCH, chance, buildTileMatch) \
+  PLANNED(ROULETTE, chance) \
+  PLANNED(SLOTMACHINE, chance) \
+  PLANNED(XUCXAC, chance) \
+  PLANNED(TRIS, chance) \
+  PLANNED(SWAPCUP, chance) \
+  PLANNED(CASAU, chance) \
+  PLANNED(SCRATCH, chance) \
+  PLANNED(MAZE, chance) \
+  PLANNED(AVOIDVIRUS, chance) \
+  PLANNED(AQUARIUM, calm) \
+  PLANNED(XEPDA, calm) \
+  PLANNED(POND, calm) \
+  PLANNED(CHALKBOARD, calm) \
+  PLANNED(FOGWINDOW, calm) \
+  PLANNED(FLOWER, calm) \
+  PLANNED(BAMBOO, calm) \
+  PLANNED(PENDULUM, calm) \
+  PLANNED(BOUNCELOGO, calm) \
+  PLANNED(AOGIAC, calm) \
+  PLANNED(MIRROR, calm) \
+  PLANNED(COMPASS, calm) \
+  PLANNED(CSUI, calm) \
+  PLANNED(DARTS, throwing) \
+  PLANNED(BILLIARD, throwing) \
+  PLANNED(BALLSHOOT, throwing) \
+  PLANNED(GOALSHOOT, throwing) \
+  PLANNED(CANTOSS, throwing) \
+  PLANNED(FLIPCUP, throwing) \
+  PLANNED(BOTTLEFLIP, throwing) \
+  PLANNED(BOUNCEBALLS, throwing) \
+  /* keep this line last */
+
 namespace calmora {
 
-std::span<const ToyScene> toyScenes() {
-  // One line per toy; its folder provides the builder.
-  static const std::vector<ToyScene> all = {
-      {"POPIT", buildPopIt},
-      {"FIDCUBE", buildFidgetCube},
-      {"TILEMATCH", buildTileMatch},
-      {"BALLOON", buildBalloons},
-      {"SPIN", buildSpinner},
-      {"BUBBLES", buildBubbles},
-  };
+#define CALMORA_DECLARE_TOY(def) const ToyDef& def();
+#define CALMORA_DECLARE_OLD(id, family, build) void build(eng::GameObject& root);
+#define CALMORA_IGNORE(id, family)
+CALMORA_TOYS(CALMORA_DECLARE_TOY, CALMORA_DECLARE_OLD, CALMORA_IGNORE)
+
+namespace {
+
+// A toy still on its old builder (a root only) until it is ported.
+template <void (*Build)(eng::GameObject&)>
+void oldBuild(ToyBuild& toy) {
+  Build(toy.root);
+}
+
+std::vector<ToyDef> makeDefs() {
+  std::vector<ToyDef> all;
+#define CALMORA_ADD_TOY(def) all.push_back(def());
+#define CALMORA_ADD_OLD(id_, family_, build_) all.push_back(ToyDef(#id_, #family_, oldBuild<build_>));
+#define CALMORA_ADD_PLANNED(id_, family_) all.push_back(ToyDef(#id_, #family_));
+  CALMORA_TOYS(CALMORA_ADD_TOY, CALMORA_ADD_OLD, CALMORA_ADD_PLANNED)
   return all;
 }
 
+}  // namespace
+
+std::span<const ToyDef> toyDefs() {
+  static const std::vector<ToyDef> all = makeDefs();
+  return all;
+}
+
+const ToyDef* findToyDef(std::string_view id) {
+  for (const ToyDef& d : toyDefs())
+    if (id == d.id) return &d;
+  return nullptr;
+}
+
 void registerToys() {
-  for (const ToyScene& t : toyScenes()) eng::Templates::add(std::string("Scene/") + t.id, t.build);
+  for (const ToyDef& d : toyDefs()) {
+    if (!d.build) continue;
+    const ToyDef* def = &d;
+    eng::Templates::add(std::string("Scene/") + d.id, [def](eng::GameObject& root) {
+      eng::Context* context = eng::Context::current();
+      if (!context) {
+        eng::log::error("Toy {}: no engine context to build in", def->id);
+        return;
+      }
+      ToyBuild toy{root, *def, ToyPlay::of(*context)};
+      def->build(toy);
+    });
+  }
 }
 
 }  // namespace calmora

@@ -1,23 +1,19 @@
 #pragma once
-// Every toy scene the program has, registered as the template "Scene/" + its catalogue id so
-// the launcher can open it.
-#include <span>
+// The toy registry: one ToyDef per catalogue toy, each registered as the template
+// "Scene/" + id so the launcher can open it.
+#include "game/toys/toy_def.h"
 
-namespace eng {
-class GameObject;
-}
+#include <span>
+#include <string_view>
 
 namespace calmora {
 
-struct ToyScene {
-  const char* id;                       // catalogue id, upper case
-  void (*build)(eng::GameObject& root);  // builds the whole scene under root
-};
+// Every toy of the catalogue, built or not, in registry order.
+std::span<const ToyDef> toyDefs();
+// The def of that id, or none.
+const ToyDef* findToyDef(std::string_view id);
 
-// In catalogue order of the toys' families.
-std::span<const ToyScene> toyScenes();
-
-// Adds every toy scene to the templates; safe to call again.
+// Adds every built toy to the templates; safe to call again.
 void registerToys();
 
 }  // namespace calmora

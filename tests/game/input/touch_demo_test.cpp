@@ -1,4 +1,5 @@
 // The touch gallery runs through its script headless, and its bodies stay in their room.
+#include "tests/support/source_dir.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/world.h"
@@ -18,10 +19,7 @@ namespace calmora::testing {
 namespace {
 
 std::string readScript() {
-  const char* root = std::getenv("CALMORA_SOURCE_DIR");
-  std::filesystem::path dir = root && *root ? std::filesystem::path(root) / "tests/game/input"
-                                            : std::filesystem::path(__FILE__).parent_path();
-  std::ifstream in(dir / "touch_demo_script.txt");
+  std::ifstream in(sourcePath("tests/game/input/touch_demo_script.txt"));
   std::stringstream s;
   s << in.rdbuf();
   return s.str();

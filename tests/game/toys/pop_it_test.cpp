@@ -1,9 +1,11 @@
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics.h"
 #include "game/app/play/canvas_process_relax.h"
+#include "game/app/play/design_picker.h"
 #include "game/audio/vibration_controller.h"
 #include "game/toys/fidget/popit/pop_it_controller.h"
 #include "game/toys/fidget/popit/pop_it_designs.h"
+#include "tests/support/source_dir.h"
 #include "toy_fixture.h"
 
 #include <algorithm>
@@ -22,7 +24,11 @@ class PopItTest : public testing::ToyFixture {
     ASSERT_TRUE(open("POPIT"));
     app->step(10);  // armed
   }
-  static PopItController* controller() { return PopItController::instance(); }
+  static PopItController* controller() {
+    auto all = eng::World::current()->findObjectsOfType<PopItController>();
+    return all.empty() ? nullptr : all.front();
+  }
+  DesignPicker* picker() { return toy()->getComponentInChildren<DesignPicker>(); }
   static ItemPopItController* board() { return controller() ? controller()->itemPopIt.get() : nullptr; }
   static std::vector<NodePopIt*> face(int n) {
     std::vector<NodePopIt*> out;
@@ -54,7 +60,7 @@ class PopItTest : public testing::ToyFixture {
   }
   // Runs frames until the board has come to rest after a turn and its new face is armed.
   bool settle() {
-    return app->runUntil([] { return !controller()->turnPending() && !controller()->isDisbleClick; }, 400) &&
+    return app->runUntil([] { return !controller()->turnPending() && !controller()->isDisableClick; }, 400) &&
            (app->step(5), true);
   }
 };
@@ -103,7 +109,7 @@ TEST_F(PopItTest, ClearedFaceTurnsAfterHalfASecondAndEveryBubbleOfBothFacesComes
   ASSERT_TRUE(collidersOn(backFace, false));
   tapAll(front);
   EXPECT_EQ(popped(front), static_cast<int>(front.size()));
-  EXPECT_TRUE(controller()->isDisbleClick);
+  EXPECT_TRUE(controller()->isDisableClick);
   EXPECT_TRUE(controller()->turnPending());
   EXPECT_EQ(figures()["faceTurns"], 0);
   app->runFor(0.35);
@@ -155,7 +161,7 @@ TEST_F(PopItTest, TheFaceTurnedAwayNeverPops) {
 
 TEST_F(PopItTest, DesignZeroAndUnlockedDesignsNeverAskForAVideoAndTheFourthIsNamedWithFour) {
   play();
-  ASSERT_TRUE(controller()->picker);
+  ASSERT_TRUE(picker());
   EXPECT_EQ(figures()["design"], 0);
   ItemPopItController* first = board();
   ASSERT_TRUE(press("Design0"));
@@ -203,14 +209,14 @@ TEST_F(PopItTest, ChoosingADesignBeforeOrDuringTheTurnArmsTheNewBoardsFrontFace)
     SCOPED_TRACE(after);
     play();
     tapAll(face(1));
-    ASSERT_TRUE(controller()->isDisbleClick);
+    ASSERT_TRUE(controller()->isDisableClick);
     app->runFor(after);
     ASSERT_TRUE(press("Design0"));
     EXPECT_FALSE(controller()->turnPending());
     app->runFor(2.5);
     EXPECT_NEAR(board()->transform().localEulerAngles().y, 0, 0.5f);
     EXPECT_FALSE(controller()->isFace2);
-    EXPECT_FALSE(controller()->isDisbleClick);
+    EXPECT_FALSE(controller()->isDisableClick);
     EXPECT_TRUE(collidersOn(face(1), true));
     EXPECT_TRUE(collidersOn(face(2), false));
     EXPECT_EQ(figures()["faceTurns"], after < 0.5 ? 0 : 1);
@@ -247,7 +253,7 @@ TEST_F(PopItTest, EachClearedFaceCountsOnceTowardTheModelOfferWhoseRewardChanges
   app->step(2);
   offer.byCount = saved;
   EXPECT_EQ(figures()["design"], 2);
-  EXPECT_FALSE(controller()->picker->isLocked(2));
+  EXPECT_FALSE(picker()->isLocked(2));
   EXPECT_TRUE(collidersOn(face(1), true));
 }
 
@@ -280,7 +286,7 @@ TEST_F(PopItTest, ObjectScriptCommandsRefuseWhatTheyCannotPress) {
 // after going back shows the visit's figures.
 TEST_F(PopItTest, TheHeadlessScriptPlaysAndTheReportShowsTheFigures) {
   start();
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../../scripts/toys/popit.txt");
+  std::ifstream in(testing::sourcePath("scripts/toys/popit.txt"));
   ASSERT_TRUE(in);
   std::stringstream text;
   text << in.rdbuf();

@@ -34,7 +34,8 @@ class SteadyToyFrames : public ToyFixture {};
 
 TEST_F(SteadyToyFrames, AnIdleToyFrameDoesNotAllocate) {
   start();
-  for (const ToyScene& t : toyScenes()) {
+  for (const ToyDef& t : toyDefs()) {
+    if (!t.build) continue;
     ASSERT_TRUE(open(t.id)) << t.id;
     app->step(120);  // past the toy's start-up and the meter's first drain
     gAllocations = 0;

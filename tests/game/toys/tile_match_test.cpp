@@ -13,6 +13,7 @@
 #include "game/toys/chance/tile_match/tile_match_controller.h"
 #include "game/toys/toys.h"
 #include "tests/game/toys/toy_fixture.h"
+#include "tests/support/source_dir.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -172,9 +173,7 @@ TEST_F(TileMatchTest, SecondPickLocksTheBoardFor1point4Seconds) {
 
 // The program's own play script: one perfect game, back to the menu, figures kept.
 TEST_F(TileMatchTest, ThePlayScriptFinishesAGameAndTheReportKeepsItsFigures) {
-  const char* root = std::getenv("CALMORA_SOURCE_DIR");
-  std::filesystem::path dir = root && *root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path() / "../../..";
-  std::ifstream in(dir / "scripts/toys/tilematch.txt");
+  std::ifstream in(testing::sourcePath("scripts/toys/tilematch.txt"));
   std::stringstream text;
   text << in.rdbuf();
   ASSERT_FALSE(text.str().empty());

@@ -1,11 +1,14 @@
 #pragma once
-// One bubble of a pop-it board. It pops when the pointer enters its collider while pressed (by
-// pressing on it or by sliding onto it): it mirrors through its base and tells the controller.
-// It stays popped until its board is armed again.
+// One bubble of a pop-it board. It pops when a finger comes down on it or slides onto it (its
+// ToyTouch takes slide-ins): it mirrors through its base and tells the controller. It stays
+// popped until its board is armed again.
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
+#include "game/input/toy_finger.h"
 
 namespace calmora {
+
+class PopItController;
 
 class NodePopIt : public eng::Component {
   ENG_COMPONENT(NodePopIt)
@@ -14,15 +17,14 @@ class NodePopIt : public eng::Component {
 
   bool isPop = false;
   float valueScale = 1;  // rest scale on all three axes
+  eng::Ref<PopItController> controller;
 
   // Restores the bubble.
   void Init();
-
-  void onPointerEnter() override;
-  void onPointerDown() override;
+  // Wired to its ToyTouch's onEnter.
+  void Touched(const ToyFinger& finger);
 
  private:
-  void TryPop();
   eng::TweenHandle popTween_;
 };
 

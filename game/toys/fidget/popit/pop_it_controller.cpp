@@ -4,19 +4,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_ops.h"
-#include "game/app/play/canvas_process_relax.h"
-#include "game/audio/audio_controller.h"
-#include "game/audio/vibration_controller.h"
+#include "game/app/play/toy_figures.h"
+#include "game/app/play/toy_play.h"
 
 namespace calmora {
-
-void PopItController::OnClickChooseItem(int id) {
-  if (auto* p = picker.get()) p->OnClickChooseItem(id);
-}
-
-void PopItController::OnEarned(int id) {
-  if (auto* p = picker.get()) p->OnEarned(id);
-}
 
 void PopItController::ShowDesign(int id) {
   if (id < 0 || id >= static_cast<int>(items.size()) || !items[static_cast<size_t>(id)]) return;
@@ -39,7 +30,7 @@ void PopItController::ShowDesign(int id) {
   itemPopIt = eng::Ref<ItemPopItController>(board.getComponent<ItemPopItController>());
   isFace2 = false;
   design_ = id;
-  if (auto* f = figures.get()) f->set("design", id);
+  play->figures().set("design", id);
   Init();
 }
 
@@ -54,25 +45,23 @@ void PopItController::Init() {
 
 eng::Routine PopItController::arm() {
   co_await eng::seconds(kArmDelay);
-  isDisbleClick = false;
+  isDisableClick = false;
 }
 
 void PopItController::playClick() {
   if (nodeClicks.empty()) return;
-  auto* audio = AudioController::instance();
-  if (!audio) return;
   int pick = eng::Random::global().range(0, static_cast<int>(nodeClicks.size()));
-  audio->PlaySfx(nodeClicks[static_cast<size_t>(pick)]);
+  play->sfx(nodeClicks[static_cast<size_t>(pick)]);
 }
 
 void PopItController::CheckPop(eng::Transform& posCheck) {
-  if (auto* relax = CanvasProcessRelax::instance()) relax->SetRelax(1, true, 0.2f);
+  play->relax();
   playClick();
-  if (auto* v = VibrationController::instance()) v->Vibrate();
-  if (auto* f = figures.get()) f->add("popped");
+  play->buzz();
+  play->figures().add("popped");
   --countNode;
   ItemPopItController* board = itemPopIt.get();
-  if (countNode > 0 || isDisbleClick) {
+  if (countNode > 0 || isDisableClick) {
     if (!board) return;
     eng::Vec3 p = posCheck.position();
     p.z = 0;
@@ -84,7 +73,7 @@ void PopItController::CheckPop(eng::Transform& posCheck) {
                                     kTiltSeconds);
     return;
   }
-  isDisbleClick = true;
+  isDisableClick = true;
   isFace2 = !isFace2;
   stopRoutine(turn_);
   turn_ = startRoutine(turn());
@@ -100,8 +89,8 @@ eng::Routine PopItController::turn() {
                   .onComplete([self] {
                     if (auto* c = self.get()) c->Init();
                   });
-  if (auto* f = figures.get()) f->add("faceTurns");
-  if (auto* p = picker.get()) p->CheckModelOfferBuyCount();
+  play->figures().add("faceTurns");
+  play->modelOfferByCount();
 }
 
 }  // namespace calmora

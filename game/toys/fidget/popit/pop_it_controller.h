@@ -7,16 +7,15 @@
 #include "engine/scene/component.h"
 #include "engine/sched/routine.h"
 #include "engine/tween/tween_handle.h"
-#include "game/app/play/design_picker.h"
-#include "game/app/play/toy_figures.h"
-#include "game/services/single_instance.h"
 #include "game/toys/fidget/popit/item_pop_it_controller.h"
 
 #include <vector>
 
 namespace calmora {
 
-class PopItController : public eng::Component, public SingleInstance<PopItController> {
+class ToyPlay;
+
+class PopItController : public eng::Component {
   ENG_COMPONENT(PopItController)
  public:
   static constexpr float kTurnDelay = 0.5f;
@@ -26,20 +25,13 @@ class PopItController : public eng::Component, public SingleInstance<PopItContro
   static constexpr float kTiltSeconds = 0.1f;
 
   std::vector<eng::Ref<ItemPopItController>> items;  // one inactive template per design
-  eng::Ref<DesignPicker> picker;                      // holds the badges (iconRewards)
   eng::Ref<ItemPopItController> itemPopIt;            // the board in play
-  eng::Ref<ToyFigures> figures;
+  ToyPlay* play = nullptr;
   int countNode = 0;
-  bool isDisbleClick = false;
+  bool isDisableClick = false;
   bool isFace2 = false;
   std::vector<eng::audio::ClipPtr> nodeClicks;
 
-  void onCreate() override { registerInstance(this); }
-  void onDestroy() override { unregisterInstance(this); }
-
-  // Bound to the picker's buttons; both go through the shared picker.
-  void OnClickChooseItem(int id);
-  void OnEarned(int id);
   // The picker's action for a chosen design: the board of design id comes into play.
   void ShowDesign(int id);
   // Arms the face turned to the camera.

@@ -9,10 +9,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "game/app/play/design_picker_view.h"
-#include "game/app/play/relax_meter.h"
-#include "game/app/play/toy_figures.h"
-#include "game/toys/common/toy_stage.h"
+#include "game/app/play/design_picker.h"
+#include "game/input/toy_touch.h"
+#include "game/toys/common/toy_scaffold.h"
 #include "game/toys/fidget/popit/pop_it_controller.h"
 #include "game/toys/fidget/popit/pop_it_designs.h"
 #include "game/toys/fidget/popit/pop_it_meshes.h"
@@ -36,7 +35,7 @@ std::shared_ptr<eng::Material> silicone(eng::Color c) {
 
 // One face: the sheet and its bubbles, each bubble with its collider.
 // Bubbles are named by face ("Bubble1_0", "Bubble2_0"...), so scripts can press one by name.
-eng::GameObject& buildFace(eng::GameObject& board, int number, const Design& d, float z, float turn,
+eng::GameObject& buildFace(eng::GameObject& board, PopItController& controller, int number, const Design& d, float z, float turn,
                            const std::shared_ptr<eng::Mesh>& sheet, const std::shared_ptr<eng::Mesh>& dome,
                            const std::vector<std::shared_ptr<eng::Material>>& bands,
                            const std::shared_ptr<eng::Material>& sheetMat) {
@@ -51,12 +50,17 @@ eng::GameObject& buildFace(eng::GameObject& board, int number, const Design& d, 
     b.addComponent<eng::MeshRenderer>(dome, bands[static_cast<size_t>(d.band[i])]);
     auto& collider = b.addComponent<eng::SphereCollider>();
     collider.setRadius(kBubbleRadius);
-    b.addComponent<NodePopIt>();
+    auto& node = b.addComponent<NodePopIt>();
+    node.controller = eng::Ref<PopItController>(&controller);
+    auto& touch = b.addComponent<ToyTouch>();
+    touch.takesSlideIn = true;
+    touch.onEnter.addWired(node, &NodePopIt::Touched);
   }
   return face;
 }
 
-ItemPopItController& buildBoard(eng::GameObject& parent, int index, const Design& d) {
+ItemPopItController& buildBoard(PopItController& controller, int index, const Design& d) {
+  eng::GameObject& parent = controller.gameObject();
   eng::World& world = parent.world();
   eng::GameObject& board = world.createObject("Model" + std::to_string(index), &parent.transform());
   auto& item = board.addComponent<ItemPopItController>();
@@ -70,8 +74,8 @@ ItemPopItController& buildBoard(eng::GameObject& parent, int index, const Design
     bands.push_back(m);
   }
   auto sheetMat = silicone(eng::Color::white());
-  item.face1s = eng::Ref<eng::GameObject>(&buildFace(board, 1, d, -kDepth / 2, 0, sheet, dome, bands, sheetMat));
-  item.face2s = eng::Ref<eng::GameObject>(&buildFace(board, 2, d, kDepth / 2, 180, sheet, dome, bands, sheetMat));
+  item.face1s = eng::Ref<eng::GameObject>(&buildFace(board, controller, 1, d, -kDepth / 2, 0, sheet, dome, bands, sheetMat));
+  item.face2s = eng::Ref<eng::GameObject>(&buildFace(board, controller, 2, d, kDepth / 2, 180, sheet, dome, bands, sheetMat));
   auto rim = std::make_shared<eng::Mesh>(frameRim(d));
   world.createObject("Frame", &board.transform()).addComponent<eng::MeshRenderer>(rim, silicone(d.frame));
   board.setActive(false);
@@ -106,39 +110,22 @@ std::shared_ptr<eng::Sprite> picture(const Design& d) {
 
 }  // namespace
 
-void buildPopIt(eng::GameObject& root) {
-  eng::World& world = root.world();
-  auto& figures = root.addComponent<ToyFigures>();
-  figures.set("popped", 0);
-  figures.set("faceTurns", 0);
-  figures.set("design", 0);
+void buildPopIt(ToyBuild& toy) {
+  eng::World& world = toy.root.world();
+  ToyLook look;
+  look.stageLook.focus = {0, -0.3f, 0};
+  look.stageLook.halfExtent = {2.3f, 3.1f};
+  for (const Design& d : designs()) look.designs.push_back(picture(d));
+  ToyScaffold scaffold = buildToyScaffold(toy, look);
 
-  ToyStageLook look;
-  look.focus = {0, -0.3f, 0};
-  look.halfExtent = {2.3f, 3.1f};
-  buildToyStage(root, look);
-
-  eng::GameObject& toy = world.createObject("PopIt", &root.transform());
-  auto& controller = toy.addComponent<PopItController>();
-  controller.figures = eng::Ref<ToyFigures>(&figures);
+  eng::GameObject& object = world.createObject("PopIt", &toy.root.transform());
+  auto& controller = object.addComponent<PopItController>();
+  controller.play = &toy.play;
   for (int i = 0; i < 6; ++i)
     controller.nodeClicks.push_back(eng::audio::recipes::popIt(0.85f + 0.06f * static_cast<float>(i), static_cast<unsigned>(i)));
-
-  std::vector<std::shared_ptr<eng::Sprite>> pictures;
   const auto& all = designs();
-  for (size_t i = 0; i < all.size(); ++i) {
-    auto& item = buildBoard(toy, static_cast<int>(i), all[i]);
-    controller.items.emplace_back(&item);
-    pictures.push_back(picture(all[i]));
-  }
-
-  buildRelaxMeter(root.transform());
-  DesignPickerLook pickerLook;
-  pickerLook.nameEvent = "model_POPIT";
-  pickerLook.bottom = 200;  // clear of the collapsed banner the hub may show under a toy
-  auto& picker = buildDesignPicker(root.transform(), pictures, pickerLook);
-  picker.onEarned.addWired(controller, &PopItController::ShowDesign);
-  controller.picker = eng::Ref<DesignPicker>(&picker);
+  for (size_t i = 0; i < all.size(); ++i) controller.items.emplace_back(&buildBoard(controller, static_cast<int>(i), all[i]));
+  scaffold.picker->onEarned.addWired(controller, &PopItController::ShowDesign);
 }
 
 }  // namespace calmora

@@ -1,11 +1,9 @@
 #pragma once
 // Builds the pop-it toy's scene (template "Scene/POPIT").
-namespace eng {
-class GameObject;
-}
-
 namespace calmora {
 
-void buildPopIt(eng::GameObject& root);
+struct ToyBuild;
+
+void buildPopIt(ToyBuild& toy);
 
 }  // namespace calmora

@@ -1,0 +1,102 @@
+#include "game/app/play/toy_play.h"
+
+#include "engine/audio/components/audio_source.h"
+#include "engine/core/random.h"
+#include "game/app/orv_calmora_controller.h"
+#include "game/app/play/canvas_process_relax.h"
+#include "game/app/play/design_picker.h"
+#include "game/app/play/toy_figures.h"
+#include "game/app/play/toy_session.h"
+#include "game/audio/audio_controller.h"
+#include "game/audio/vibration_controller.h"
+
+namespace calmora {
+namespace {
+
+// Figures counted while no toy runs (a toy built alone) land here and are never reported.
+ToyFigures& spareFigures() {
+  static ToyFigures spare;
+  return spare;
+}
+
+}  // namespace
+
+bool ToyPlay::paused() const {
+  auto* hub = OrvCalmoraController::instance();
+  return hub && hub->isGamePause;
+}
+
+void ToyPlay::relax(int countRate, bool isReduced, float timeSpeed) {
+  if (auto* meter = CanvasProcessRelax::instance()) meter->SetRelax(countRate, isReduced, timeSpeed);
+}
+
+eng::Ref<eng::AudioSource> ToyPlay::sfx(const eng::audio::ClipPtr& clip, const SfxParams& params) {
+  if (auto* audio = AudioController::instance()) audio->NoteEffect();
+  ToySession* s = session();
+  if (!clip || !s) return {};
+  eng::AudioSource* voice = s->freeVoice();
+  if (!voice) return {};
+  voice->Stop();
+  voice->clip = clip;
+  voice->volume = params.volume;
+  voice->pitch = params.pitch + (params.randomPitch > 0 ? eng::Random::global().range(-params.randomPitch, params.randomPitch) : 0.0f);
+  voice->loop = params.loop;
+  voice->Play();
+  if (params.loop && paused()) voice->Pause();
+  if (auto* audio = AudioController::instance()) ++audio->effectsPlayed;
+  return eng::Ref<eng::AudioSource>(voice);
+}
+
+void ToyPlay::stop(const eng::Ref<eng::AudioSource>& voice) {
+  if (eng::AudioSource* v = voice.get()) {
+    v->Stop();
+    v->loop = false;
+  }
+}
+
+void ToyPlay::buzz() {
+  if (auto* v = VibrationController::instance()) v->Vibrate();
+}
+
+void ToyPlay::countAction() {
+  if (auto* hub = OrvCalmoraController::instance()) hub->CheckContinuePopupBuyCount();
+}
+
+void ToyPlay::countTime(float dt) {
+  if (auto* hub = OrvCalmoraController::instance()) hub->CheckContinuePopupBuyTime(dt);
+}
+
+void ToyPlay::modelOfferByCount(std::function<void()> done) {
+  ToySession* s = session();
+  if (DesignPicker* p = s ? s->picker.get() : nullptr) p->CheckModelOfferBuyCount(std::move(done));
+}
+
+void ToyPlay::modelOfferByTime(std::function<void()> done) {
+  ToySession* s = session();
+  if (DesignPicker* p = s ? s->picker.get() : nullptr) p->CheckModelOfferBuyTime(std::move(done), 0);
+}
+
+ToyFigures& ToyPlay::figures() {
+  ToySession* s = session();
+  ToyFigures* f = s ? s->figures.get() : nullptr;
+  return f ? *f : spareFigures();
+}
+
+std::span<const ToyFinger> ToyPlay::fingers() const {
+  ToySession* s = session();
+  return s ? s->fingers().fingers() : std::span<const ToyFinger>{};
+}
+
+void ToyPlay::setMultiTouch(bool on) {
+  if (ToySession* s = session()) s->setMultiTouch(on);
+}
+
+void ToyPlay::attach(ToySession& session) { session_ = eng::Ref<ToySession>(&session); }
+
+void ToyPlay::detach(ToySession& session) {
+  if (session_.get() == &session) session_.reset();
+}
+
+ToySession* ToyPlay::session() const { return session_.get(); }
+
+}  // namespace calmora

@@ -1,0 +1,80 @@
+#pragma once
+// Everything a toy asks of the hub, in one place: the pause flag, the relax meter, sounds,
+// vibration, the continue quota, the figures for the report and the design picker's model
+// offer. One per engine context; a toy's builder gets it (ToyBuild::play) and hands it to the
+// components that need it, which keep it as a plain pointer (it outlives every scene). Without a
+// hub (a toy built alone in a test) it answers as an idle hub would: never paused, no quota.
+#include "engine/audio/audio_clip.h"
+#include "engine/loop/context.h"
+#include "engine/scene/ref.h"
+#include "game/input/toy_finger.h"
+
+#include <functional>
+#include <span>
+
+namespace eng {
+class AudioSource;
+}
+
+namespace calmora {
+
+class ToyFigures;
+class ToySession;
+
+struct SfxParams {
+  float volume = 1;
+  float pitch = 1;
+  float randomPitch = 0;  // the pitch varies by up to this much either way
+  bool loop = false;      // keeps playing (silent while paused) until stopped or the toy goes
+};
+
+class ToyPlay final : public eng::ContextSystem {
+ public:
+  explicit ToyPlay(eng::Context&) {}
+  static ToyPlay& of(eng::Context& context) { return context.system<ToyPlay>(); }
+
+  // A popup covers the toy: ignore input and do not react. The toy's fingers and touch
+  // components already stop while it is set.
+  bool paused() const;
+
+  // The relax meter; every relaxing action calls relax() once.
+  void relax(int countRate = 1, bool isReduced = true, float timeSpeed = 0.2f);
+
+  // Plays a clip on one of the toy's voices. A looping sound is returned so that the toy can
+  // follow a finger with its volume or pitch and stop it; a one-shot returns the voice too,
+  // which may be taken by a later sound. None without a running toy or a clip.
+  eng::Ref<eng::AudioSource> sfx(const eng::audio::ClipPtr& clip, const SfxParams& params = {});
+  // Stops a looping sound started by sfx().
+  void stop(const eng::Ref<eng::AudioSource>& voice);
+  // One vibration (when the player's vibration switch is on).
+  void buzz();
+
+  // The continue quota: countAction() once per counted action (a finished game, a throw),
+  // countTime(dt) every frame for toys counted by time. Each toy uses one of the two.
+  void countAction();
+  void countTime(float dt);
+
+  // The model offer of the design picker, counted the same two ways; nothing for a toy
+  // without a picker. `done` runs when the offer closes.
+  void modelOfferByCount(std::function<void()> done = nullptr);
+  void modelOfferByTime(std::function<void()> done = nullptr);
+
+  // The running toy's figures for the report (state.toy).
+  ToyFigures& figures();
+
+  // The fingers on the toy this frame (see ToyFingers), for toys that read fingers themselves
+  // rather than through a ToyTouch on a collider.
+  std::span<const ToyFinger> fingers() const;
+  // Lets several fingers act at once while the toy runs; put back when it goes.
+  void setMultiTouch(bool on);
+
+  // The toy scene's session, set while one runs (ToySession does this).
+  void attach(ToySession& session);
+  void detach(ToySession& session);
+  ToySession* session() const;
+
+ private:
+  eng::Ref<ToySession> session_;
+};
+
+}  // namespace calmora

@@ -1,0 +1,24 @@
+#include "game/toys/common/scene_parts.h"
+
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+
+namespace calmora {
+
+eng::GameObject& node(eng::Transform& parent, const std::string& name, eng::Vec3 pos, eng::Vec3 euler) {
+  auto& o = parent.gameObject().world().createObject(name, &parent);
+  o.transform().setLocalPosition(pos);
+  o.transform().setLocalEulerAngles(euler);
+  return o;
+}
+
+eng::GameObject& shape(eng::Transform& parent, const std::string& name, eng::Mesh mesh,
+                       std::shared_ptr<eng::Material> material, eng::Vec3 pos, eng::Vec3 euler, eng::Vec3 scale) {
+  auto& o = node(parent, name, pos, euler);
+  o.transform().setLocalScale(scale);
+  o.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(std::move(mesh)), std::move(material));
+  return o;
+}
+
+}  // namespace calmora

@@ -1,0 +1,24 @@
+#pragma once
+// Small scene-building steps every toy builder repeats.
+#include "engine/core/math/vec3.h"
+#include "engine/render/mesh.h"
+
+#include <memory>
+#include <string>
+
+namespace eng {
+class GameObject;
+class Material;
+class Transform;
+}  // namespace eng
+
+namespace calmora {
+
+// An empty object under parent at a local position and rotation (Euler degrees).
+eng::GameObject& node(eng::Transform& parent, const std::string& name, eng::Vec3 pos = {}, eng::Vec3 euler = {});
+// A drawn mesh under parent.
+eng::GameObject& shape(eng::Transform& parent, const std::string& name, eng::Mesh mesh,
+                       std::shared_ptr<eng::Material> material, eng::Vec3 pos = {}, eng::Vec3 euler = {},
+                       eng::Vec3 scale = {1, 1, 1});
+
+}  // namespace calmora

@@ -1,0 +1,28 @@
+#include "game/toys/common/toy_space.h"
+
+#include "engine/render/components/camera.h"
+#include "engine/scene/transform.h"
+#include "game/input/toy_finger.h"
+
+#include <cmath>
+
+namespace calmora {
+
+std::optional<eng::Vec3> screenToPlane(const eng::Camera& camera, eng::Vec2 screen, eng::Vec3 point, eng::Vec3 normal) {
+  const eng::Ray ray = camera.screenPointToRay(screen);
+  const float along = eng::dot(ray.direction, normal);
+  if (std::abs(along) < 1e-6f) return std::nullopt;
+  const float t = eng::dot(point - ray.origin, normal) / along;
+  if (t < 0) return std::nullopt;
+  return ray.getPoint(t);
+}
+
+bool isOver(const ToyFinger& finger, const eng::Transform& object) {
+  for (const eng::Transform* t = finger.over; t; t = t->parent())
+    if (t == &object) return true;
+  return false;
+}
+
+bool beganOver(const ToyFinger& finger, const eng::Transform& object) { return finger.began && isOver(finger, object); }
+
+}  // namespace calmora

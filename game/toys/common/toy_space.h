@@ -1,0 +1,27 @@
+#pragma once
+// Where a finger is in the toy's world.
+#include "engine/core/math/vec2.h"
+#include "engine/core/math/vec3.h"
+
+#include <optional>
+
+namespace eng {
+class Camera;
+class Transform;
+}  // namespace eng
+
+namespace calmora {
+
+struct ToyFinger;
+
+// The point where the ray under screen point `screen` (pixels) crosses the plane through
+// `point` with normal `normal`; none when the ray runs along the plane or away from it.
+std::optional<eng::Vec3> screenToPlane(const eng::Camera& camera, eng::Vec2 screen, eng::Vec3 point = {},
+                                       eng::Vec3 normal = {0, 0, 1});
+
+// The finger came down this frame over `object`'s collider or a collider below it.
+bool beganOver(const ToyFinger& finger, const eng::Transform& object);
+// The finger is over `object`'s collider (or one below it) this frame.
+bool isOver(const ToyFinger& finger, const eng::Transform& object);
+
+}  // namespace calmora
