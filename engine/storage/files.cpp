@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace eng::files {
@@ -54,12 +55,29 @@ void syncDirectory(const fs::path& dir) {
 void failNextAtomicWriteAt(WriteStep step) { injectedFault.store(step); }
 
 std::optional<std::string> readAll(const fs::path& path) {
+  return readAll(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> readAll(const fs::path& path, std::size_t maxBytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    log::warn("Cannot read {}: larger than {} bytes", path.string(), maxBytes);
+    ::close(fd);
+    return std::nullopt;
+  }
   std::string out;
   char buf[64 * 1024];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (out.size() > maxBytes) {  // a device or a file still growing
+      log::warn("Cannot read {}: larger than {} bytes", path.string(), maxBytes);
+      ::close(fd);
+      return std::nullopt;
+    }
+    // One byte past the limit is enough to know it was passed.
+    std::size_t room = maxBytes - out.size();
+    ssize_t n = ::read(fd, buf, room >= sizeof buf ? sizeof buf : room + 1);
     if (n < 0) {
       if (errno == EINTR) continue;
       log::warn("Cannot read {}: {}", path.string(), std::strerror(errno));
@@ -113,6 +131,20 @@ bool writeNoTruncate(const fs::path& path, std::string_view bytes) {
   }
   if (!ok) log::warn("Cannot write {}: {}", path.string(), std::strerror(err));
   return ok;
+}
+
+std::size_t removeStaleTemps(const fs::path& dir) {
+  // writeAtomic's names: "." + target name + ".tmp-" + six characters from mkstemp.
+  constexpr std::string_view kMark = ".tmp-";
+  std::size_t removed = 0;
+  for (const std::string& name : listFiles(dir)) {
+    if (name.size() < 1 + 1 + kMark.size() + 6 || name.front() != '.') continue;
+    if (name.compare(name.size() - 6 - kMark.size(), kMark.size(), kMark) != 0) continue;
+    std::error_code ec;
+    if (fs::remove(dir / name, ec)) ++removed;
+  }
+  if (removed) log::info("Removed {} temporary file(s) of interrupted saves in {}", removed, dir.string());
+  return removed;
 }
 
 bool exists(const fs::path& path) {

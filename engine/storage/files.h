@@ -10,6 +10,9 @@
 namespace eng::files {
 
 std::optional<std::string> readAll(const std::filesystem::path& path);
+// As readAll, but gives none (and logs) once the content passes `maxBytes`: a device such as
+// /dev/zero, or a huge file, is never read whole.
+std::optional<std::string> readAll(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Writes a temp file next to `path`, syncs it and renames it over `path`, so a crash or a failed
 // write leaves either the old or the new content, never a mix. Returns false (and logs) on failure.
@@ -18,6 +21,9 @@ bool writeAtomic(const std::filesystem::path& path, std::string_view bytes);
 // Opens read/write (creating if missing) and writes from offset 0 without truncating: bytes past
 // the new content's end are kept. Some stored formats rely on that.
 bool writeNoTruncate(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporary files that interrupted writeAtomic calls left in `dir`; returns how many.
+std::size_t removeStaleTemps(const std::filesystem::path& dir);
 
 bool exists(const std::filesystem::path& path);
 // True when nothing is left at `path` afterwards (removed, or was never there).

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_limits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,11 +38,12 @@ std::unique_ptr<Settings> Settings::forDataFolder(const fs::path& dir) {
 }
 
 void Settings::load() {
-  auto text = files::readAll(file_);
+  auto text = files::readAll(file_, jsonlimits::kStoredFileBytes);
   if (!text) return;
-  json doc = json::parse(*text, nullptr, false);
+  const bool refused = jsonlimits::refusal(*text, jsonlimits::kStoredFileBytes) != nullptr;
+  json doc = refused ? json(nullptr) : json::parse(*text, nullptr, false);
   auto sectionOk = [&](const char* name) { return !doc.contains(name) || doc[name].is_object(); };
-  if (doc.is_discarded() || !doc.is_object() || !sectionOk("ints") || !sectionOk("floats") ||
+  if (refused || doc.is_discarded() || !doc.is_object() || !sectionOk("ints") || !sectionOk("floats") ||
       !sectionOk("strings")) {
     fs::path aside = file_;
     aside += ".broken";

@@ -3,6 +3,8 @@
 #include "game/services/date_time.h"
 #include "game/services/utils.h"
 
+#include "engine/storage/json_limits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -99,6 +101,8 @@ std::optional<AdsDataCollection> AdsDataCollection::fromJson(std::string_view te
     if (error) *error = std::move(why);
     return std::nullopt;
   };
+  if (const char* why = eng::jsonlimits::refusal(text, eng::jsonlimits::kStoredFileBytes))
+    return fail(std::string("ads data is ") + why);
   nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) return fail("ads data is not valid JSON");
   if (!j.is_object()) return fail("ads data is not a JSON object");

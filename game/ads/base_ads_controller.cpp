@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_limits.h"
 #include "engine/storage/persistent_path.h"
 #include "game/ads/nrbf_string_record.h"
 
@@ -38,7 +39,7 @@ void BaseAdsController::InitAds(const std::vector<AdsSetting>& settings) {
   if (eng::files::exists(dataPath)) {
     std::string error;
     std::optional<AdsDataCollection> loaded;
-    if (auto bytes = eng::files::readAll(dataPath)) {
+    if (auto bytes = eng::files::readAll(dataPath, eng::jsonlimits::kStoredFileBytes)) {
       if (auto text = nrbf::parseStringRecord(*bytes, &error)) loaded = AdsDataCollection::fromJson(*text, &error);
     } else {
       error = "could not read " + dataPath.string();

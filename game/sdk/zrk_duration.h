@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_limits.h"
 #include "engine/storage/persistent_path.h"
 #include "engine/time/time_state.h"
 #include "game/sdk/zrk_duration_file.h"
@@ -56,7 +57,7 @@ class ZRKDuration {
   // A damaged file is logged and ignored; the next save replaces it.
   virtual void LoadDataFromFile() {
     if (dataPath.empty() || !eng::files::exists(dataPath)) return;
-    auto text = eng::files::readAll(dataPath);
+    auto text = eng::files::readAll(dataPath, eng::jsonlimits::kStoredFileBytes);
     if (!text) {
       eng::log::error("ZRKDuration GetDataFromFile: cannot read {}", dataPath.filename().string());
       return;

@@ -1,5 +1,7 @@
 #include "game/sdk/zrk_duration_file.h"
 
+#include "engine/storage/json_limits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -14,6 +16,10 @@ std::string Write(const std::vector<std::pair<std::string, float>>& entries) {
 }
 
 bool Parse(std::string_view text, std::vector<std::pair<std::string, double>>& out, std::string& error) {
+  if (const char* why = eng::jsonlimits::refusal(text, eng::jsonlimits::kStoredFileBytes)) {
+    error = std::string("the file is ") + why;
+    return false;
+  }
   auto j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) {
     error = "the file is not valid JSON";

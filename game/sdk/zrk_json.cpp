@@ -1,5 +1,7 @@
 #include "game/sdk/zrk_json.h"
 
+#include "engine/storage/json_limits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -12,6 +14,8 @@ namespace {
 using Json = nlohmann::json;
 
 Json parseObject(std::string_view text) {
+  if (const char* why = eng::jsonlimits::refusal(text, eng::jsonlimits::kAnswerBytes))
+    throw std::runtime_error(std::string("the answer is ") + why);
   Json j = Json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) throw std::runtime_error("the text is not valid JSON");
   if (!j.is_object()) throw std::runtime_error("JSON must represent an object type");

@@ -1,5 +1,7 @@
 #include "game/services/config_types.h"
 
+#include "engine/storage/json_limits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -26,6 +28,10 @@ void field(const Json& j, const char* key, std::string& out) {
 }
 
 bool parseRoot(const std::string& text, Json& j, bool wantArray, std::string& error) {
+  if (const char* why = eng::jsonlimits::refusal(text, eng::jsonlimits::kDocumentBytes)) {
+    error = why;
+    return false;
+  }
   j = Json::parse(text, nullptr, false);
   if (j.is_discarded()) {
     error = "not valid JSON";

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/utf.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_limits.h"
 #include "engine/storage/persistent_path.h"
 #include "game/services/tool_helper.h"
 #include "game/services/utils.h"
@@ -34,7 +35,7 @@ void DataController::onDestroy() { unregisterInstance(this); }
 void DataController::LoadData() {
   auto path = filePath();
   if (eng::files::exists(path)) {
-    auto bytes = eng::files::readAll(path);
+    auto bytes = eng::files::readAll(path, eng::jsonlimits::kStoredFileBytes);
     if (bytes) {
       std::u16string plain = Utils::XOROperator(eng::utf8ToUtf16(*bytes), scrambleKey());
       std::string error;

@@ -1,6 +1,12 @@
 #include "game/services/game_data.h"
 
+#include "engine/core/log.h"
+#include "engine/storage/json_limits.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
 
 namespace calmora {
 
@@ -30,7 +36,13 @@ void read(const Json& j, const char* key, T& out) {
   if constexpr (std::is_same_v<T, bool>) {
     if (it->is_boolean()) out = it->get<bool>();
   } else if constexpr (std::is_same_v<T, int>) {
-    if (it->is_number()) out = static_cast<int>(it->get<double>());
+    if (!it->is_number()) return;
+    // A number past int's range would convert with undefined behaviour; keep the nearest int.
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    double v = it->get<double>();
+    double kept = std::clamp(v, lo, hi);
+    if (kept != v) eng::log::warn("Save: {} = {} is out of range, kept as {}", key, v, static_cast<int>(kept));
+    out = static_cast<int>(kept);
   } else {
     if (it->is_number()) out = it->get<double>();
   }
@@ -38,6 +50,10 @@ void read(const Json& j, const char* key, T& out) {
 }  // namespace
 
 std::optional<GameData> GameData::fromJson(std::string_view text, std::string* error) {
+  if (const char* why = eng::jsonlimits::refusal(text, eng::jsonlimits::kStoredFileBytes)) {
+    if (error) *error = std::string("the save is ") + why;
+    return std::nullopt;
+  }
   Json j = Json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     if (error) *error = j.is_discarded() ? "JSON parse error: the text is not valid JSON" : "JSON parse error: not an object";

@@ -39,7 +39,7 @@ bool DocumentStore::setDocument(std::string_view key, std::string text) {
 
 bool DocumentStore::setDocumentFromFile(std::string_view key, const fs::path& file) {
   if (!checkKey(key)) return false;
-  auto text = eng::files::readAll(file);
+  auto text = eng::files::readAll(file, kMaxDocumentBytes);
   if (!text) {
     eng::log::warn("Services emulator: cannot read {} for document {}", file.string(), key);
     return false;
@@ -69,7 +69,7 @@ std::optional<std::string> DocumentStore::readFile(const fs::path& dir, std::str
     eng::log::warn("Services emulator: skipped {} (unreadable or over {} bytes)", file.string(), kMaxDocumentBytes);
     return std::nullopt;
   }
-  return eng::files::readAll(file);
+  return eng::files::readAll(file, kMaxDocumentBytes);
 }
 
 std::optional<std::string> DocumentStore::document(std::string_view key) const {

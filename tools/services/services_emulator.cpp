@@ -1,6 +1,7 @@
 #include "tools/services/services_emulator.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/json_limits.h"
 #include "tools/services/builtin_features.h"
 #include "tools/services/http_listener.h"
 
@@ -80,6 +81,9 @@ std::vector<std::string> ServicesEmulator::featureNames() const {
 EmulatorResponse ServicesEmulator::handle(EmulatorRequest request) const {
   if (request.body.size() > options_.maxBodyBytes) return EmulatorResponse::error(413, "request body too large");
   if (request.path.empty() || request.path.front() != '/') return EmulatorResponse::error(400, "bad path");
+  // Every body is JSON or a short word; routes keep what they get and dump it again later.
+  if (eng::jsonlimits::nestingDepth(request.body) > eng::jsonlimits::kMaxDepth)
+    return EmulatorResponse::error(400, "request body nested too deep");
   return routes_.dispatch(std::move(request));
 }
 

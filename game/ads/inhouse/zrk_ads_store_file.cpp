@@ -2,6 +2,8 @@
 
 #include "game/ads/nrbf_string_record.h"
 
+#include "engine/storage/json_limits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -54,6 +56,8 @@ std::optional<ZRKAdsStore> storeFromJson(std::string_view text, std::string* err
     if (error) *error = std::move(why);
     return std::nullopt;
   };
+  if (const char* why = eng::jsonlimits::refusal(text, eng::jsonlimits::kStoredFileBytes))
+    return fail(std::string("in-house ads store is ") + why);
   nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) return fail("in-house ads store is not valid JSON");
   if (!j.is_object()) return fail("in-house ads store is not a JSON object");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <random>
@@ -101,6 +102,26 @@ TEST_F(Files, ExistsRemoveDirectoriesAndListing) {
   EXPECT_TRUE(files::listFiles(dir_ / "missing").empty());
   ASSERT_TRUE(files::writeAtomic(dir_ / "plain", "x"));
   EXPECT_FALSE(files::createDirectories(dir_ / "plain"));
+}
+
+TEST_F(Files, BoundedReadsStopAtTheirLimit) {
+  ASSERT_TRUE(files::writeAtomic(dir_ / "f", std::string(100, 'a')));
+  EXPECT_EQ(files::readAll(dir_ / "f", 100)->size(), 100u);
+  EXPECT_FALSE(files::readAll(dir_ / "f", 99));
+  // A device has no size to check first: the read itself must stop.
+  EXPECT_FALSE(files::readAll("/dev/zero", 1u << 20));
+  EXPECT_EQ(files::readAll("/dev/null", 10), std::string());
+}
+
+TEST_F(Files, TemporaryFilesOfInterruptedSavesAreRemoved) {
+  const char* stale[] = {".data.dat.tmp-A1b2C3", ".settings.json.tmp-zzzzzz"};
+  const char* kept[] = {"data.dat", ".hidden", ".x.tmp-short", "a.tmp-ABCDEF", ".x.tmp-ABCDEF.bak"};
+  for (const char* n : stale) ASSERT_TRUE(files::writeAtomic(dir_ / n, "half"));
+  for (const char* n : kept) ASSERT_TRUE(files::writeAtomic(dir_ / n, "keep"));
+  EXPECT_EQ(files::removeStaleTemps(dir_), 2u);
+  std::vector<std::string> left(std::begin(kept), std::end(kept));
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(files::listFiles(dir_), left);
 }
 
 TEST(FileNames, SafeNamesTable) {

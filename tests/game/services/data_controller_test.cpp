@@ -1,8 +1,12 @@
+#include "engine/core/log.h"
 #include "engine/core/utf.h"
 #include "engine/storage/files.h"
 #include "game/services/data_controller.h"
+#include "game/services/game_data.h"
 #include "game/services/utils.h"
 #include "services_fixture.h"
+
+#include <limits>
 
 namespace calmora {
 namespace {
@@ -52,6 +56,25 @@ TEST_F(DataControllerTest, UnreadableFilesAreReplacedByANewSave) {
     EXPECT_EQ(dc.gameData.countAds, 0) << content;
     EXPECT_NE(plainFile().find("\"countAds\":0"), std::string::npos);
   }
+}
+
+// Values of the wrong type keep the default; numbers past an int's range keep the nearest int.
+TEST_F(DataControllerTest, StoredNumbersTakeOnlyTheirTypesAndRanges) {
+  eng::log::capture().clear();
+  auto d = GameData::fromJson(R"({"countAds":1e300,"AdsFullUnlockCount":-1e300,)"
+                              R"("isFirstOpen":"yes","TimeStamp":"now","favouriteDatas":{"idF":"x"}})");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->countAds, std::numeric_limits<int>::max());
+  EXPECT_EQ(d->AdsFullUnlockCount, std::numeric_limits<int>::min());
+  GameData fresh;
+  EXPECT_EQ(d->isFirstOpen, fresh.isFirstOpen);
+  EXPECT_EQ(d->TimeStamp, fresh.TimeStamp);
+  EXPECT_TRUE(d->favouriteDatas.empty());
+  EXPECT_EQ(eng::log::capture().linesAtLeast(eng::log::Level::Warning).size(), 2u);
+  // Deeper nesting than any save has is refused whole.
+  std::string error;
+  EXPECT_FALSE(GameData::fromJson(R"({"favouriteDatas":)" + std::string(100000, '[') + "}", &error));
+  EXPECT_EQ(error, "the save is nested too deep");
 }
 
 TEST_F(DataControllerTest, NewDayRule) {

@@ -145,6 +145,28 @@ TEST_F(EmulatorHandling, BuiltInEndpointsAndPlugInsAnswerWithoutASocket) {
   EXPECT_EQ(health["features"], nlohmann::json::parse(R"(["connectivity","remote-config","analytics","sdk","ads","counter"])"));
 }
 
+// A body nested far deeper than any real request is refused at the door: the routes keep what
+// they receive and dump it again when it is read back, which recursed once per level.
+TEST_F(EmulatorHandling, DeeplyNestedBodiesAreRefusedOnEveryRoute) {
+  ServicesEmulator emulator({.documentsDir = folder.path()});
+  const std::string bomb = std::string(100000, '[') + std::string(100000, ']');
+  const std::string wrapped = R"({"name":"x","params":{"p":)" + bomb + "}}";
+  const char* posts[] = {"/analytics", "/api/auth/login", "/api/analytic/log/eventbatch", "/api/app/getUpdate",
+                         "/api/ads/action"};
+  for (const char* path : posts) {
+    EXPECT_EQ(emulator.handle("POST", path, bomb).status, 400) << path;
+    EXPECT_EQ(emulator.handle("POST", path, wrapped).status, 400) << path;
+  }
+  EXPECT_EQ(emulator.handle("PUT", "/remote-config/Deep", bomb).status, 400);
+  EXPECT_EQ(emulator.handle("PUT", "/sdk/update", "{\"a\":" + bomb + "}").status, 400);
+  const char* readBack[] = {"/analytics", "/sdk/logins", "/sdk/events", "/sdk/actions", "/remote-config", "/health"};
+  for (const char* path : readBack) EXPECT_EQ(emulator.handle("GET", path).status, 200) << path;
+  // Nesting as deep as the limit still goes through.
+  const std::string ok = std::string(60, '[') + std::string(60, ']');
+  EXPECT_EQ(emulator.handle("POST", "/api/ads/action", ok).status, 200);
+  EXPECT_EQ(emulator.handle("GET", "/sdk/actions").status, 200);
+}
+
 // What a fuzzer would do, briefly: arbitrary methods, paths and bodies never crash the handlers
 // and every answer is a real status with a JSON body where JSON is claimed.
 TEST_F(EmulatorHandling, ArbitraryRequestsGetWellFormedAnswers) {
