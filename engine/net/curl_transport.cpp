@@ -15,7 +15,6 @@
 namespace eng::net {
 namespace {
 
-constexpr std::size_t kMaxResponseBytes = 64u * 1024 * 1024;
 constexpr long kMaxRedirects = 10;
 
 std::once_flag curlInitOnce;
@@ -56,7 +55,7 @@ struct Transfer {
 size_t onBody(char* data, size_t size, size_t n, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t bytes = size * n;
-  if (t->response.body.size() + bytes > kMaxResponseBytes) {
+  if (t->response.body.size() + bytes > t->request.maxResponseBytes) {
     t->tooLarge = true;
     return 0;  // aborts the transfer
   }
@@ -130,6 +129,8 @@ struct CurlTransport::Impl {
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
     if (r.timeoutSeconds > 0)
       curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(r.timeoutSeconds * 1000.0)));
+    // Refused up front when the length is announced; onBody stops the rest.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxResponseBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeader);
@@ -172,6 +173,14 @@ struct CurlTransport::Impl {
     } else {
       resp.status = 0;
       resp.reason.clear();
+      if (error == TransportError::TooLarge) resp.body = std::string();  // the part read is no answer
+    }
+    if (t->request.prepare) {
+      try {
+        t->request.prepare(resp);
+      } catch (const std::exception& e) {
+        log::error("Web request preparation threw: {}", e.what());
+      }
     }
     deliver(std::move(t));
   }
@@ -234,7 +243,7 @@ struct CurlTransport::Impl {
         if (it == active.end()) continue;
         auto t = std::move(it->second);
         active.erase(it);
-        TransportError err = t->tooLarge ? TransportError::Other : mapError(code);
+        TransportError err = t->tooLarge || code == CURLE_FILESIZE_EXCEEDED ? TransportError::TooLarge : mapError(code);
         if (err != TransportError::None)
           log::debug("Web request failed ({}): {}", curl_easy_strerror(code), describeRequest(t->request));
         finish(std::move(t), err);

@@ -67,11 +67,23 @@ RequestId FakeTransport::start(TransportRequest request, CompletionFn done, Deli
       if (request.method != "HEAD") resp.body = r.body;
     }
   }
+  if (resp.body.size() > request.maxResponseBytes) {
+    resp = TransportResponse{};
+    resp.error = TransportError::TooLarge;
+  }
   // The timeout covers the whole request, exactly as the real transport does.
   if (request.timeoutSeconds > 0 && latency > request.timeoutSeconds) {
     latency = request.timeoutSeconds;
     resp = TransportResponse{};
     resp.error = TransportError::Timeout;
+  }
+  // Here rather than on a thread of its own: the test's clock decides when the answer lands.
+  if (request.prepare) {
+    try {
+      request.prepare(resp);
+    } catch (const std::exception& e) {
+      log::error("Web request preparation threw: {}", e.what());
+    }
   }
   requests_.push_back(std::move(request));
   pending_.push_back({id, now_ + latency, delivery, std::move(resp), std::move(done)});

@@ -55,6 +55,7 @@ void HttpClient::sendAsync(HttpRequest request, std::function<void(HttpResponse)
   if (!request.bearerToken.empty()) setHeader(t.headers, "Authorization", "Bearer " + request.bearerToken);
   if (t.method != "HEAD") t.body = std::move(request.body);
   t.timeoutSeconds = request.timeoutSeconds;
+  t.maxResponseBytes = request.maxResponseBytes;
   log::debug("HTTP send: {}", describeRequest(t));
 
   // A Direct completion may arrive on the transport thread before start() returns; it waits on

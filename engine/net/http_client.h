@@ -18,6 +18,7 @@ struct HttpRequest {
   std::string bearerToken;  // sent as "Authorization: Bearer ..." when not empty; never logged
   Headers headers;
   double timeoutSeconds = 30;
+  std::size_t maxResponseBytes = kDefaultMaxResponseBytes;
 };
 
 struct HttpResponse {

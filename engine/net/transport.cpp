@@ -19,6 +19,7 @@ std::string_view errorText(TransportError error) {
     case TransportError::Timeout: return "Request timeout";
     case TransportError::Tls: return "Unable to complete SSL connection";
     case TransportError::TooManyRedirects: return "Redirect limit exceeded";
+    case TransportError::TooLarge: return "Response too large";
     case TransportError::Other: break;
   }
   return "Generic/unknown HTTP error";

@@ -2,13 +2,19 @@
 // The byte-moving layer under WebRequest and HttpClient. Backends: CurlTransport, FakeTransport.
 #include "engine/net/headers.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace eng::net {
 
-enum class TransportError { None, CannotConnect, CannotResolve, Timeout, Tls, TooManyRedirects, Other };
+enum class TransportError { None, CannotConnect, CannotResolve, Timeout, Tls, TooManyRedirects, TooLarge, Other };
+
+// Answers are held in memory whole; a server must not be able to make that unbounded.
+inline constexpr std::size_t kDefaultMaxResponseBytes = std::size_t{16} << 20;
+// A peer that trickles bytes keeps a request alive for good without a deadline for the whole.
+inline constexpr double kDefaultTimeoutSeconds = 60;
 
 // Stable texts, part of the engine's observable behaviour.
 std::string_view errorText(TransportError error);
@@ -16,13 +22,20 @@ std::string_view errorText(TransportError error);
 std::string statusLine(int status);
 std::string_view reasonPhrase(int status);
 
+struct TransportResponse;
+
 struct TransportRequest {
   std::string method = "GET";
   std::string url;
   Headers headers;
   std::string body;
-  double timeoutSeconds = 0;  // whole request; 0 = none
+  double timeoutSeconds = kDefaultTimeoutSeconds;  // whole request; 0 = none
   bool followRedirects = true;
+  // The transfer stops with TooLarge as soon as the body would pass this, before it is all read.
+  std::size_t maxResponseBytes = kDefaultMaxResponseBytes;
+  // Runs on the transport's own thread once the answer is in, before the completion is queued:
+  // for decoding that must not hold up the polling (main) thread. Touches nothing of that thread.
+  std::function<void(const TransportResponse&)> prepare;
 };
 
 struct TransportResponse {

@@ -72,6 +72,14 @@ void WebRequest::setTimeout(double seconds) {
   if (state_) state_->request.timeoutSeconds = seconds > 0 ? seconds : 0;
 }
 
+void WebRequest::setMaxResponseBytes(std::size_t bytes) {
+  if (state_) state_->request.maxResponseBytes = bytes;
+}
+
+void WebRequest::setPrepare(std::function<void(const TransportResponse&)> prepare) {
+  if (state_) state_->request.prepare = std::move(prepare);
+}
+
 void WebRequest::setFollowRedirects(bool follow) {
   if (state_) state_->request.followRedirects = follow;
 }

@@ -29,6 +29,11 @@ class WebRequest {
   void setBody(std::string body);  // ignored for HEAD, which never sends a body
   void setTimeout(double seconds);  // whole request; 0 = none
   void setFollowRedirects(bool follow);
+  // Larger answers end the request with a connection error ("Response too large").
+  void setMaxResponseBytes(std::size_t bytes);
+  // Work on the answer done on the transport's thread before the completion reaches the main
+  // thread (see TransportRequest::prepare); the hook must keep its results itself.
+  void setPrepare(std::function<void(const TransportResponse&)> prepare);
 
   // Sends through the default transport, or the given one (which must outlive the request).
   void send();

@@ -1,5 +1,7 @@
 #include "game/sdk/request_info.h"
 
+#include "engine/storage/json_limits.h"
+
 namespace calmora {
 
 RequestInfo::RequestInfo(std::string apiUrl, std::string method_, std::function<void(const std::string&)> callback_)
@@ -13,6 +15,7 @@ std::string RequestInfo::GetDataString() const {
 eng::net::WebRequest RequestInfo::ToWebRequest(const std::string& zrkToken) const {
   eng::net::WebRequest request(method, uri);
   request.setTimeout(kMainThreadTimeoutSeconds);
+  request.setMaxResponseBytes(eng::jsonlimits::kAnswerBytes);
   if (!bodyRaw.empty()) request.setBody(bodyRaw);
   if (!zrkToken.empty()) request.setHeader("Authorization", "Bearer " + zrkToken);
   request.setHeader("Content-Type", contentType);
@@ -29,6 +32,7 @@ eng::net::HttpRequest RequestInfo::ToHttpRequestMessage(const std::string& zrkTo
   }
   request.bearerToken = zrkToken;
   request.timeoutSeconds = kBackgroundTimeoutSeconds;
+  request.maxResponseBytes = eng::jsonlimits::kAnswerBytes;
   return request;
 }
 

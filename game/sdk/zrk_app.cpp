@@ -20,18 +20,11 @@ void GetUpdate(std::string_view lang, std::function<void(const UpdateInfo&)> onS
   if (!sdk) return;
   RequestInfo request(GetUpdateUrl(), "POST");
   request.SetBodyRaw(BuildUpdateBody(lang));
-  sdk->SendRequest<std::string>(
+  // Decoded with the answer, off the main thread; an empty or broken answer calls neither callback.
+  sdk->SendRequest<UpdateInfo>(
       std::move(request),
-      [sdk, onSuccess = std::move(onSuccess)](const std::string& text) {
-        if (text.empty()) return;
-        UpdateInfo info;
-        try {
-          ZRKJson::Read(text, info);
-        } catch (const std::exception& e) {
-          sdk->LogException(e);
-          return;
-        }
-        if (onSuccess) onSuccess(info);
+      [onSuccess = std::move(onSuccess)](const std::optional<UpdateInfo>& info) {
+        if (info && onSuccess) onSuccess(*info);
       },
       std::move(errorCallback), false);
 }

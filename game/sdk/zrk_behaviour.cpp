@@ -153,21 +153,31 @@ void ZRKBehaviour::LogRequestInfo(const RequestInfo& requestInfo, int64_t respon
 // ---- main-thread requests ------------------------------------------------------------------
 
 void ZRKBehaviour::sendMainThread(RequestInfo requestInfo, bool forceAuthen, BodyCallback onSuccess,
-                                  ErrorCallback onError, std::function<void()> onFinished) {
+                                  ErrorCallback onError, std::function<void()> onFinished, BodyCallback decode) {
   if (forceAuthen && zrkToken.empty()) {
     if (onFinished) onFinished();
     return;
   }
   auto it = inFlight_.insert(inFlight_.end(), requestInfo.ToWebRequest(zrkToken));
+  auto errorAnswer = std::make_shared<std::optional<ErrorMessage>>();
+  it->setPrepare([decode = std::move(decode), errorAnswer, resolver = responseResolver](
+                     const eng::net::TransportResponse& r) {
+    if (r.error != eng::net::TransportError::None) return;
+    if (r.status < 400) {
+      if (decode) decode(r.body);
+    } else if (r.status != 401) {
+      *errorAnswer = ZRKSerializer::Deserialize<ErrorMessage>(r.body, *resolver);
+    }
+  });
   if (transport) it->send(*transport);
   else it->send();
   // The request is owned by inFlight_, so the hook dies with this object and never dangles.
   it->setOnDone([this, it, info = std::move(requestInfo), onSuccess = std::move(onSuccess),
-                 onError = std::move(onError), onFinished = std::move(onFinished)] {
+                 onError = std::move(onError), onFinished = std::move(onFinished), errorAnswer] {
     eng::net::WebRequest request = std::move(*it);
     inFlight_.erase(it);
     try {
-      finishMainThread(info, request, onSuccess, onError);
+      finishMainThread(info, request, onSuccess, onError, *errorAnswer);
     } catch (const std::exception& e) {
       LogException(e);
     }
@@ -176,7 +186,8 @@ void ZRKBehaviour::sendMainThread(RequestInfo requestInfo, bool forceAuthen, Bod
 }
 
 void ZRKBehaviour::finishMainThread(const RequestInfo& info, const eng::net::WebRequest& request,
-                                    const BodyCallback& onSuccess, const ErrorCallback& onError) {
+                                    const BodyCallback& onSuccess, const ErrorCallback& onError,
+                                    const std::optional<ErrorMessage>& errorAnswer) {
   const int status = request.responseCode();
   LogRequestInfo(info, status);
   if (request.result() == eng::net::WebRequest::Result::Success) {
@@ -189,8 +200,8 @@ void ZRKBehaviour::finishMainThread(const RequestInfo& info, const eng::net::Web
     return;
   }
   std::string message;
-  if (auto error = ZRKSerializer::Deserialize<ErrorMessage>(request.text(), GetResolver())) {
-    message = error->Message;
+  if (errorAnswer) {
+    message = errorAnswer->Message;
   } else {
     message = request.error();
   }

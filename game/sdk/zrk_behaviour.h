@@ -111,12 +111,17 @@ class ZRKBehaviour : public eng::Component {
   template <typename T>
   void SendRequest(RequestInfo requestInfo, SuccessCallback<T> successCallback, ErrorCallback errorCallback,
                    bool forceAuthen) {
-    BodyCallback onBody;
-    if (successCallback)
-      onBody = [this, cb = std::move(successCallback)](const std::string& body) {
-        cb(ZRKSerializer::Deserialize<T>(body, GetResolver()));
+    // Decoded on the transport's thread, so an answer never holds up a frame.
+    auto decoded = std::make_shared<ZRKResult<T>>();
+    BodyCallback onBody, decode;
+    if (successCallback) {
+      decode = [decoded, resolver = responseResolver](const std::string& body) {
+        *decoded = ZRKSerializer::Deserialize<T>(body, *resolver);
       };
-    sendMainThread(std::move(requestInfo), forceAuthen, std::move(onBody), std::move(errorCallback), {});
+      onBody = [decoded, cb = std::move(successCallback)](const std::string&) { cb(std::move(*decoded)); };
+    }
+    sendMainThread(std::move(requestInfo), forceAuthen, std::move(onBody), std::move(errorCallback), {},
+                   std::move(decode));
   }
   // Background request; the future is ready once its answer was handled (or at once when
   // nothing was sent). requestInfo.callback runs on a worker thread.
@@ -155,10 +160,13 @@ class ZRKBehaviour : public eng::Component {
   bool inert_ = false;
 
  private:
+  // `decode` runs on the transport's thread with a successful answer's body, before onSuccess
+  // runs on the main thread; error answers are decoded there too.
   void sendMainThread(RequestInfo requestInfo, bool forceAuthen, BodyCallback onSuccess, ErrorCallback onError,
-                      std::function<void()> onFinished);
+                      std::function<void()> onFinished, BodyCallback decode = {});
   void finishMainThread(const RequestInfo& requestInfo, const eng::net::WebRequest& request,
-                        const BodyCallback& onSuccess, const ErrorCallback& onError);
+                        const BodyCallback& onSuccess, const ErrorCallback& onError,
+                        const std::optional<ErrorMessage>& errorAnswer);
   RequestInfo buildLoginRequest() const;
   int loginBudget() const;
   void scheduleLogin(double delaySeconds);

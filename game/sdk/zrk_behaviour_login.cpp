@@ -125,16 +125,18 @@ void ZRKBehaviour::tickRelogin() {
     return;
   }
   reloginInFlight_ = true;
+  auto decoded = std::make_shared<std::optional<LoginResponse>>();
   sendMainThread(
       buildLoginRequest(),
       false,
-      [this](const std::string& body) {
-        ProcessLoginInfo(ZRKSerializer::Deserialize<LoginResponse>(body, GetResolver()));
-      },
+      [this, decoded](const std::string&) { ProcessLoginInfo(*decoded); },
       [this](int64_t, const std::string&) { LogError("Fail to login"); },
       [this] {
         reloginInFlight_ = false;
         reloginNextCheck_ = eng::Time::realtimeSinceStartup() + kReloginPollSeconds;
+      },
+      [decoded, resolver = responseResolver](const std::string& body) {
+        *decoded = ZRKSerializer::Deserialize<LoginResponse>(body, *resolver);
       });
 }
 

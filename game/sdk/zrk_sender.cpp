@@ -18,6 +18,7 @@ eng::net::TransportRequest toTransport(eng::net::HttpRequest r) {
   if (!r.bearerToken.empty()) eng::net::setHeader(t.headers, "Authorization", "Bearer " + r.bearerToken);
   t.body = std::move(r.body);
   t.timeoutSeconds = r.timeoutSeconds;
+  t.maxResponseBytes = r.maxResponseBytes;
   return t;
 }
 

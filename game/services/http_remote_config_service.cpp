@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/loop/context.h"
 #include "engine/net/web_request.h"
+#include "engine/storage/json_limits.h"
 #include "game/services/analytics_recorder.h"
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,10 @@ void HttpRemoteConfigService::checkDependencies(std::function<void(DependencySta
 bool HttpRemoteConfigService::parseDocuments(const std::string& body,
                                              std::map<std::string, std::string, std::less<>>& out,
                                              std::string& error) {
+  if (const char* why = eng::jsonlimits::refusal(body, eng::jsonlimits::kDocumentBytes)) {
+    error = std::string("the remote configuration answer is ") + why;
+    return false;
+  }
   auto j = nlohmann::json::parse(body, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     error = "the remote configuration answer is not a JSON object";
@@ -47,6 +52,7 @@ void HttpRemoteConfigService::fetch(double, std::function<void(FetchResult)> don
   auto state = state_;
   auto& req = state->inFlight.emplace_back(eng::net::WebRequest::get(baseUrl_ + "/remote-config"));
   req.setTimeout(10);
+  req.setMaxResponseBytes(eng::jsonlimits::kDocumentBytes);
   auto it = std::prev(state->inFlight.end());
   req.send();
   // The transfer runs on the transport's thread; the hook runs when the main thread polls it.

@@ -64,6 +64,21 @@ class LocalServer {
         return true;
       });
     });
+    // 8 MB announced up front, or 128 MB streamed without a length, counting what it got to send.
+    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(8u << 20, 'b'), "text/plain");
+    });
+    server_.Get("/big-stream", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+        const std::string chunk(64u << 10, 's');
+        for (int i = 0; i < 2048 && !stoppingFlag_; ++i) {
+          if (!sink.write(chunk.data(), chunk.size())) return false;
+          streamed_ += chunk.size();
+        }
+        sink.done();
+        return true;
+      });
+    });
     server_.set_tcp_nodelay(true);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -81,6 +96,7 @@ class LocalServer {
   }
 
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::size_t streamed() const { return streamed_; }
   Seen last() {
     std::lock_guard lock(mutex_);
     return last_;
@@ -94,6 +110,7 @@ class LocalServer {
   std::condition_variable release_;
   bool stopping_ = false;
   std::atomic<bool> stoppingFlag_{false};
+  std::atomic<std::size_t> streamed_{0};
   Seen last_;
 };
 

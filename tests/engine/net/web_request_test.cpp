@@ -121,6 +121,43 @@ TEST_F(RealHttp, TimeoutCoversTheWholeRequest) {
   }
 }
 
+TEST_F(RealHttp, AnswersPastTheirLimitStopWhileBeingRead) {
+  for (const char* path : {"/big", "/big-stream"}) {
+    auto r = WebRequest::get(server_.url(path));
+    r.setMaxResponseBytes(256u << 10);
+    r.send(transport_);
+    ASSERT_TRUE(pump(r)) << path;
+    EXPECT_EQ(r.result(), Result::ConnectionError) << path;
+    EXPECT_EQ(r.error(), "Response too large") << path;
+    EXPECT_TRUE(r.text().empty()) << path;
+  }
+  // The stream was cut, not read to its end (socket buffers let some megabytes through).
+  EXPECT_LT(server_.streamed(), std::size_t{32} << 20);
+  auto fits = WebRequest::get(server_.url("/big"));
+  fits.setMaxResponseBytes(8u << 20);
+  fits.send(transport_);
+  ASSERT_TRUE(pump(fits));
+  EXPECT_EQ(fits.text().size(), std::size_t{8} << 20);
+  EXPECT_EQ(fits.result(), Result::Success);
+}
+
+TEST_F(RealHttp, PrepareRunsOffThePollingThreadBeforeTheCompletion) {
+  std::atomic<std::thread::id> preparedOn{};
+  std::atomic<std::size_t> preparedBytes{0};
+  bool prepareSeenAtDone = false;
+  auto r = WebRequest::get(server_.url("/hello"));
+  r.setPrepare([&](const TransportResponse& resp) {
+    preparedBytes = resp.body.size();
+    preparedOn = std::this_thread::get_id();
+  });
+  r.setOnDone([&] { prepareSeenAtDone = preparedBytes.load() == 5; });
+  r.send(transport_);
+  ASSERT_TRUE(pump(r));
+  EXPECT_TRUE(prepareSeenAtDone);
+  EXPECT_NE(preparedOn.load(), std::this_thread::get_id());
+  EXPECT_EQ(r.text(), "hello");
+}
+
 TEST_F(RealHttp, DisposedRequestNeverCompletes) {
   bool called = false;
   auto r = WebRequest::get(server_.url("/slow"));

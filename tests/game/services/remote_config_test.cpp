@@ -137,5 +137,24 @@ TEST(HttpRemoteConfig, ParsesDocumentsGivenAsTextOrJson) {
   EXPECT_FALSE(HttpRemoteConfigService::parseDocuments("", out, error));
 }
 
+TEST(HttpRemoteConfig, DeepOrHugeDocumentsAreRefusedAndTheRestKept) {
+  std::map<std::string, std::string, std::less<>> out{{"Kept", "[]"}};
+  std::string error;
+  const std::string bomb = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_FALSE(HttpRemoteConfigService::parseDocuments(R"({"A":)" + bomb + "}", out, error));
+  EXPECT_EQ(error, "the remote configuration answer is nested too deep");
+  EXPECT_FALSE(HttpRemoteConfigService::parseDocuments(R"({"A":")" + std::string(1 << 20, 'x') + "\"}", out, error));
+  EXPECT_EQ(out.size(), 1u);
+  // Each document parser refuses the same on its own, leaving what it had.
+  std::vector<ToyData> toys(1);
+  EXPECT_FALSE(parseToyDatas("[" + bomb + "]", toys, error));
+  EXPECT_EQ(error, "nested too deep");
+  EXPECT_EQ(toys.size(), 1u);
+  ConfigAds ads;
+  ads.HomeCount = 9;
+  EXPECT_FALSE(parseConfigAds(R"({"HomeCount":1,"x":)" + bomb + "}", ads, error));
+  EXPECT_EQ(ads.HomeCount, 9);
+}
+
 }  // namespace
 }  // namespace calmora
