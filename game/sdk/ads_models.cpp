@@ -7,11 +7,15 @@
 
 namespace calmora {
 
+std::filesystem::path AdsFolder() {
+  const auto& dir = eng::PersistentPath::get();
+  return dir.empty() ? std::filesystem::path() : dir / kAdsFolderName;
+}
+
 std::filesystem::path AdsFilePath(const std::string& fileName) {
   if (!eng::files::isSafeFileName(fileName)) return {};
-  const auto& dir = eng::PersistentPath::get();
-  if (dir.empty()) return {};
-  return dir / fileName;
+  auto dir = AdsFolder();
+  return dir.empty() ? dir : dir / fileName;
 }
 
 namespace {

@@ -19,14 +19,17 @@ enum class ZRKAdsType {
 };
 enum class AdsActionType { Show = 1, Click = 2 };
 
-// Full path of a creative in the data folder; empty when the name is not one plain file name,
-// since names come from the server.
+// Creatives live in a folder of their own inside the data folder: their names come from the
+// server, and a plain name such as the save's must not reach the game's own files.
+inline constexpr const char* kAdsFolderName = "creatives";
+std::filesystem::path AdsFolder();  // empty while there is no data folder
+// Full path of a creative in that folder; empty when the name is not one plain file name.
 std::filesystem::path AdsFilePath(const std::string& fileName);
 
 struct AdsItem {
   int type = 0;
   std::string url;   // download address of the creative
-  std::string name;  // file name in the data folder
+  std::string name;  // file name in the creatives folder
   bool IsAdsAvaiable() const;
 };
 

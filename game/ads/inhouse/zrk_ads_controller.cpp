@@ -8,7 +8,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_limits.h"
 #include "engine/storage/persistent_path.h"
+#include "game/ads/inhouse/creative_picture.h"
 #include "game/ads/inhouse/zrk_ads_store_file.h"
 #include "game/ads/inhouse/zrk_ads_views.h"
 #include "game/ads/nrbf_string_record.h"
@@ -101,7 +103,7 @@ void ZRKAdsController::LoadAds() {
 
 void ZRKAdsController::LoadZRKAdsData() {
   if (!eng::files::exists(dataPath)) return;
-  auto bytes = eng::files::readAll(dataPath);
+  auto bytes = eng::files::readAll(dataPath, eng::jsonlimits::kStoredFileBytes);
   if (!bytes) {
     eng::log::error("could not read {}", dataPath.string());
     return;
@@ -128,7 +130,8 @@ void ZRKAdsController::RequestAds() {
   ZRKAds::RequestAdsCampaign([self = eng::Ref<ZRKAdsController>(this)](const std::optional<Campaign>& campaign) {
     ZRKAdsController* c = self.get();
     if (!c || !campaign) return;
-    const std::filesystem::path folder = eng::PersistentPath::get();
+    const std::filesystem::path folder = AdsFolder();
+    if (folder.empty() || !eng::files::createDirectories(folder)) return;
     for (const AdsItem& item : campaign->ads) {
       if (!eng::files::isSafeFileName(item.name)) {
         eng::log::warn("In-house ads: refused the creative name \"{}\" of campaign {}: not a plain file name", item.name,
@@ -158,6 +161,8 @@ eng::Routine ZRKAdsController::DownloadFile(AdsItem ads, std::filesystem::path f
   }
   DownloadCount counted(downloads_);
   eng::net::WebRequest request = eng::net::WebRequest::get(ads.url);
+  request.setTimeout(kDownloadTimeoutSeconds);
+  request.setMaxResponseBytes(inhouse::kMaxCreativeFileBytes);
   ZRKBehaviour* sdk = ZRKBehaviour::GetInstance();
   if (sdk && sdk->transport) request.send(*sdk->transport);
   else request.send();

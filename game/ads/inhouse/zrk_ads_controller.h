@@ -33,6 +33,8 @@ class ZRKAdsController final : public eng::Component, public IAdsInterface {
   ENG_COMPONENT(ZRKAdsController)
  public:
   static constexpr const char* kFileName = "zrk_ads_inhouse.dat";
+  // A creative trickling in must not hold its download (and socket) open for good.
+  static constexpr double kDownloadTimeoutSeconds = 60;
   // Builds the view of the entry to show.
   using OnOpenAd = std::function<void(const ZRKAdsData&)>;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
+#include "game/ads/inhouse/creative_picture.h"
 #include "game/ads/inhouse/zrk_ads_controller.h"
 #include "game/ads/views/ad_glyphs.h"
 #include "game/ads/views/ad_pictures.h"
@@ -52,11 +53,7 @@ void clickThrough(bool& reported, const std::optional<ZRKAdsData>& adsData) {
 
 std::shared_ptr<eng::Texture2D> LoadCreativePicture(const ZRKAdsData& adsData) {
   if (!adsData.IsAdsAvaiable()) return nullptr;
-  auto bytes = eng::files::readAll(adsData.GetAdsPath());
-  if (!bytes) return nullptr;
-  auto texture = std::make_shared<eng::Texture2D>(2, 2);  // the decoder gives it the picture's size
-  texture->loadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
-  return texture;
+  return inhouse::loadCreativeTexture(adsData.GetAdsPath());
 }
 
 void FitPicture(eng::ui::RawImage& picture, eng::Vec2 box) {
@@ -149,12 +146,7 @@ void ZRKInterstitialAds::OnClickClose() {
 
 void StillVideoPlayer::Play() {
   std::shared_ptr<eng::Texture2D> still;
-  if (eng::files::exists(url)) {
-    if (auto bytes = eng::files::readAll(url)) {
-      auto t = std::make_shared<eng::Texture2D>(2, 2);
-      if (t->loadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))) still = t;
-    }
-  }
+  if (eng::files::exists(url)) still = inhouse::loadCreativeTexture(url);
   // A video file proper cannot be decoded here: a poster stands in for it.
   if (!still) still = adviews::motifPicture(0xC0FFEEu, 720, 1280, 36)->texture();
   showPicture(picture, still, pictureBox);

@@ -115,6 +115,7 @@ class InHouseFixture : public ::testing::Test {
   }
   nlohmann::json listed(const char* path) { return nlohmann::json::parse(emulator.handle("GET", path).body); }
   std::string fileText(const std::string& name) { return eng::files::readAll(dir / name).value_or("<none>"); }
+  std::string creativeText(const std::string& name) { return fileText(std::string(kAdsFolderName) + "/" + name); }
 
   std::filesystem::path root, dir;
   services::ServicesEmulator emulator;

@@ -256,7 +256,7 @@ TEST_F(InHouseFixture, TheIconShowsAfterItsDelayAndReportsItsFirstClickOnly) {
   EXPECT_TRUE(platform.openedUrls().empty());  // the icon opens nothing itself
 
   // Without an icon in the store the icon takes itself away.
-  ASSERT_TRUE(eng::files::remove(dir / controller->GetAdsData(1)->fileName));
+  ASSERT_TRUE(eng::files::remove(dir / kAdsFolderName / controller->GetAdsData(1)->fileName));
   auto& second = BuildInHouseIcon(canvas.transform(), 120);
   for (int i = 0; i < 210; ++i) frame(0.05);
   EXPECT_FALSE(second.gameObject().activeSelf());

@@ -95,7 +95,7 @@ TEST_F(InHouseFixture, TheLoginBringsTheCampaignAndItsCreativesIntoTheDataFolder
     EXPECT_EQ(entry->id, services::AdsCampaignFeature::kCampaignId);
     EXPECT_EQ(entry->urlRedirect, services::AdsCampaignFeature::kTargetUrl);
     EXPECT_EQ(entry->type, type);
-    EXPECT_EQ(fileText(entry->fileName), ads->creative(entry->fileName).value_or("?")) << entry->fileName;
+    EXPECT_EQ(creativeText(entry->fileName), ads->creative(entry->fileName).value_or("?")) << entry->fileName;
   }
   EXPECT_EQ(ads->creativeDownloads(), 7u);
   EXPECT_EQ(listed("/sdk/actions").size(), 0u);  // nothing shown yet
@@ -127,7 +127,8 @@ TEST_F(InHouseFixture, CreativeNamesThatAreNotPlainFileNamesAreRefused) {
   ASSERT_TRUE(pumpUntil([&] { return controller->GetAdsData(1).has_value(); }));
   settle();
 
-  EXPECT_EQ(eng::files::listFiles(dir), (std::vector<std::string>{"ok.png", storeFile()}));
+  EXPECT_EQ(eng::files::listFiles(dir), std::vector<std::string>{storeFile()});
+  EXPECT_EQ(eng::files::listFiles(dir / kAdsFolderName), std::vector<std::string>{"ok.png"});
   EXPECT_EQ(eng::files::listFiles(dir / "a"), std::vector<std::string>{});
   EXPECT_FALSE(std::filesystem::exists(root / "x"));
   EXPECT_EQ(ads->creativeDownloads(), 1u);
@@ -136,6 +137,33 @@ TEST_F(InHouseFixture, CreativeNamesThatAreNotPlainFileNamesAreRefused) {
   for (const auto& line : eng::log::capture().lines())
     refused += line.text.find("refused the creative name") != std::string::npos;
   EXPECT_EQ(refused, 5);
+}
+
+// Plain names are safe as paths but may still be the game's own files; creatives cannot reach them.
+TEST_F(InHouseFixture, CreativesNamedLikeTheGamesOwnFilesLeaveThoseFilesAlone) {
+  std::string url = emulator.baseUrl() + services::AdsCampaignFeature::kCreativesPrefix + "calmora_icon.png";
+  const std::vector<std::string> names{"analytics.jsonl", "zrk_time_play.dat", storeFile(), "data.dat",
+                                       ".data.dat.tmp-AAAAAA", "settings.json"};
+  nlohmann::json items = nlohmann::json::array();
+  for (const auto& name : names) {
+    ASSERT_TRUE(eng::files::writeAtomic(dir / name, "mine"));
+    items.push_back({{"type", 1}, {"url", url}, {"name", name}});
+  }
+  ads->setCampaignAnswer(nlohmann::json{{"id", "c-own"}, {"ads", items}, {"targetUrl", "https://t.test"}}.dump());
+  start();
+  ASSERT_TRUE(pumpUntil([&] { return ads->creativeDownloads() == names.size(); }));
+  settle();
+  const std::string icon = ads->creative("calmora_icon.png").value_or("?");
+  for (const auto& name : names) {
+    EXPECT_EQ(creativeText(name), icon) << name;
+    if (name != storeFile()) {
+      EXPECT_EQ(fileText(name), "mine") << name;
+    }
+  }
+  // The store file was written by the game after each download, not by the server.
+  controller->LoadZRKAdsData();
+  ASSERT_TRUE(controller->GetAdsData(1));
+  EXPECT_EQ(controller->GetAdsData(1)->id, "c-own");
 }
 
 TEST_F(InHouseFixture, AFailedDownloadKeepsTheOldEntryAndIsTriedAgain) {
@@ -151,7 +179,7 @@ TEST_F(InHouseFixture, AFailedDownloadKeepsTheOldEntryAndIsTriedAgain) {
   controller->RequestAds();
   settle();
   EXPECT_EQ(controller->GetAdsData(3)->id, "first");
-  EXPECT_FALSE(eng::files::exists(dir / "second.png"));
+  EXPECT_FALSE(eng::files::exists(dir / kAdsFolderName / "second.png"));
   campaign("second", "calmora_square.png");
   controller->RequestAds();
   ASSERT_TRUE(pumpUntil([&] { return controller->GetAdsData(3)->id == "second"; }));

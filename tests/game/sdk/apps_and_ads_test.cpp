@@ -11,7 +11,10 @@ using testing::Answer;
 
 class SdkAppsAndAdsTest : public testing::SdkFixture {
  protected:
-  void creative(const std::string& name) { ASSERT_TRUE(eng::files::writeAtomic(dir / name, "png")); }
+  void creative(const std::string& name) {
+    ASSERT_TRUE(eng::files::createDirectories(dir / kAdsFolderName));
+    ASSERT_TRUE(eng::files::writeAtomic(dir / kAdsFolderName / name, "png"));
+  }
 };
 
 TEST_F(SdkAppsAndAdsTest, UpdateQueryAnswers) {
@@ -93,7 +96,7 @@ TEST_F(SdkAppsAndAdsTest, StoreLookups) {
   ASSERT_TRUE(store.GetIconAd());
   EXPECT_EQ(store.GetIconAd()->id, "camp");
   EXPECT_EQ(store.GetIconAd()->urlRedirect, "https://target");
-  EXPECT_EQ(store.GetIconAd()->GetAdsPath(), dir / "c1.png");
+  EXPECT_EQ(store.GetIconAd()->GetAdsPath(), dir / kAdsFolderName / "c1.png");
   EXPECT_EQ(store.GetBannerAd()->fileName, "later.png");  // the later item of a kind wins
   EXPECT_EQ(store.GetSquareAd()->type, 3);
 
@@ -119,7 +122,7 @@ TEST_F(SdkAppsAndAdsTest, StoreLookups) {
   EXPECT_FALSE(store.GetAdsData(8));
 
   // A deleted creative counts as absent everywhere.
-  ASSERT_TRUE(eng::files::remove(dir / "c5.png"));
+  ASSERT_TRUE(eng::files::remove(dir / kAdsFolderName / "c5.png"));
   EXPECT_FALSE(store.GetInterstitialAd(eng::Orientation::LandscapeLeft));
   EXPECT_FALSE(store.GetAdsData(5));
 
