@@ -105,6 +105,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       if (!parseInt(v, out.engine.seed)) return bad("a whole number");
     } else if (opt == "--data-dir") {
       if (!value(v)) return false;
+      // An empty path would quietly mean the user's own data folder.
+      if (*v == '\0') return bad("a folder");
       out.engine.dataDir = v;
     } else if (opt == "--now") {
       if (!value(v)) return false;

@@ -62,7 +62,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), width_(config_
     log::error("Cannot create the data folder {}; settings stay in memory", config_.dataDir.string());
     config_.dataDir.clear();
   }
-  if (!config_.dataDir.empty()) PersistentPath::set(config_.dataDir);
+  if (!config_.dataDir.empty()) {
+    PersistentPath::set(config_.dataDir);
+    // A save cut short leaves its temporary file; nothing ever reads one, so none may pile up.
+    files::removeStaleTemps(config_.dataDir);
+  }
   auto settings = config_.dataDir.empty() ? std::make_unique<Settings>() : Settings::forDataFolder(config_.dataDir);
   previousSettings_ = Settings::install(settings ? std::move(settings) : std::make_unique<Settings>());
 

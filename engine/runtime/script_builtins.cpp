@@ -34,8 +34,7 @@ Vec2 objectOnScreen(ScriptCall& c, const std::string& name) {
 void ScriptRunner::addBuiltins() {
   registerCommand("wait", [](ScriptCall& c) {
     c.expectArgs(1, 1);
-    double s = c.number(0);
-    if (s < 0) c.fail("the time cannot be negative");
+    double s = c.seconds(0);
     // Real time, so a time scale of 0 cannot stall a script.
     const double until = c.engine().clock().realSeconds() + s - 1e-9;
     while (c.engine().clock().realSeconds() < until)
@@ -45,6 +44,7 @@ void ScriptRunner::addBuiltins() {
     c.expectArgs(1, 1);
     int n = c.integer(0);
     if (n < 0) c.fail("the frame count cannot be negative");
+    if (n > ScriptCall::kMaxFrames) c.fail(fmt::format("more frames than a line may run, {}", ScriptCall::kMaxFrames));
     c.runFrames(n);
   });
   registerCommand("press", [this](ScriptCall& c) {
@@ -118,7 +118,7 @@ void ScriptRunner::addBuiltins() {
   });
   registerCommand("shake", [](ScriptCall& c) {
     c.expectArgs(1, 1);
-    double s = c.number(0);
+    double s = c.seconds(0);
     if (s <= 0) c.fail("the shake must last some time");
     in(c).shake(s);
     c.runFrames(c.framesFor(s));

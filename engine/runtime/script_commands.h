@@ -22,6 +22,11 @@ class ScriptError : public std::runtime_error {
 // One script line as a command handler sees it.
 class ScriptCall {
  public:
+  // No single line may keep a run going longer than this: a typo such as "wait 1e308" would
+  // otherwise run for ever.
+  static constexpr double kMaxSeconds = 3600;
+  static constexpr int kMaxFrames = 360000;
+
   ScriptCall(Engine& engine, std::string command, std::vector<std::string> args, std::string rest,
              std::function<bool(int)> runFrames)
       : engine_(engine), command_(std::move(command)), args_(std::move(args)), rest_(std::move(rest)),
@@ -40,7 +45,9 @@ class ScriptCall {
   Vec2 point(std::size_t i) const;
   // Runs n frames; false when the application stopped meanwhile.
   bool runFrames(int n) const { return runFrames_(n); }
-  // Frames that cover `seconds` at the configured frame time (at least one).
+  // Argument i as a duration, 0..kMaxSeconds; fails the line otherwise.
+  double seconds(std::size_t i) const;
+  // Frames that cover `seconds` at the configured frame time (at least one, at most kMaxFrames).
   int framesFor(double seconds) const;
 
   [[noreturn]] void fail(const std::string& message) const { throw ScriptError(message); }

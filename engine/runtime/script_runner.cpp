@@ -12,6 +12,8 @@
 namespace eng {
 namespace {
 
+constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string trim(std::string_view s) {
@@ -66,13 +68,19 @@ Vec2 ScriptCall::point(std::size_t i) const {
   return {static_cast<float>(x * engine_.width()), static_cast<float>(y * engine_.height())};
 }
 
+double ScriptCall::seconds(std::size_t i) const {
+  double s = number(i);
+  if (s < 0) fail("the time cannot be negative");
+  if (s > kMaxSeconds) fail(fmt::format("'{}' is longer than the longest wait, {} s", args_[i], kMaxSeconds));
+  return s;
+}
+
 int ScriptCall::framesFor(double seconds) const {
   double dt = engine_.config().headless || engine_.config().targetFps <= 0 ? engine_.config().frameDt
                                                                            : 1.0 / engine_.config().targetFps;
-  // Saturates: a long wait is a caller's choice, not an overflow.
   double n = std::ceil(seconds / dt - 1e-6);
   if (!(n >= 1)) return 1;
-  return n >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : static_cast<int>(n);
+  return n >= kMaxFrames ? kMaxFrames : static_cast<int>(n);
 }
 
 // ---- ScriptRunner ----------------------------------------------------------------------------
@@ -84,7 +92,7 @@ void ScriptRunner::registerCommand(std::string name, ScriptCommands::Handler han
 }
 
 bool ScriptRunner::loadFile(const std::filesystem::path& file, std::string& error) {
-  auto text = files::readAll(file);
+  auto text = files::readAll(file, kMaxScriptBytes);
   if (!text) {
     error = "cannot read the script " + file.string();
     return false;

@@ -43,7 +43,7 @@ bool runUntil(eng::ScriptCall& call, double seconds, Pred ready) {
 
 bool gCloseGiven = false;  // "--ads" named a close setting
 
-double waitArg(eng::ScriptCall& call) { return call.args().empty() ? kDefaultWait : call.number(0); }
+double waitArg(eng::ScriptCall& call) { return call.args().empty() ? kDefaultWait : call.seconds(0); }
 
 // What the in-house video views paid or closed without paying, this run.
 struct InHouseTally {
@@ -119,7 +119,7 @@ void addCommands(eng::Engine& engine) {
     call.expectArgs(1, 2);
     const std::string& what = call.args()[0];
     if (what == "wait") {
-      double limit = call.args().size() > 1 ? call.number(1) : kDefaultWait;
+      double limit = call.args().size() > 1 ? call.seconds(1) : kDefaultWait;
       auto filled = [] {
         auto* c = ZRKAdsController::Instance();
         if (!c || c->DownloadsInFlight() > 0) return false;

@@ -43,6 +43,7 @@ TEST(CommandLine, RejectsBadInput) {
   const std::vector<std::vector<const char*>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--fps", "0"}, {"--size", "540"}, {"--size", "0x960"},
       {"--now", "soon"}, {"--seed", "-1"}, {"--wat"},
+      {"--data-dir", ""},  // would fall back to the user's real data folder
   };
   for (const auto& args : bad) {
     eng::CommandLine cl;

@@ -55,6 +55,10 @@ TEST(ScriptRunner, ErrorsEndTheRunNamingTheLine) {
       {"expect-log\n", "s.txt:1: expect-log: needs the text to look for"},
       // A swipe queues all its moves at once; a day-long one would take gigabytes.
       {"swipe 0.1 0.1 0.9 0.9 100000\n", "s.txt:1: swipe: a swipe lasts at most 60 s"},
+      // One line cannot run a session for ever.
+      {"wait 1e308\n", "s.txt:1: wait: '1e308' is longer than the longest wait, 3600 s"},
+      {"shake 86400\n", "s.txt:1: shake: '86400' is longer than the longest wait, 3600 s"},
+      {"frames 900000000\n", "s.txt:1: frames: more frames than a line may run, 360000"},
   };
   for (const auto& c : cases) {
     HeadlessApp app;
