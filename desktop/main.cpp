@@ -1,6 +1,7 @@
 // The calmora program: a window when a display exists, else a headless run.
 #include "desktop/boot.h"
 #include "desktop/demos.h"
+#include "desktop/gallery.h"
 #include "desktop/services_setup.h"
 #include "game/ads/views/ads_boot.h"
 #include "game/toys/toys.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 
@@ -36,6 +38,8 @@ std::vector<eng::ExtraOption> gameOptions() {
       {"--config", true, "KEY=FILE: the local services serve FILE as remote document KEY (repeatable)"},
       {"--ads", true, "the local test ad networks: fill=0.9,latency=0.5 (also init, countdown, rewarded, seed, close)"},
       {"--fast-start", false, "benchmarks: the hub's loading waits take no time"},
+      {"--list-toys", false, "print the registered toys (id, tab, name) and exit"},
+      {"--contact-sheet", true, "PNG: read \"ID PATH\" lines of toy screenshots and write their sheet, then exit"},
   };
 }
 
@@ -154,6 +158,17 @@ int main(int argc, char** argv) {
   }
   if (cl.help) {
     std::fputs(eng::commandLineHelp(gameOptions()).c_str(), stdout);
+    return 0;
+  }
+  if (cl.has("--list-toys")) {
+    calmora::listToys(std::cout);
+    return 0;
+  }
+  if (cl.has("--contact-sheet")) {
+    if (!calmora::writeContactSheet(std::cin, cl.value("--contact-sheet"), error)) {
+      std::fprintf(stderr, "calmora: %s\n", error.c_str());
+      return 1;
+    }
     return 0;
   }
   if (cl.has("--ads") && !calmora::applyAdsOption(cl.value("--ads"), error)) {

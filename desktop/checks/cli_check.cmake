@@ -101,4 +101,25 @@ if(NOT rc EQUAL 0 OR NOT shown MATCHES "\"appopen\"" OR NOT inter_count EQUAL 2 
   message(FATAL_ERROR "ads_flows.txt: exit ${rc}, shown ${shown}, rewards ${rewards}, design ${design}\n${out}")
 endif()
 
+# The gallery's modes: the registered toys with their names, and a contact sheet of shots (a
+# missing shot keeps its cell); no lines at all is an error.
+execute_process(COMMAND "${CALMORA}" --list-toys RESULT_VARIABLE rc OUTPUT_VARIABLE toys ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT toys MATCHES "(^|\n)POPIT\tPop It\n" OR NOT toys MATCHES "(^|\n)TILEMATCH\tTile Match\n")
+  message(FATAL_ERROR "--list-toys: exit ${rc}:\n${toys}${err}")
+endif()
+file(WRITE "${OUT}/shots.txt" "POPIT ${CHECKS}/../../docs/screenshots/popit.png\nSPIN ${OUT}/no-such-shot.png\n")
+file(REMOVE "${OUT}/sheet.png")
+execute_process(COMMAND "${CALMORA}" --contact-sheet "${OUT}/sheet.png" INPUT_FILE "${OUT}/shots.txt"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(SIZE "${OUT}/sheet.png" sheet_size)
+if(NOT rc EQUAL 0 OR sheet_size LESS 1000)
+  message(FATAL_ERROR "--contact-sheet: exit ${rc}, ${sheet_size} bytes:\n${out}${err}")
+endif()
+file(WRITE "${OUT}/empty.txt" "")
+execute_process(COMMAND "${CALMORA}" --contact-sheet "${OUT}/empty.png" INPUT_FILE "${OUT}/empty.txt"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR EXISTS "${OUT}/empty.png")
+  message(FATAL_ERROR "--contact-sheet without lines: exit ${rc}\n${out}${err}")
+endif()
+
 message(STATUS "calmora headless checks passed")
