@@ -15,34 +15,78 @@ std::string Write(const std::vector<std::pair<std::string, float>>& entries) {
   return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+namespace {
+
+// Reads the members of the top-level object straight into a list. A tree of the whole file
+// would keep file order only through a map whose every insert scans all earlier keys.
+class MemberReader final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::vector<std::pair<std::string, double>> entries;
+  std::string error;
+
+  bool null() override { return notANumber(); }
+  bool boolean(bool) override { return notANumber(); }
+  bool number_integer(number_integer_t v) override { return number(static_cast<double>(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return number(static_cast<double>(v)); }
+  bool number_float(number_float_t v, const string_t&) override { return number(v); }
+  bool string(string_t&) override { return notANumber(); }
+  bool binary(binary_t&) override { return notANumber(); }
+  bool start_object(std::size_t) override {
+    if (depth_++ == 0) return true;
+    return notANumber();
+  }
+  bool key(string_t& k) override {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    if (depth_ == 0) return fail("the file does not hold a JSON object");
+    return notANumber();
+  }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return fail("the file is not valid JSON");
+  }
+
+ private:
+  bool fail(std::string why) {
+    if (error.empty()) error = std::move(why);
+    return false;
+  }
+  bool notANumber() {
+    if (depth_ == 0) return fail("the file does not hold a JSON object");
+    return fail("the value of \"" + key_ + "\" is not a number");
+  }
+  bool number(double v) {
+    if (depth_ == 0) return fail("the file does not hold a JSON object");
+    if (!std::isfinite(v)) return notANumber();
+    // Totals are kept as float; a larger value would load as infinity and never save again.
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+      return fail("the value of \"" + key_ + "\" is out of range");
+    entries.emplace_back(key_, v);
+    return true;
+  }
+  int depth_ = 0;
+  std::string key_;
+};
+
+}  // namespace
+
 bool Parse(std::string_view text, std::vector<std::pair<std::string, double>>& out, std::string& error) {
   if (const char* why = eng::jsonlimits::refusal(text, eng::jsonlimits::kStoredFileBytes)) {
     error = std::string("the file is ") + why;
     return false;
   }
-  auto j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-  if (j.is_discarded()) {
-    error = "the file is not valid JSON";
+  MemberReader reader;
+  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &reader) || !reader.error.empty()) {
+    error = reader.error.empty() ? "the file is not valid JSON" : reader.error;
     return false;
   }
-  if (!j.is_object()) {
-    error = "the file does not hold a JSON object";
-    return false;
-  }
-  std::vector<std::pair<std::string, double>> entries;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!it->is_number() || !std::isfinite(it->get<double>())) {
-      error = "the value of \"" + it.key() + "\" is not a number";
-      return false;
-    }
-    // Totals are kept as float; a larger value would load as infinity and never save again.
-    if (std::fabs(it->get<double>()) > static_cast<double>(std::numeric_limits<float>::max())) {
-      error = "the value of \"" + it.key() + "\" is out of range";
-      return false;
-    }
-    entries.emplace_back(it.key(), it->get<double>());
-  }
-  out = std::move(entries);
+  out = std::move(reader.entries);
   return true;
 }
 

@@ -29,8 +29,12 @@ std::string GameData::toJson() const {
 }
 
 namespace {
+// Read into a plain tree: unknown keys are skipped, and the ordered one scans every earlier key
+// on each insert, which made a save of many keys take time growing with their square.
+using ReadJson = nlohmann::json;
+
 template <typename T>
-void read(const Json& j, const char* key, T& out) {
+void read(const ReadJson& j, const char* key, T& out) {
   auto it = j.find(key);
   if (it == j.end()) return;
   if constexpr (std::is_same_v<T, bool>) {
@@ -54,7 +58,7 @@ std::optional<GameData> GameData::fromJson(std::string_view text, std::string* e
     if (error) *error = std::string("the save is ") + why;
     return std::nullopt;
   }
-  Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+  ReadJson j = ReadJson::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     if (error) *error = j.is_discarded() ? "JSON parse error: the text is not valid JSON" : "JSON parse error: not an object";
     return std::nullopt;

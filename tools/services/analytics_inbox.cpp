@@ -1,10 +1,23 @@
 #include "tools/services/analytics_inbox.h"
 
+#include "engine/storage/json_limits.h"
+
 #include <nlohmann/json.hpp>
 
 namespace calmora::services {
 
 namespace {
+constexpr std::size_t kMaxEventMembers = 1000;
+
+// Members of all objects in `j`, whose depth was checked first.
+std::size_t memberCount(const nlohmann::json& j) {
+  std::size_t n = 0;
+  if (j.is_object()) n += j.size();
+  if (j.is_structured())
+    for (const auto& e : j) n += memberCount(e);
+  return n;
+}
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -25,7 +38,17 @@ AnalyticsInbox::Received AnalyticsInbox::receive(std::string_view body) {
     start = end + 1;
     ++lineNo;
     if (line.empty()) continue;
-    // Ordered, so the events read back exactly as the client wrote them.
+    // Ordered, so the events read back exactly as the client wrote them. The ordered tree scans
+    // every earlier key on each insert, so an event is first checked in a plain one.
+    if (eng::jsonlimits::nestingDepth(line) > eng::jsonlimits::kMaxDepth) {
+      r.error = "line " + std::to_string(lineNo) + " is nested too deep";
+      return r;
+    }
+    auto plain = nlohmann::json::parse(line, nullptr, false);
+    if (!plain.is_discarded() && memberCount(plain) > kMaxEventMembers) {
+      r.error = "line " + std::to_string(lineNo) + " has more than " + std::to_string(kMaxEventMembers) + " fields";
+      return r;
+    }
     auto j = nlohmann::ordered_json::parse(line, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
       r.error = "line " + std::to_string(lineNo) + " is not a JSON object";

@@ -1,4 +1,5 @@
 #include "engine/storage/files.h"
+#include "game/sdk/zrk_duration_file.h"
 #include "game/sdk/zrk_durations.h"
 #include "sdk_fixture.h"
 
@@ -102,6 +103,37 @@ TEST_F(SdkDurationsTest, DamagedFilesAreLoggedAndReplaced) {
   eng::log::capture().clear();
   ZRKTimePlay::GetInstance().OnLoadGame();
   EXPECT_FALSE(eng::log::capture().contains("ZRKDuration"));
+}
+
+TEST(DurationFile, MembersComeInFileOrderAndAnythingButFiniteNumbersIsRefused) {
+  std::vector<std::pair<std::string, double>> out{{"kept", 1}};
+  std::string error;
+  ASSERT_TRUE(ZRKDurationFile::Parse(R"({"b":2,"a":1.5,"b":3,"c":-4})", out, error));
+  // Repeated keys stay in the list; the loader keeps the first place and the last value.
+  const std::vector<std::pair<std::string, double>> expected{{"b", 2}, {"a", 1.5}, {"b", 3}, {"c", -4}};
+  EXPECT_EQ(out, expected);
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"{not json", "the file is not valid JSON"},
+      {"", "the file is not valid JSON"},
+      {"[1,2]", "the file does not hold a JSON object"},
+      {"12", "the file does not hold a JSON object"},
+      {R"({"a":1,"t":"ten"})", "the value of \"t\" is not a number"},
+      {R"({"t":{"x":1}})", "the value of \"t\" is not a number"},
+      {R"({"t":[1]})", "the value of \"t\" is not a number"},
+      {R"({"t":null})", "the value of \"t\" is not a number"},
+      {R"({"t":1e39})", "the value of \"t\" is out of range"},
+      {R"({"t":1} x)", "the file is not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    error.clear();
+    EXPECT_FALSE(ZRKDurationFile::Parse(c.text, out, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+  EXPECT_EQ(out, expected);  // a refused file leaves the list alone
 }
 
 TEST_F(SdkDurationsTest, SingleAndMultipleKeyModes) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace calmora::services {
 namespace {
 
@@ -10,7 +12,13 @@ TEST(AnalyticsInbox, TakesJsonLinesAndRefusesBadBodiesWhole) {
     const char* body;
     std::size_t added;  // 0: refused
   };
+  const std::string deep = R"({"name":"d","params":{"p":)" + std::string(5000, '[') + std::string(5000, ']') + "}}";
+  std::string wide = R"({"name":"w","params":{)";
+  for (int i = 0; i < 1001; ++i) wide += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+  wide += "}}";
   const Case cases[] = {
+      {deep.c_str(), 0},  // read back with a recursive dump
+      {wide.c_str(), 0},  // kept in order at a cost growing with the square of its fields
       {R"({"name":"quit","params":{}})", 1},
       {R"({"name":"open_settings"})", 1},
       {"{\"name\":\"a\",\"params\":{\"x\":1}}\r\n\n  \n{\"name\":\"b\",\"params\":{}}\n", 2},
