@@ -9,6 +9,7 @@
 #include "game/sdk/zrk_log.h"
 #include "game/sdk/zrk_sender.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calmora {
@@ -93,8 +94,18 @@ void ZRKBehaviour::loadDurationsOnce() {
   ZRKTimePlay::GetInstance().OnLoadGame();
 }
 
+double ZRKBehaviour::ReloginBackoffSeconds(int refusedInARow) {
+  if (refusedInARow <= 1) return 0;
+  return std::min(kMaxReloginBackoffSeconds, std::ldexp(1.0, std::min(refusedInARow - 2, 30)));
+}
+
+double ZRKBehaviour::backoffForRefusedToken() { return ReloginBackoffSeconds(++refusedTokens_); }
+
+void ZRKBehaviour::noteTokenAccepted() { refusedTokens_ = 0; }
+
 void ZRKBehaviour::update() {
   if (inert_) return;
+  if (tokenAccepted.exchange(false)) noteTokenAccepted();
   if (!loginsDue_.empty()) {
     double now = eng::Time::time();
     std::vector<double> due;
@@ -159,6 +170,7 @@ void ZRKBehaviour::sendMainThread(RequestInfo requestInfo, bool forceAuthen, Bod
     return;
   }
   auto it = inFlight_.insert(inFlight_.end(), requestInfo.ToWebRequest(zrkToken));
+  const bool sentToken = !zrkToken.empty();
   auto errorAnswer = std::make_shared<std::optional<ErrorMessage>>();
   it->setPrepare([decode = std::move(decode), errorAnswer, resolver = responseResolver](
                      const eng::net::TransportResponse& r) {
@@ -173,11 +185,11 @@ void ZRKBehaviour::sendMainThread(RequestInfo requestInfo, bool forceAuthen, Bod
   else it->send();
   // The request is owned by inFlight_, so the hook dies with this object and never dangles.
   it->setOnDone([this, it, info = std::move(requestInfo), onSuccess = std::move(onSuccess),
-                 onError = std::move(onError), onFinished = std::move(onFinished), errorAnswer] {
+                 onError = std::move(onError), onFinished = std::move(onFinished), errorAnswer, sentToken] {
     eng::net::WebRequest request = std::move(*it);
     inFlight_.erase(it);
     try {
-      finishMainThread(info, request, onSuccess, onError, *errorAnswer);
+      finishMainThread(info, request, onSuccess, onError, *errorAnswer, sentToken);
     } catch (const std::exception& e) {
       LogException(e);
     }
@@ -187,16 +199,26 @@ void ZRKBehaviour::sendMainThread(RequestInfo requestInfo, bool forceAuthen, Bod
 
 void ZRKBehaviour::finishMainThread(const RequestInfo& info, const eng::net::WebRequest& request,
                                     const BodyCallback& onSuccess, const ErrorCallback& onError,
-                                    const std::optional<ErrorMessage>& errorAnswer) {
+                                    const std::optional<ErrorMessage>& errorAnswer, bool sentToken) {
   const int status = request.responseCode();
   LogRequestInfo(info, status);
   if (request.result() == eng::net::WebRequest::Result::Success) {
+    if (sentToken) noteTokenAccepted();
     if (onSuccess) onSuccess(request.text());
     return;
   }
   if (status == 401) {
     zrkToken.clear();
-    Login();
+    if (!sentToken) {  // a login refused: its budget decides
+      loginInFlight_ = false;
+      Login();
+      return;
+    }
+    // Calls that need the token wait for this login; only one is ever pending.
+    if (loginInFlight_ || !loginsDue_.empty()) return;
+    double wait = backoffForRefusedToken();
+    if (wait <= 0) Login();
+    else scheduleLogin(wait);
     return;
   }
   std::string message;
@@ -218,7 +240,7 @@ ZRKSender* ZRKBehaviour::sender() {
     LogError("ZRK: no transport for background requests");
     return nullptr;
   }
-  sender_ = std::make_unique<ZRKSender>(*t, shouldRelogin, loginTimestamp);
+  sender_ = std::make_unique<ZRKSender>(*t, shouldRelogin, loginTimestamp, tokenAccepted);
   return sender_.get();
 }
 

@@ -3,7 +3,7 @@
 // process, reached through GetInstance() (none when absent) or ZRKCore::Instance().
 //
 // Threads: everything here runs on the main thread except the continuations of background
-// sends (ZRKSender), which write only shouldRelogin and loginTimestamp.
+// sends (ZRKSender), which write only shouldRelogin, loginTimestamp and tokenAccepted.
 #include "engine/net/transport.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/component.h"
@@ -68,6 +68,14 @@ class ZRKBehaviour : public eng::Component {
   int retryCount = 0;
   std::atomic<bool> shouldRelogin{false};
   std::atomic<int64_t> loginTimestamp;  // monotonic milliseconds (ZRKSender::NowMs)
+  std::atomic<bool> tokenAccepted{false};  // a background call with the token was answered 2xx
+
+  // Authenticated calls answered 401 in a row, with no call accepted in between: the first
+  // logs in again at once, each further one waits twice as long (1 s, 2 s, ... up to 10 min),
+  // so a server that refuses every token is not asked over and over.
+  static constexpr double kMaxReloginBackoffSeconds = 600;
+  static double ReloginBackoffSeconds(int refusedInARow);
+  int RefusedTokenStreak() const { return refusedTokens_; }
   RequestContentType requestContentType = RequestContentType::Json;
   int64_t utcTimeFromStartUp = 0;
   float timeSendScore = 0;
@@ -166,7 +174,7 @@ class ZRKBehaviour : public eng::Component {
                       std::function<void()> onFinished, BodyCallback decode = {});
   void finishMainThread(const RequestInfo& requestInfo, const eng::net::WebRequest& request,
                         const BodyCallback& onSuccess, const ErrorCallback& onError,
-                        const std::optional<ErrorMessage>& errorAnswer);
+                        const std::optional<ErrorMessage>& errorAnswer, bool sentToken);
   RequestInfo buildLoginRequest() const;
   int loginBudget() const;
   void scheduleLogin(double delaySeconds);
@@ -178,8 +186,15 @@ class ZRKBehaviour : public eng::Component {
 
   std::list<eng::net::WebRequest> inFlight_;
   std::vector<double> loginsDue_;  // game-clock times of scheduled Login() calls
+  // Counts one more refused token and gives the wait before the login that answers it.
+  double backoffForRefusedToken();
+  void noteTokenAccepted();
   bool reloginRunning_ = false;
   bool reloginInFlight_ = false;
+  bool loginInFlight_ = false;  // at most one login at a time, whichever path sent it
+  bool reloginBackoffSet_ = false;
+  double reloginNotBefore_ = 0;  // real time
+  int refusedTokens_ = 0;
   double reloginNextCheck_ = 0;  // real time
   bool durationsLoaded_ = false;
   std::size_t batchesSent_ = 0;

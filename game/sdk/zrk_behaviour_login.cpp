@@ -64,11 +64,17 @@ void ZRKBehaviour::Login() {
   if (!loginInfo) return;
   loginInfo->appId = trimmed(loginInfo->appId);
   if (!loginInfo->IsValid()) return;
-  if (retryCount <= 0) return;
+  if (retryCount <= 0 || loginInFlight_) return;
   --retryCount;
-  SendRequest<LoginResponse>(
-      buildLoginRequest(), [this](const std::optional<LoginResponse>& r) { ProcessLoginInfo(r); },
-      [this](int64_t, const std::string& message) { LogError("Fail to login: " + message); }, false);
+  loginInFlight_ = true;
+  auto decoded = std::make_shared<std::optional<LoginResponse>>();
+  sendMainThread(
+      buildLoginRequest(), false, [this, decoded](const std::string&) { ProcessLoginInfo(*decoded); },
+      [this](int64_t, const std::string& message) { LogError("Fail to login: " + message); },
+      [this] { loginInFlight_ = false; },
+      [decoded, resolver = responseResolver](const std::string& body) {
+        *decoded = ZRKSerializer::Deserialize<LoginResponse>(body, *resolver);
+      });
 }
 
 void ZRKBehaviour::scheduleLogin(double delaySeconds) { loginsDue_.push_back(eng::Time::time() + delaySeconds); }
@@ -121,10 +127,21 @@ void ZRKBehaviour::tickRelogin() {
     return;
   }
   if (!shouldRelogin.load()) {
+    reloginBackoffSet_ = false;
+    reloginNextCheck_ = now + kReloginPollSeconds;
+    return;
+  }
+  // A background call saw the token refused: one more in the streak, once per raised flag.
+  if (!reloginBackoffSet_) {
+    reloginBackoffSet_ = true;
+    reloginNotBefore_ = now + backoffForRefusedToken();
+  }
+  if (now < reloginNotBefore_ || loginInFlight_) {
     reloginNextCheck_ = now + kReloginPollSeconds;
     return;
   }
   reloginInFlight_ = true;
+  loginInFlight_ = true;
   auto decoded = std::make_shared<std::optional<LoginResponse>>();
   sendMainThread(
       buildLoginRequest(),
@@ -133,6 +150,7 @@ void ZRKBehaviour::tickRelogin() {
       [this](int64_t, const std::string&) { LogError("Fail to login"); },
       [this] {
         reloginInFlight_ = false;
+        loginInFlight_ = false;
         reloginNextCheck_ = eng::Time::realtimeSinceStartup() + kReloginPollSeconds;
       },
       [decoded, resolver = responseResolver](const std::string& body) {

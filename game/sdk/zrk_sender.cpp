@@ -25,10 +25,11 @@ eng::net::TransportRequest toTransport(eng::net::HttpRequest r) {
 }  // namespace
 
 ZRKSender::ZRKSender(eng::net::ITransport& transport, std::atomic<bool>& shouldRelogin,
-                     std::atomic<int64_t>& loginTimestamp)
+                     std::atomic<int64_t>& loginTimestamp, std::atomic<bool>& tokenAccepted)
     : transport_(transport),
       shouldRelogin_(shouldRelogin),
       loginTimestamp_(loginTimestamp),
+      tokenAccepted_(tokenAccepted),
       gate_(std::make_shared<Gate>()) {
   gate_->pool = &pool_;
 }
@@ -99,6 +100,7 @@ void ZRKSender::handle(const Job& job, const eng::net::TransportResponse& respon
     }
     return;
   }
+  if (!job.token.empty()) tokenAccepted_.store(true);
   if (job.info.callback) job.info.callback(response.body);
 }
 

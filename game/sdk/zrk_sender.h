@@ -1,7 +1,7 @@
 #pragma once
 // Background sends of the SDK: a fixed pool of two worker threads runs the continuations,
 // however many batches are in flight. A job carries everything the worker reads (address,
-// body, token, log switch), so workers touch no SDK field except the two relogin flags.
+// body, token, log switch), so workers touch no SDK field except the three token flags.
 #include "engine/net/http_executor.h"
 #include "engine/net/transport.h"
 #include "game/sdk/request_info.h"
@@ -27,7 +27,8 @@ class ZRKSender {
   };
 
   // The flags must outlive the sender; the transport too.
-  ZRKSender(eng::net::ITransport& transport, std::atomic<bool>& shouldRelogin, std::atomic<int64_t>& loginTimestamp);
+  ZRKSender(eng::net::ITransport& transport, std::atomic<bool>& shouldRelogin, std::atomic<int64_t>& loginTimestamp,
+            std::atomic<bool>& tokenAccepted);
   // Cancels what is in flight, runs the continuations already handed over, joins the workers.
   ~ZRKSender();
   ZRKSender(const ZRKSender&) = delete;
@@ -54,6 +55,7 @@ class ZRKSender {
   eng::net::ITransport& transport_;
   std::atomic<bool>& shouldRelogin_;
   std::atomic<int64_t>& loginTimestamp_;
+  std::atomic<bool>& tokenAccepted_;
   std::shared_ptr<Gate> gate_;
   // Destroyed first: its workers finish while everything they use is still there.
   eng::net::ThreadPoolExecutor pool_{kWorkers};

@@ -81,6 +81,43 @@ TEST_F(SdkLoginTest, A401OnTheMainThreadPathClearsTheTokenAndLogsInOnce) {
   EXPECT_EQ(core.zrkToken, "tok-2");
 }
 
+// A server that takes every login but refuses every token: each login is followed by one refused
+// call, as the game asks for its campaign after each login. Logins space out instead of
+// following each other as fast as the answers come.
+TEST_F(SdkLoginTest, RefusedTokensBackOffExponentiallyWithOneLoginAtATime) {
+  ZRKCore& core = loggedIn(settings());
+  server.setAnswer("/api/app/getUpdate", {401, ""});
+  auto ask = [] { ZRKApp::GetUpdate("en", {}, {}); };
+  core.OnLoginSuccess.addListener([&](ZRKBehaviour*) { ask(); });
+  ask();
+  std::vector<double> loginsAt;
+  for (int i = 0; i < 800; ++i) {  // 40 s of game time
+    std::size_t before = server.count(kLoginPath);
+    frame();
+    settle();
+    if (server.count(kLoginPath) > before) loginsAt.push_back(ctx->time().time);
+  }
+  // Answered at once, then after 1, 2, 4, 8 and 16 s.
+  ASSERT_EQ(loginsAt.size(), 6u);
+  for (std::size_t i = 1; i < loginsAt.size(); ++i)
+    EXPECT_NEAR(loginsAt[i] - loginsAt[i - 1], std::ldexp(1.0, static_cast<int>(i) - 1), 0.11) << i;
+  EXPECT_EQ(server.count("/api/app/getUpdate"), 7u);
+  EXPECT_EQ(core.RefusedTokenStreak(), 7);
+
+  // A call answered with the token ends the streak.
+  server.setAnswer("/api/app/getUpdate", {200, ""});
+  frames(700);  // the pending login, 32 s after the last one
+  settle();
+  EXPECT_EQ(core.RefusedTokenStreak(), 0);
+
+  struct Case {
+    int refused;
+    double wait;
+  };
+  const Case waits[] = {{1, 0}, {2, 1}, {3, 2}, {11, 512}, {12, 600}, {1000, 600}};
+  for (const auto& w : waits) EXPECT_EQ(ZRKBehaviour::ReloginBackoffSeconds(w.refused), w.wait) << w.refused;
+}
+
 TEST_F(SdkLoginTest, FailingStatusesReachTheErrorCallback) {
   struct Case {
     const char* what;
