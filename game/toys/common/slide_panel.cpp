@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
+#include "game/app/play/design_picker.h"
 #include "game/audio/button_click_audio.h"
 #include "game/audio/sound_library.h"
 
@@ -91,6 +92,27 @@ SlidePanel& makeSlidePanel(ui::RectTransform& panel, const SlidePanelLook& look)
   slide.arrow = eng::Ref<ui::Image>(&arrow);
   slide.OnOffScroll(true);
   return slide;
+}
+
+SlidePanel* slideOutPicker(DesignPicker& picker, bool startShown) {
+  eng::GameObject* strip = nullptr;
+  for (eng::Transform* child : picker.transform().children())
+    if (child->gameObject().name() == "Strip") strip = &child->gameObject();
+  if (!strip) return nullptr;
+  auto& rect = ui::rectOf(*strip);
+  constexpr float kPeek = 40;  // of the strip left on screen when hidden
+  SlidePanelLook look;
+  look.tabAnchor = {0, 0.5f};
+  look.tabSize = {76, std::min(120.0f, rect.sizeDelta().y * 0.7f)};
+  look.tabOffset = {-look.tabSize.x / 2 - 6, 0};
+  // The strip gives up room on its left for the tab, so the tab shows in full beside it.
+  const float room = look.tabSize.x + 14;
+  eng::Vec2 size = rect.sizeDelta();
+  rect.setSizeDelta({size.x - room, size.y});
+  look.shown = rect.anchoredPosition() + eng::Vec2{room / 2, 0};
+  look.hidden = look.shown + eng::Vec2{size.x - room - kPeek, 0};
+  look.startShown = startShown;
+  return &makeSlidePanel(rect, look);
 }
 
 }  // namespace calmora

@@ -17,6 +17,8 @@ class RectTransform;
 
 namespace calmora {
 
+class DesignPicker;
+
 class SlidePanel : public eng::Component {
   ENG_COMPONENT(SlidePanel)
  public:
@@ -51,5 +53,10 @@ struct SlidePanelLook {
 // Makes `panel` slide and adds its tab ("Toggle", a button wired to Toggle) with an arrow
 // pointing from the shown position toward the hidden one; the panel starts in its start state.
 SlidePanel& makeSlidePanel(eng::ui::RectTransform& panel, const SlidePanelLook& look);
+
+// Puts a design picker's strip on a slide-out panel: hidden, it slides right until only its
+// rounded end and its tab peek in at the screen's right edge, at the height it had, so the tab
+// stays clear of a banner under the toy. None when the picker has no strip.
+SlidePanel* slideOutPicker(DesignPicker& picker, bool startShown = true);
 
 }  // namespace calmora

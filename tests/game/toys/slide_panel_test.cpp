@@ -4,7 +4,10 @@
 #include "engine/testing/headless_app.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
+#include "game/app/play/design_picker.h"
+#include "game/app/play/design_picker_view.h"
 #include "game/toys/common/slide_panel.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +78,32 @@ TEST_F(SlidePanelTest, StartsInItsStateAtOnceAndReversesFromWhereItIs) {
   s.OnOffScroll(true);
   EXPECT_FALSE(s.isOn);
   EXPECT_EQ(at(), (Vec2{0, -200}));
+}
+
+TEST_F(SlidePanelTest, APickerOnAPanelIsPressedShownAndOutOfReachHidden) {
+  auto& toy = app.world().createObject("Toy");
+  std::vector<std::shared_ptr<eng::Sprite>> pictures(3, ui::theme::white());
+  DesignPicker& picker = buildDesignPicker(toy.transform(), pictures, {});
+  SlidePanel* slide = slideOutPicker(picker);
+  ASSERT_NE(slide, nullptr);
+  app.step();
+  rect = &ui::rectOf(slide->gameObject());
+  const Vec2 shown = at();
+  EXPECT_EQ(app.runScript("click Design0\n").exitCode, 0) << "the designs press while shown";
+  eng::GameObject* design = app.world().find("Design1");
+  ASSERT_NE(design, nullptr);
+  const float designX = design->transform().position().x, stripX = slide->transform().position().x;
+  click("Toggle");
+  app.runFor(0.3);
+  EXPECT_NEAR(at().x - shown.x, rect->sizeDelta().x - 40, 1e-3) << "slid right, its end left peeking";
+  EXPECT_NEAR(at().y, shown.y, 1e-3);
+  EXPECT_NEAR(design->transform().position().x - designX, slide->transform().position().x - stripX, 1e-3)
+      << "the designs travel with the panel";
+  EXPECT_GT(slide->transform().position().x, stripX);
+  click("Toggle");  // its tab is still on screen
+  app.runFor(0.3);
+  EXPECT_NEAR(at().x, shown.x, 1e-3);
+  EXPECT_EQ(app.runScript("click Design1\n").exitCode, 0);
 }
 
 }  // namespace
