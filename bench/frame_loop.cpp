@@ -8,6 +8,8 @@
 #include "engine/testing/headless_app.h"
 #include "engine/time/time_state.h"
 #include "game/input/tilt_gravity_2d.h"
+#include "game/input/toy_fingers.h"
+#include "game/toys/common/toy_swipe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -124,10 +126,13 @@ BENCHMARK(BM_FrameLoopWithTouches)->Unit(benchmark::kMicrosecond);
 struct KitUser : eng::Component {
   ENG_COMPONENT(KitUser)
  public:
-  eng::SwipeReader swipes;
-  int read = 0;
+  eng::SwipeReader swipes, toySwipes;
+  calmora::ToyFingers fingers;  // a toy's own input path, as its session keeps it
+  int read = 0, toyRead = 0;
   void update() override {
     if (swipes.read(true)) ++read;
+    fingers.step(eng::Time::deltaTime(), false, nullptr);
+    if (calmora::readSwipe(toySwipes, fingers.fingers())) ++toyRead;
   }
 };
 
@@ -152,6 +157,7 @@ void BM_FrameLoopWithToyKit(benchmark::State& state) {
   const auto frames = static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
   state.counters["swipes_per_frame"] = benchmark::Counter(static_cast<double>(kit.read) / frames);
+  state.counters["toy_swipes_per_frame"] = benchmark::Counter(static_cast<double>(kit.toyRead) / frames);
 }
 BENCHMARK(BM_FrameLoopWithToyKit)->Unit(benchmark::kMicrosecond);
 
