@@ -4,6 +4,8 @@
 #include "engine/input/click_targets.h"
 #include "engine/input/scripted_input.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/report.h"
+#include "engine/runtime/report_expect.h"
 #include "engine/runtime/script_runner.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/renderer.h"
@@ -154,6 +156,11 @@ void ScriptRunner::addBuiltins() {
   registerCommand("expect-log", [](ScriptCall& c) {
     if (c.rest().empty()) c.fail("needs the text to look for");
     if (!log::capture().contains(c.rest())) c.fail(fmt::format("no log line contains '{}'", c.rest()));
+  });
+  registerCommand("expect", [](ScriptCall& c) {
+    c.expectArgs(3, 3);
+    const auto& a = c.args();
+    if (auto why = checkReportValue(c.engine().report().toJson(c.engine()), a[0], a[1], a[2])) c.fail(*why);
   });
   registerCommand("quit", [this](ScriptCall& c) {
     c.expectArgs(0, 0);
