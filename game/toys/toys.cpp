@@ -48,7 +48,7 @@
   PLANNED(BANTIEN, destruction) \
   PLANNED(ROCKET, destruction) \
   PLANNED(FIRE, destruction) \
-  OLD(TILEMATCH, chance, buildTileMatch) \
+  TOY(tileMatchDef) \
   PLANNED(ROULETTE, chance) \
   PLANNED(SLOTMACHINE, chance) \
   PLANNED(XUCXAC, chance) \

@@ -16,6 +16,7 @@
 #include "game/ads/inhouse/zrk_ads_views.h"
 #include "game/ads/local/local_ad_networks.h"
 #include "game/ads/native_ads_mediation_controller.h"
+#include "game/ads/views/banner_ad_view.h"
 #include "game/ads/views/native_slot_view.h"
 
 #include <fmt/format.h>
@@ -142,6 +143,14 @@ void addCommands(eng::Engine& engine) {
       call.fail(fmt::format("expected 'interstitial', 'video' or 'wait', got '{}'", what));
     }
     call.runFrames(1);
+  });
+  // Folds an expanded collapsible banner down, as a player does before playing under it; a
+  // banner already folded, or none, is left as it is.
+  cmds.registerCommand("banner-collapse", [](eng::ScriptCall& call) {
+    call.expectArgs(0, 0);
+    for (auto* view : call.engine().world().findObjectsOfType<BannerAdView>())
+      if (view->expanded()) view->OnClickToggle();
+    call.runFrames(kSettleFrames);
   });
   cmds.registerCommand("ad-close", [](eng::ScriptCall& call) {
     call.expectArgs(0, 1);

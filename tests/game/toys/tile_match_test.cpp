@@ -38,7 +38,10 @@ class TileMatchTest : public testing::ToyFixture {
     ASSERT_NE(open("TILEMATCH"), nullptr);
     ASSERT_NE(game(), nullptr);
   }
-  static TileMatchController* game() { return TileMatchController::instance(); }
+  static TileMatchController* game() {
+    auto all = eng::World::current()->findObjectsOfType<TileMatchController>();
+    return all.empty() ? nullptr : all.front();
+  }
   static TileMatch& tile(int n) { return *game()->tileMatches[static_cast<std::size_t>(n)]; }
   static std::string name(int n) { return "Tile" + std::to_string(n); }
 
@@ -91,7 +94,6 @@ TEST_F(TileMatchTest, FindsNinePairsThenReshufflesAndCountsOneActionPerGame) {
     pictures.insert(tile(n).picture()->mainTexture.get());
   }
   EXPECT_EQ(pictures.size(), 9u) << "nine different pictures";
-  const int knocks = SoundManager::Instance()->played, effects = AudioController::instance()->effectsPlayed;
   const int sounds = state("sounds").get<int>();
 
   for (int game = 1; game <= 2; ++game) {
@@ -114,11 +116,8 @@ TEST_F(TileMatchTest, FindsNinePairsThenReshufflesAndCountsOneActionPerGame) {
     EXPECT_EQ(hub()->countIntQuota, game);
     if (game == 1) {
       EXPECT_FALSE(popupShown("PopUpContinueToyVideo"));
-      // 18 knocks on the select channel; 9 chimes and the jingle through the effect call, beside
-      // the relax meter's own heart sounds.
-      EXPECT_EQ(SoundManager::Instance()->played - knocks, 18);
+      // 18 knocks, 9 chimes and the jingle, beside the relax meter's own heart sounds.
       EXPECT_EQ(state("sounds").get<int>() - sounds, 18 + 9 + 1 + CanvasProcessRelax::instance()->heartsShown());
-      EXPECT_EQ(AudioController::instance()->effectsPlayed - effects, 9 + 1 + CanvasProcessRelax::instance()->heartsShown());
       EXPECT_EQ(state("vibrations"), 9) << "one buzz per second pick";
       EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
     }

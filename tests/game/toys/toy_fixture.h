@@ -24,6 +24,7 @@
 #include "game/ads/local/local_ad_networks.h"
 #include "game/ads/mediation_controller.h"
 #include "game/ads/network_ads_controller.h"
+#include "game/ads/views/banner_ad_view.h"
 #include "game/app/controller.h"
 #include "game/app/game_boot.h"
 #include "game/app/orv_calmora_controller.h"
@@ -125,9 +126,19 @@ class ToyFixture : public ::testing::Test {
   }
 
   // Opens the toy as a catalogue tile does; its scene root, or none.
+  // An expanded banner is folded first, as a player does: it takes the touches it covers.
   eng::GameObject* open(const std::string& id) {
     launcher()->CreaScena(id);
     app->step(2);
+    if (fill_ > 0) {
+      // The banner comes up a few frames into the toy.
+      app->runUntil([this] {
+        for (auto* b : app->world().findObjectsOfType<BannerAdView>())
+          if (b->shown()) return true;
+        return false;
+      }, 60);
+      script("banner-collapse");
+    }
     return launcher()->scenaAttiva.get();
   }
   void back() {

@@ -4,7 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_ops.h"
-#include "game/audio/sound_manager.h"
+#include "game/app/play/toy_play.h"
 #include "game/toys/chance/tile_match/tile_match_controller.h"
 
 namespace calmora {
@@ -18,12 +18,12 @@ eng::MeshRenderer* faceRenderer(const TileMatch& tile) {
 
 }  // namespace
 
-void TileMatch::onPointerDown() {
-  auto* controller = TileMatchController::instance();
-  if (!controller || !controller->CanSelect(*this)) return;
-  controller->SelectObj();
+void TileMatch::Pick(const ToyFinger&) {
+  TileMatchController* game = controller.get();
+  if (!game || !game->CanSelect(*this)) return;
+  game->SelectObj();
   Turn(kFaceUp);
-  if (auto* sounds = SoundManager::Instance()) sounds->Play(audioSelect, 1, 0.1f, 0.8f, 0, false);
+  play->sfx(audioSelect, {.volume = 0.8f, .randomPitch = 0.1f});
   isWaiting = true;
   Lift(true);
 }
@@ -72,8 +72,8 @@ void TileMatch::Lift(bool report) {
   if (report) {
     eng::Ref<TileMatch> self(this);
     lift.appendCallback([self] {
-      auto* controller = TileMatchController::instance();
-      if (self && controller) controller->GetId(self->id);
+      if (!self) return;
+      if (TileMatchController* game = self->controller.get()) game->GetId(self->id);
     });
   }
   motion_ = lift;

@@ -1,11 +1,12 @@
 #pragma once
 // One tile of the tile match: a rounded block whose picture side is up at angle 0 and down at
-// 180 about the depth axis. Pressing it (pointer down on its collider) turns it face up and lifts
+// 180 about the depth axis. A finger coming down on it (its ToyTouch) turns it face up and lifts
 // it; when it lands it reports its picture to the controller.
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
+#include "game/input/toy_finger.h"
 
 #include <memory>
 
@@ -14,6 +15,9 @@ class Material;
 }
 
 namespace calmora {
+
+class TileMatchController;
+class ToyPlay;
 
 class TileMatch : public eng::Component {
   ENG_COMPONENT(TileMatch)
@@ -31,8 +35,11 @@ class TileMatch : public eng::Component {
   bool rotating = false;   // a turn runs
   float lerpDuration = 0.4f;
   eng::audio::ClipPtr audioSelect;
+  eng::Ref<TileMatchController> controller;
+  ToyPlay* play = nullptr;
 
-  void onPointerDown() override;
+  // Wired to its ToyTouch's onPress.
+  void Pick(const ToyFinger& finger);
 
   // The tile's picture (its third child's look).
   void SetPicture(const std::shared_ptr<eng::Material>& picture);

@@ -5,20 +5,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
-#include "game/app/orv_calmora_controller.h"
 #include "game/app/play/toy_figures.h"
-#include "game/audio/audio_controller.h"
-#include "game/audio/vibration_controller.h"
-#include "game/services/hub_bridge.h"
+#include "game/app/play/toy_play.h"
 #include "game/toys/chance/tile_match/tile_match.h"
 
 #include <string>
 
 namespace calmora {
-
-void TileMatchController::onCreate() { registerInstance(this); }
-
-void TileMatchController::onDestroy() { unregisterInstance(this); }
 
 void TileMatchController::start() { StartNewGame(); }
 
@@ -72,7 +65,7 @@ void TileMatchController::StartNewGame() {
 }
 
 bool TileMatchController::CanSelect(const TileMatch& tile) const {
-  if (auto* hub = OrvCalmoraController::instance(); hub && hub->isGamePause) return false;
+  if (play->paused()) return false;
   if (isFlipTwoObjects) return false;
   return !tile.isWaiting && !tile.isSusses && !tile.rotating;
 }
@@ -80,7 +73,7 @@ bool TileMatchController::CanSelect(const TileMatch& tile) const {
 void TileMatchController::SelectObj() {
   ++countDown;
   showCount();
-  HubBridge::get().relax(1, true, 0.2f);
+  play->relax();
   if (++countSelect > 1) {
     countSelect = 0;
     isFlipTwoObjects = true;
@@ -107,22 +100,22 @@ void TileMatchController::GetId(int id) {
         }
       }
     ++countFlipSusses;
-    if (auto* f = figures.get()) f->add("pairsFound");
-    if (auto* audio = AudioController::instance()) audio->PlaySfx(audioDin);
+    play->figures().add("pairsFound");
+    play->sfx(audioDin);
     checkWin();
   } else {
     callLater("turnBack", kTurnBackSeconds, [this] { turnBackBusyTiles(); });
     idOne = idTwo = -1;
   }
-  if (auto* v = VibrationController::instance()) v->Vibrate();
+  play->buzz();
 }
 
 void TileMatchController::checkWin() {
   if (countFlipSusses <= kPairs - 1) return;
   StartNewGame();
-  if (auto* audio = AudioController::instance()) audio->PlaySfx(audioWin);
-  if (auto* f = figures.get()) f->add("gamesFinished");
-  if (auto* hub = OrvCalmoraController::instance()) hub->CheckContinuePopupBuyCount();
+  play->sfx(audioWin);
+  play->figures().add("gamesFinished");
+  play->countAction();
 }
 
 void TileMatchController::turnBackBusyTiles() {

@@ -5,7 +5,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
-#include "game/services/single_instance.h"
 
 #include <memory>
 #include <vector>
@@ -21,9 +20,9 @@ class Text;
 namespace calmora {
 
 class TileMatch;
-class ToyFigures;
+class ToyPlay;
 
-class TileMatchController : public eng::Component, public SingleInstance<TileMatchController> {
+class TileMatchController : public eng::Component {
   ENG_COMPONENT(TileMatchController)
  public:
   static constexpr int kTiles = 18;
@@ -46,11 +45,9 @@ class TileMatchController : public eng::Component, public SingleInstance<TileMat
   bool isFirstOpenGame = false;
   int countSelect = 0;
   eng::audio::ClipPtr audioDin, audioWin;
-  eng::Ref<ToyFigures> figures;
+  ToyPlay* play = nullptr;
   eng::Ref<eng::ParticleSystem> sparkles;  // a little burst over each found tile
 
-  void onCreate() override;
-  void onDestroy() override;
   void start() override;
 
   // Deals the board: shuffled slots, pictures by pairs; after a win the tiles turn down, lift

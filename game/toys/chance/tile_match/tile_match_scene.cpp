@@ -18,9 +18,8 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
 #include "game/app/play/canvas_process_relax.h"
-#include "game/app/play/relax_meter.h"
-#include "game/app/play/toy_figures.h"
-#include "game/toys/common/toy_stage.h"
+#include "game/input/toy_touch.h"
+#include "game/toys/common/toy_scaffold.h"
 #include "game/toys/chance/tile_match/tile_board_frame.h"
 #include "game/toys/chance/tile_match/tile_match.h"
 #include "game/toys/chance/tile_match/tile_match_controller.h"
@@ -119,6 +118,9 @@ void buildTiles(eng::GameObject& root, TileMatchController& game, TileBoardFrame
     t.transform().setLocalEulerAngles({0, 0, TileMatch::kFaceDown});
     t.addComponent<eng::BoxCollider>().setSize(kTileSize);
     auto& tile = t.addComponent<TileMatch>();
+    tile.controller = eng::Ref<TileMatchController>(&game);
+    tile.play = game.play;
+    t.addComponent<ToyTouch>().onPress.addWired(tile, &TileMatch::Pick);
     tile.id = n / 2;
     tile.audioSelect = select;
     // Children in this order: the picture is the third.
@@ -182,16 +184,17 @@ ui::RectTransform& buildCounter(eng::GameObject& root, TileMatchController& game
 
 }  // namespace
 
-void buildTileMatch(eng::GameObject& root) {
-  auto& figures = root.addComponent<ToyFigures>();
-  figures.figure("pairsFound");
-  figures.figure("gamesFinished");
+void buildTileMatch(ToyBuild& toy) {
+  eng::GameObject& root = toy.root;
+  ToyLook look;
+  look.stage = false;  // the board frame keeps its own camera on the tray
+  ToyScaffold scaffold = buildToyScaffold(toy, look);
   auto& view = root.addComponent<TileBoardFrame>();
   view.centre = kBoardCentre;
   view.traySize = kTraySize;
   view.pitch = kPitch;
   auto& game = root.addComponent<TileMatchController>();
-  game.figures = figures;
+  game.play = &toy.play;
   game.audioDin = tile_match::pairSound();
   game.audioWin = tile_match::winSound();
 
@@ -199,8 +202,7 @@ void buildTileMatch(eng::GameObject& root) {
   buildTiles(root, game, view);
   buildSparkles(root, game);
   view.above.emplace_back(&buildCounter(root, game));
-  CanvasProcessRelax& meter = buildRelaxMeter(root.transform());
-  if (eng::Transform* card = meter.transform().find("RelaxCard"))
+  if (eng::Transform* card = scaffold.meter.transform().find("RelaxCard"))
     view.above.emplace_back(&ui::rectOf(card->gameObject()));
 }
 

@@ -2,12 +2,10 @@
 // Builds the tile match scene ("Scene/TILEMATCH"): camera and light, the tray, 18 tiles named
 // "Tile0" to "Tile17" (tiles 2k and 2k + 1 show the same picture), the move counter and the
 // relax meter.
-namespace eng {
-class GameObject;
-}
-
 namespace calmora {
 
-void buildTileMatch(eng::GameObject& root);
+struct ToyBuild;
+
+void buildTileMatch(ToyBuild& toy);
 
 }  // namespace calmora
