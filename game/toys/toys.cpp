@@ -19,7 +19,7 @@
   OLD(SPIN, fidget, buildSpinner) \
   OLD(BUBBLES, fidget, buildBubbles) \
   PLANNED(KEYBOARD, fidget) \
-  OLD(BALLOON, fidget, buildBalloons) \
+  TOY(balloonsDef) \
   PLANNED(SLIME, fidget) \
   PLANNED(BONGCHUN, fidget) \
   PLANNED(ONGNUOC, fidget) \

@@ -5,7 +5,7 @@
 #include "engine/render/components/text_mesh.h"
 #include "engine/storage/settings.h"
 #include "game/app/play/canvas_process_relax.h"
-#include "game/audio/sound_manager.h"
+#include "game/audio/audio_controller.h"
 #include "game/audio/vibration_controller.h"
 #include "game/toys/fidget/balloons/balloons.h"
 #include "tests/game/toys/toy_fixture.h"
@@ -24,7 +24,7 @@ class BalloonsTest : public testing::ToyFixture {
     rc()->popupContinueDatas = {{"BALLOON", quota, after}};
     eng::Settings::instance().setInt(VibrationController::kSwitchKey, 1);
     ASSERT_NE(open("BALLOON"), nullptr);
-    b = Balloons::instance();
+    b = component<Balloons>();
     ASSERT_NE(b, nullptr);
   }
   // Finger 0 down on the pump where it shows, held until lift().
@@ -57,13 +57,13 @@ class BalloonsTest : public testing::ToyFixture {
 
 TEST_F(BalloonsTest, HoldingThePumpInflatesEverFasterAndBurstsAtFullSizeIntoConfettiOfItsColour) {
   play();
-  const int sounds = SoundManager::Instance()->played, pulses = VibrationController::instance()->pulses();
+  const int sounds = AudioController::instance()->effectsPlayed, pulses = VibrationController::instance()->pulses();
   const float empty = drawnHeight();
   hold();
   const float pressed = seconds();
   EXPECT_TRUE(b->pompaGiu);
   EXPECT_EQ(figures()["pumps"], 1);
-  EXPECT_EQ(SoundManager::Instance()->played - sounds, 1) << "the stroke";
+  EXPECT_EQ(AudioController::instance()->effectsPlayed - sounds, 1) << "the stroke";
   EXPECT_EQ(VibrationController::instance()->pulses() - pulses, 1);
 
   // The rate grows with the hold: 5 units a second at 0.5 s, 20 at 2 s.
@@ -88,7 +88,7 @@ TEST_F(BalloonsTest, HoldingThePumpInflatesEverFasterAndBurstsAtFullSizeIntoConf
   EXPECT_EQ(b->balloonWeight(), 0.0f);
   EXPECT_EQ(b->pallonciniScoppiati, 1);
   EXPECT_EQ(b->scrittaPunti->text, "1");
-  EXPECT_EQ(SoundManager::Instance()->played - sounds, 2) << "the bang";
+  EXPECT_EQ(AudioController::instance()->effectsPlayed - sounds, 2) << "the bang";
   EXPECT_EQ(VibrationController::instance()->pulses() - pulses, 2);
   ASSERT_GT(b->particelle->particleCount(), 0);
   EXPECT_EQ(b->particelle->startColor.a, burstColour) << "confetti of the balloon that burst";
@@ -99,10 +99,10 @@ TEST_F(BalloonsTest, HoldingThePumpInflatesEverFasterAndBurstsAtFullSizeIntoConf
 
 TEST_F(BalloonsTest, AShortPressOnlyStrokesAndAReleasedBalloonShrinksAtTwoUnitsASecond) {
   play();
-  const int sounds = SoundManager::Instance()->played;
+  const int sounds = AudioController::instance()->effectsPlayed;
   script("tap-object Pump");
   EXPECT_EQ(figures()["pumps"], 1);
-  EXPECT_EQ(SoundManager::Instance()->played - sounds, 1);
+  EXPECT_EQ(AudioController::instance()->effectsPlayed - sounds, 1);
   EXPECT_EQ(b->valorePalloncino, 0.0f) << "held under 0.1 s";
 
   hold();

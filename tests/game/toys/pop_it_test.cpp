@@ -24,11 +24,8 @@ class PopItTest : public testing::ToyFixture {
     ASSERT_TRUE(open("POPIT"));
     app->step(10);  // armed
   }
-  static PopItController* controller() {
-    auto all = eng::World::current()->findObjectsOfType<PopItController>();
-    return all.empty() ? nullptr : all.front();
-  }
-  DesignPicker* picker() { return toy()->getComponentInChildren<DesignPicker>(); }
+  static PopItController* controller() { return component<PopItController>(); }
+  static DesignPicker* picker() { return component<DesignPicker>(); }
   static ItemPopItController* board() { return controller() ? controller()->itemPopIt.get() : nullptr; }
   static std::vector<NodePopIt*> face(int n) {
     std::vector<NodePopIt*> out;

@@ -38,10 +38,7 @@ class TileMatchTest : public testing::ToyFixture {
     ASSERT_NE(open("TILEMATCH"), nullptr);
     ASSERT_NE(game(), nullptr);
   }
-  static TileMatchController* game() {
-    auto all = eng::World::current()->findObjectsOfType<TileMatchController>();
-    return all.empty() ? nullptr : all.front();
-  }
+  static TileMatchController* game() { return component<TileMatchController>(); }
   static TileMatch& tile(int n) { return *game()->tileMatches[static_cast<std::size_t>(n)]; }
   static std::string name(int n) { return "Tile" + std::to_string(n); }
 

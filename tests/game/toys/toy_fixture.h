@@ -146,6 +146,12 @@ class ToyFixture : public ::testing::Test {
     app->step(2);
   }
   eng::GameObject* toy() { return launcher()->scenaAttiva.get(); }
+  // The running toy's first component of type T (toys have no global accessors).
+  template <typename T>
+  static T* component() {
+    eng::GameObject* root = launcher() ? launcher()->scenaAttiva.get() : nullptr;
+    return root ? root->getComponentInChildren<T>() : nullptr;
+  }
 
   // The first active object of that name inside the running toy.
   eng::GameObject* find(const std::string& name) {

@@ -6,27 +6,13 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time_state.h"
 #include "engine/tween/tween_ops.h"
-#include "game/app/orv_calmora_controller.h"
-#include "game/app/play/canvas_process_relax.h"
-#include "game/audio/sound_manager.h"
-#include "game/audio/vibration_controller.h"
+#include "game/app/play/toy_figures.h"
+#include "game/app/play/toy_play.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace calmora {
-namespace {
-
-bool paused() {
-  auto* hub = OrvCalmoraController::instance();
-  return hub && hub->isGamePause;
-}
-
-void vibrate() {
-  if (auto* v = VibrationController::instance()) v->Vibrate();
-}
-
-}  // namespace
 
 void Balloons::start() {
   // This balloon's own mesh, so its weights are not shared with the template's.
@@ -47,7 +33,7 @@ float Balloons::balloonWeight() const {
 }
 
 void Balloons::update() {
-  if (paused()) return;  // the popup holds the balloon as it is
+  if (play->paused()) return;  // the popup holds the balloon as it is
   const float dt = eng::Time::deltaTime();
   eng::MeshRenderer* balloon = meshPalloncino.get();
   if (balloon && numPalloncino < balloon->mesh().blendShapeCount()) {
@@ -70,13 +56,13 @@ void Balloons::update() {
 }
 
 void Balloons::ToccaPompa() {
-  if (paused()) return;
+  if (play->paused()) return;
   if (!pompaGiu) Pompa();
   pompaGiu = true;
 }
 
 void Balloons::LasciaPompa() {
-  // Taken even under a popup: a finger lifted there must not leave the pump held.
+  // Taken even under a popup (a pause cancels the finger): the pump must not stay held.
   pompaGiu = false;
   if (eng::Transform* h = TayCam.get()) {
     handle_.kill();
@@ -89,10 +75,10 @@ void Balloons::LasciaPompa() {
 }
 
 void Balloons::Pompa() {
-  if (auto* relax = CanvasProcessRelax::instance()) relax->SetRelax(1, true, 0.2f);
-  if (auto* sm = SoundManager::Instance()) sm->Play(suonoPompa, 1, 0.1f, 1, 0, false);
-  vibrate();
-  if (auto* f = figures.get()) f->add("pumps");
+  play->relax();
+  play->sfx(suonoPompa, {.randomPitch = 0.1f});
+  play->buzz();
+  play->figures().add("pumps");
   if (eng::Transform* h = TayCam.get()) {
     handle_.kill();
     handle_ = eng::tween::moveLocalY(*h, kHandleDown, 0.2f);
@@ -115,7 +101,7 @@ void Balloons::GonfiaPalloncino() {
 
 void Balloons::StaccaPalloncino() {
   eng::log::debug("Gonfiato!");
-  if (auto* sm = SoundManager::Instance()) sm->Play(suonoEsplosione, 1, 0, 1, 1, false);
+  play->sfx(suonoEsplosione);
   if (eng::MeshRenderer* b = meshPalloncino.get()) {
     if (numPalloncino < b->mesh().blendShapeCount()) b->mesh().setBlendShapeWeight(numPalloncino, 0);
     if (eng::ParticleSystem* p = particelle.get()) {
@@ -125,14 +111,14 @@ void Balloons::StaccaPalloncino() {
     }
   }
   valorePalloncino = 0;
-  vibrate();
+  play->buzz();
   if (eng::MeshRenderer* b = meshPalloncino.get(); b && b->mesh().blendShapeCount() > 0)
     numPalloncino = eng::Random::global().range(0, b->mesh().blendShapeCount());
   Colora();
   ++pallonciniScoppiati;
   showCount();
-  if (auto* f = figures.get()) f->add("bursts");
-  if (auto* hub = OrvCalmoraController::instance()) hub->CheckContinuePopupBuyCount();
+  play->figures().add("bursts");
+  play->countAction();
 }
 
 void Balloons::Colora() {

@@ -12,14 +12,14 @@
 #include "engine/scene/component.h"
 #include "engine/sched/routine.h"
 #include "engine/tween/tween_handle.h"
-#include "game/app/play/toy_figures.h"
-#include "game/services/single_instance.h"
 
 #include <vector>
 
 namespace calmora {
 
-class Balloons : public eng::Component, public SingleInstance<Balloons> {
+class ToyPlay;
+
+class Balloons : public eng::Component {
   ENG_COMPONENT(Balloons)
  public:
   static constexpr float kHandleUp = 0.34f;
@@ -32,7 +32,7 @@ class Balloons : public eng::Component, public SingleInstance<Balloons> {
   eng::Ref<eng::MeshRenderer> meshPalloncino;   // one blend shape per balloon shape
   eng::Ref<eng::ParticleSystem> particelle;
   eng::Ref<eng::TextMesh> scrittaPunti;
-  eng::Ref<ToyFigures> figures;
+  ToyPlay* play = nullptr;
   std::vector<eng::Color> colori;
   eng::audio::ClipPtr suonoPompa, suonoEsplosione;
 
@@ -53,12 +53,10 @@ class Balloons : public eng::Component, public SingleInstance<Balloons> {
   eng::Color colore = eng::Color::white();
   eng::Color vecchioColore = eng::Color::white();
 
-  void onCreate() override { registerInstance(this); }
-  void onDestroy() override { unregisterInstance(this); }
   void start() override;
   void update() override;
 
-  // Wired to the pump's touch events.
+  // Wired to the pump's ToyTouch (press, release).
   void ToccaPompa();
   void LasciaPompa();
 

@@ -12,10 +12,9 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
-#include "game/app/play/relax_meter.h"
-#include "game/app/play/toy_figures.h"
-#include "game/input/touchable.h"
-#include "game/toys/common/toy_stage.h"
+#include "game/input/toy_touch.h"
+#include "game/toys/common/scene_parts.h"
+#include "game/toys/common/toy_scaffold.h"
 #include "game/toys/fidget/balloons/balloon_meshes.h"
 #include "game/toys/fidget/balloons/balloon_sounds.h"
 #include "game/toys/fidget/balloons/balloons.h"
@@ -37,20 +36,6 @@ const Vec3 kPumpAt{-1.45f, -4.0f, 0};      // the pump's foot
 const Vec3 kNozzleAt{0.8f, -4.0f, 0};      // the foot of the stand the balloon sits on
 constexpr float kNozzleHeight = 1.9f;      // lifts the balloon to the middle of a tall screen
 constexpr float kBase = 0.08f;             // the pump's foot under its handle's zero
-
-GameObject& node(Transform& parent, const std::string& name, Vec3 pos = {}, Vec3 euler = {}) {
-  auto& o = parent.gameObject().world().createObject(name, &parent);
-  o.transform().setLocalPosition(pos);
-  o.transform().setLocalEulerAngles(euler);
-  return o;
-}
-
-eng::MeshRenderer& shape(Transform& parent, const std::string& name, eng::Mesh mesh, std::shared_ptr<eng::Material> m,
-                         Vec3 pos = {}, Vec3 euler = {}, Vec3 scale = {1, 1, 1}) {
-  auto& o = node(parent, name, pos, euler);
-  o.transform().setLocalScale(scale);
-  return o.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(std::move(mesh)), std::move(m));
-}
 
 std::shared_ptr<eng::Material> latex() {
   auto m = mats::glossy(Color::white());
@@ -75,7 +60,7 @@ void buildPump(Transform& root, Balloons& b) {
   shape(p, "Foot", eng::meshes::roundedBox({0.2f, 0.02f, 0.09f}, 0.008f, 4), mats::toyPlastic(trim),
         {0, 0.01f - kBase, 0});
   auto& barrel = shape(p, "Barrel", balloons::pumpBarrel(0.045f, 0.19f), mats::toyPlastic(body), {0, 0.02f - kBase, 0});
-  b.meshPompa = &barrel;
+  b.meshPompa = barrel.getComponent<eng::MeshRenderer>();
   shape(p, "Cap", eng::meshes::cylinder(0.05f, 0.012f, 40), mats::toyPlastic(trim), {0, 0.136f, 0});
   shape(p, "Collar", eng::meshes::torus(0.046f, 0.006f, 40, 10), mats::toyPlastic(trim), {0, 0.03f - kBase, 0});
 
@@ -108,8 +93,7 @@ void buildPump(Transform& root, Balloons& b) {
   auto& grip = node(root, "Pump", kPumpAt + Vec3{0, 0.44f * kPumpScale * 0.5f, 0});
   auto& box = grip.addComponent<eng::BoxCollider>();
   box.setSize({0.26f * kPumpScale, 0.46f * kPumpScale, 0.12f * kPumpScale});
-  auto& touch = grip.addComponent<Touchable>();
-  touch.layerMask = eng::kAllLayers;
+  auto& touch = grip.addComponent<ToyTouch>();
   touch.onPress.addWiredNoArgs(b, &Balloons::ToccaPompa);
   touch.onRelease.addWiredNoArgs(b, &Balloons::LasciaPompa);
 }
@@ -123,7 +107,7 @@ void buildBalloon(Transform& root, Balloons& b) {
         kNozzleAt + Vec3{0, kNozzleHeight - 0.16f, 0});
   Vec3 neck = kNozzleAt + Vec3{0, kNozzleHeight - 0.12f, 0};
   auto& balloon = shape(root, "Balloon", balloons::balloonMesh(), latex(), neck);
-  b.meshPalloncino = &balloon;
+  b.meshPalloncino = balloon.getComponent<eng::MeshRenderer>();
 
   auto& burst = node(root, "Confetti", neck + Vec3{0, balloons::balloonMiddle(0), -0.2f});
   auto& ps = burst.addComponent<eng::ParticleSystem>();
@@ -150,17 +134,15 @@ void buildBalloon(Transform& root, Balloons& b) {
 
 }  // namespace
 
-void buildBalloons(GameObject& root) {
-  auto& figures = root.addComponent<ToyFigures>();
-  for (const char* f : {"pumps", "bursts"}) figures.figure(f);
-
-  ToyStageLook look;
+void buildBalloons(ToyBuild& build) {
+  GameObject& root = build.root;
+  ToyLook look;
   // The area reaches below the ground, so the pump stands clear of the banner the hub may show.
-  look.focus = {-0.2f, -1.6f, 0};
-  look.halfExtent = {2.7f, 4.0f};
-  look.backdropBottom = {0.90f, 0.93f, 0.99f, 1};
-  look.backdropTop = {0.99f, 0.92f, 0.95f, 1};
-  buildToyStage(root, look);
+  look.stageLook.focus = {-0.2f, -1.6f, 0};
+  look.stageLook.halfExtent = {2.7f, 4.0f};
+  look.stageLook.backdropBottom = {0.90f, 0.93f, 0.99f, 1};
+  look.stageLook.backdropTop = {0.99f, 0.92f, 0.95f, 1};
+  buildToyScaffold(build, look);
   auto& fill = node(root.transform(), "Fill Light", {6, 2, -8});
   auto& light = fill.addComponent<eng::Light>();
   light.type = eng::LightType::Point;
@@ -170,7 +152,7 @@ void buildBalloons(GameObject& root) {
 
   auto& toy = node(root.transform(), "Balloons");
   auto& b = toy.addComponent<Balloons>();
-  b.figures = &figures;
+  b.play = &build.play;
   b.colori = balloonColours();
   b.suonoPompa = balloon_sounds::pumpStroke();
   b.suonoEsplosione = balloon_sounds::burst();
@@ -186,8 +168,6 @@ void buildBalloons(GameObject& root) {
   text.characterSize = 0.6f;
   text.color = Color{0.55f, 0.42f, 0.68f, 1};
   b.scrittaPunti = &text;
-
-  buildRelaxMeter(root.transform());
 }
 
 }  // namespace calmora

@@ -1,11 +1,9 @@
 #pragma once
-namespace eng {
-class GameObject;
-}
-
 namespace calmora {
 
+struct ToyBuild;
+
 // The balloon toy: a hand pump with a balloon on its hose, the burst counter and the relax meter.
-void buildBalloons(eng::GameObject& root);
+void buildBalloons(ToyBuild& build);
 
 }  // namespace calmora
