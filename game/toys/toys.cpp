@@ -16,7 +16,7 @@
 #define CALMORA_TOYS(TOY, OLD, PLANNED) \
   TOY(popItDef) \
   OLD(FIDCUBE, fidget, buildFidgetCube) \
-  OLD(SPIN, fidget, buildSpinner) \
+  TOY(spinnerDef) \
   OLD(BUBBLES, fidget, buildBubbles) \
   PLANNED(KEYBOARD, fidget) \
   TOY(balloonsDef) \

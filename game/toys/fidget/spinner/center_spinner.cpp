@@ -1,12 +1,10 @@
 #include "game/toys/fidget/spinner/center_spinner.h"
 
-#include "engine/input/input.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/components/camera.h"
 #include "engine/time/time_state.h"
-#include "game/app/orv_calmora_controller.h"
 #include "game/app/play/toy_figures.h"
-#include "game/audio/vibration_controller.h"
+#include "game/app/play/toy_play.h"
 #include "game/toys/fidget/spinner/spinner.h"
 
 #include <cmath>
@@ -19,9 +17,10 @@ void CenterSpinner::start() {
 
 void CenterSpinner::update() {
   // A paused toy does not react at all.
-  if (auto* hub = OrvCalmoraController::instance(); hub && hub->isGamePause) return;
-  input = eng::Input::touchCount() == 1;
-  if (input) posX = eng::Input::getTouch(0).position;
+  if (play->paused()) return;
+  const auto fingers = play->fingers();
+  input = fingers.size() == 1;
+  if (input) posX = fingers[0].position;
   Spinner* s = spinner.get();
   velocity = s ? s->angoloInerzia : 0;
   if (std::abs(velocity) <= 5 || !input) return;
@@ -30,8 +29,8 @@ void CenterSpinner::update() {
   time += eng::Time::deltaTime();
   if (time > thresholdTimer) {
     time = 0;
-    if (auto* v = VibrationController::instance()) v->Vibrate();
-    if (auto* f = gameObject().getComponentInParent<ToyFigures>()) f->add("buzzes");
+    play->buzz();
+    play->figures().add("buzzes");
   }
 }
 

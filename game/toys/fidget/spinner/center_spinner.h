@@ -13,12 +13,14 @@ class Camera;
 namespace calmora {
 
 class Spinner;
+class ToyPlay;
 
 class CenterSpinner : public eng::Component {
   ENG_COMPONENT(CenterSpinner)
  public:
   eng::Ref<eng::Camera> cam;
   eng::Ref<Spinner> spinner;
+  ToyPlay* play = nullptr;
   bool input = false;
   eng::Vec2 posX;
   uint32_t layerMask = 0;

@@ -2,17 +2,15 @@
 
 #include "engine/audio/components/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/physics3d/physics.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time_state.h"
-#include "game/app/orv_calmora_controller.h"
-#include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/design_picker.h"
 #include "game/app/play/toy_figures.h"
+#include "game/app/play/toy_play.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,29 +37,21 @@ float Spinner::fingerAngle(eng::Vec3 p) const {
 
 void Spinner::start() {
   if (!teleCamera) teleCamera = eng::Camera::main();
-  auto* hub = OrvCalmoraController::instance();
-  if (DesignPicker* p = picker.get()) {
-    for (size_t i = 0; i < p->iconRewards.size(); ++i)
-      if (hub && hub->GetItemSkinReward(static_cast<int>(i), ""))
-        if (auto* badge = p->iconRewards[i].get()) badge->setActive(false);
-  }
-  InitItem(0);
   if (auto* s = myAudio.get()) {
     s->loop = true;
     s->volume = 0;
   }
 }
 
-ToyFigures* Spinner::figures() { return gameObject().getComponentInParent<ToyFigures>(); }
-
 void Spinner::readTouch() {
-  if (eng::Input::touchCount() == 1) {
-    const eng::Touch t = eng::Input::getTouch(0);
-    inputGiu = t.phase == eng::TouchPhase::Began;
-    inputSu = t.phase == eng::TouchPhase::Ended || t.phase == eng::TouchPhase::Canceled;
+  const auto fingers = play->fingers();
+  if (fingers.size() == 1) {
+    const ToyFinger& t = fingers[0];
+    inputGiu = t.began;
+    inputSu = t.ended;
     inputOn = true;
     inputPosition = {t.position.x, t.position.y, 0};
-    touchMoved_ = t.deltaPosition.x != 0 || t.deltaPosition.y != 0;
+    touchMoved_ = t.delta.x != 0 || t.delta.y != 0;
   } else {
     // Stale began/ended flags would replay the last touch every frame while two fingers rest.
     inputGiu = inputSu = inputOn = false;
@@ -95,20 +85,17 @@ void Spinner::turn(float degrees) {
   if (turned_ >= 360) {
     const float whole = std::floor(turned_ / 360);
     turned_ -= whole * 360;
-    if (auto* f = figures()) f->add("turns", static_cast<long long>(whole));
+    play->figures().add("turns", static_cast<long long>(whole));
   }
 }
 
 void Spinner::update() {
-  auto* hub = OrvCalmoraController::instance();
-  if (hub && hub->isGamePause) return;
+  if (play->paused()) return;
   const float dt = eng::Time::deltaTime();
 
-  if (DesignPicker* p = picker.get()) {
-    // The offer stops the spinner when it opens (called at once, so `this` is alive); its reward
-    // comes back through the picker.
-    p->CheckModelOfferBuyTime([this] { angoloInerzia = 0; });
-  }
+  // The offer stops the spinner when it opens (called at once, so `this` is alive); its reward
+  // comes back through the picker.
+  play->modelOfferByTime([this] { angoloInerzia = 0; });
 
   readTouch();
 
@@ -133,7 +120,7 @@ void Spinner::update() {
         angoloInerzia = 0;
         // The drag takes over from where the finger is now, not where an old drag ended.
         angoloLastFrame = angoloCorrente = fingerAngle(worldPoint(inputPosition));
-        if (auto* f = figures()) f->add("brakes");
+        play->figures().add("brakes");
       }
     }
     // A finger lifted where it last was has no step of its own: the fling keeps the step of the
@@ -156,13 +143,12 @@ void Spinner::update() {
       eng::log::debug("spinner: last drag step {}", deltaAngolo);
       if (auto* s = myAudio.get(); s && !s->isPlaying()) s->Play();
       angoloInerzia = std::clamp(deltaAngolo * modificatoreInerzia, -clampInerzia, clampInerzia);
-      if (angoloInerzia != 0)
-        if (auto* f = figures()) f->add("flings");
+      if (angoloInerzia != 0) play->figures().add("flings");
     }
     // A braking touch let go early does not stay armed for the next touch.
     toccato = false;
     timerToccato = 0;
-  } else if (!inputOn && eng::Input::touchCount() == 0 && premuto) {
+  } else if (!inputOn && play->fingers().empty() && premuto) {
     // The drag's finger left among others: no fling, and no drag left hanging.
     premuto = false;
   }
@@ -188,22 +174,12 @@ void Spinner::update() {
     timerRotate += dt;
     if (timerRotate >= 0.5f) {
       timerRotate = 0;
-      if (auto* m = CanvasProcessRelax::instance()) m->SetRelax(1, true, 0.2f);
+      play->relax();
     }
   }
 }
 
 // --- Designs ---
-
-void Spinner::InitItem(int id) {
-  if (DesignPicker* p = picker.get()) p->OnClickChooseItem(id);
-  else ShowDesign(id);
-}
-
-void Spinner::OnEarned(int id) {
-  if (DesignPicker* p = picker.get()) p->OnEarned(id);  // runs ShowDesign through its action
-  else ShowDesign(id);
-}
 
 void Spinner::ShowDesign(int id) {
   if (id < 0 || id >= static_cast<int>(models.size())) return;
@@ -212,7 +188,7 @@ void Spinner::ShowDesign(int id) {
     if (auto* m = models[i].get()) m->setActive(static_cast<int>(i) == id);
   if (capMaterial && static_cast<size_t>(id) < capColors.size()) capMaterial->color = capColors[static_cast<size_t>(id)];
   angoloInerzia = 0;
-  if (auto* f = figures()) f->set("design", id);
+  play->figures().set("design", id);
 }
 
 }  // namespace calmora

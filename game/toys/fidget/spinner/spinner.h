@@ -2,7 +2,7 @@
 // The fidget spinner: a finger dragged round its centre turns it, letting go flings it with the
 // speed of the last drag step, and it slows down evenly. A touch on a fast spinner brakes it once
 // held long enough. The whirr's volume follows the speed, and while it sounds the relax meter
-// rises every half second. Reads the engine's touches itself: exactly one touch counts.
+// rises every half second. Reads the toy's fingers itself: exactly one finger counts.
 #include "engine/core/math/color.h"
 #include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
@@ -22,7 +22,7 @@ class Transform;
 namespace calmora {
 
 class DesignPicker;
-class ToyFigures;
+class ToyPlay;
 
 class Spinner : public eng::Component {
   ENG_COMPONENT(Spinner)
@@ -30,6 +30,7 @@ class Spinner : public eng::Component {
   // One model per design under the turning part; the picker owns the badges and the marks.
   std::vector<eng::Ref<eng::GameObject>> models;
   eng::Ref<DesignPicker> picker;
+  ToyPlay* play = nullptr;
   // The centre cap stays still over the bearing; its colour goes with the design.
   std::shared_ptr<eng::Material> capMaterial;
   std::vector<eng::Color> capColors;
@@ -57,9 +58,6 @@ class Spinner : public eng::Component {
   void start() override;
   void update() override;
 
-  // Picker buttons and the reward: choose design id (a locked one asks for a video first).
-  void InitItem(int id);
-  void OnEarned(int id);
   // The picker's action for a chosen design: that model shows and the spinner stops.
   void ShowDesign(int id);
   int design() const { return design_; }
@@ -74,7 +72,6 @@ class Spinner : public eng::Component {
   bool hitsSpinner(eng::Vec3& point) const;
   eng::Vec3 worldPoint(eng::Vec3 screen) const;
   void turn(float degrees);
-  ToyFigures* figures();
 
   int design_ = 0;
   bool touchMoved_ = false;  // the counted touch moved in this frame

@@ -11,10 +11,8 @@
 #include "engine/scene/world.h"
 #include "game/ads/views/banner_ad_view.h"
 #include "game/app/play/design_picker.h"
-#include "game/app/play/design_picker_view.h"
-#include "game/app/play/relax_meter.h"
-#include "game/app/play/toy_figures.h"
-#include "game/toys/common/toy_stage.h"
+#include "game/toys/common/scene_parts.h"
+#include "game/toys/common/toy_scaffold.h"
 #include "game/toys/fidget/spinner/center_spinner.h"
 #include "game/toys/fidget/spinner/spinner.h"
 #include "game/toys/fidget/spinner/spinner_designs.h"
@@ -37,20 +35,6 @@ constexpr int kBodyLayer = 8;  // what a touch on the spinner hits
 constexpr int kCapLayer = 9;   // what a touch on the centre cap hits
 constexpr float kDepth = 0.36f;
 
-GameObject& node(Transform& parent, const std::string& name, Vec3 pos = {}, Vec3 euler = {}) {
-  auto& o = parent.gameObject().world().createObject(name, &parent);
-  o.transform().setLocalPosition(pos);
-  o.transform().setLocalEulerAngles(euler);
-  return o;
-}
-
-GameObject& shape(Transform& parent, const std::string& name, eng::Mesh mesh, std::shared_ptr<eng::Material> m,
-                  Vec3 pos = {}, Vec3 euler = {}, Vec3 scale = {1, 1, 1}) {
-  auto& o = node(parent, name, pos, euler);
-  o.transform().setLocalScale(scale);
-  o.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(std::move(mesh)), std::move(m));
-  return o;
-}
 
 // A ring lying in the spinner's plane, just in front of the body.
 void bearing(Transform& model, const std::string& name, eng::Vec2 at, float radius, const designs::Design& d) {
@@ -81,21 +65,22 @@ GameObject& buildModel(Transform& rotor, int index, const designs::Design& d) {
 
 }  // namespace
 
-void buildSpinner(GameObject& root) {
-  auto& figures = root.addComponent<ToyFigures>();
-  for (const char* f : {"turns", "flings", "brakes", "buzzes", "design"}) figures.figure(f);
-
+void buildSpinner(ToyBuild& toy) {
+  GameObject& root = toy.root;
   // The spinner keeps clear of the meter above and the design strip below.
-  ToyStageLook look;
-  look.focus = {0, -0.35f, 0};
-  look.halfExtent = {2.75f, 4.2f};
-  look.lightDirection = {0.3f, -0.5f, 0.8f};
-  look.backdropBottom = {0.90f, 0.92f, 0.97f, 1};
-  look.backdropTop = {0.99f, 0.95f, 0.92f, 1};
-  buildToyStage(root, look);
+  ToyLook look;
+  look.stageLook.focus = {0, -0.35f, 0};
+  look.stageLook.halfExtent = {2.75f, 4.2f};
+  look.stageLook.lightDirection = {0.3f, -0.5f, 0.8f};
+  look.stageLook.backdropBottom = {0.90f, 0.92f, 0.97f, 1};
+  look.stageLook.backdropTop = {0.99f, 0.95f, 0.92f, 1};
+  look.designs = designs::pictures();
+  look.pickerBottom = kStripBottom;
+  ToyScaffold scaffold = buildToyScaffold(toy, look);
 
   auto& spinnerObj = node(root.transform(), "Spinner");
   auto& spinner = spinnerObj.addComponent<Spinner>();
+  spinner.play = &toy.play;
   spinner.layerMask = 1u << kBodyLayer;
   // Tuned at 60 frames a second: a brisk flick reaches the top speed of five turns a second,
   // which lasts about ten seconds; a touch held a third of a second stops a fast spinner.
@@ -120,6 +105,7 @@ void buildSpinner(GameObject& root) {
   cap.addComponent<eng::SphereCollider>().setRadius(0.5f);
   auto& centre = cap.addComponent<CenterSpinner>();
   centre.spinner = &spinner;
+  centre.play = &toy.play;
   centre.layerMask = 1u << kCapLayer;
   centre.thresholdTimer = 0.12f;
 
@@ -133,12 +119,8 @@ void buildSpinner(GameObject& root) {
   audio.volume = 0;
   spinner.myAudio = &audio;
 
-  buildRelaxMeter(root.transform());
-  DesignPicker& picker = buildDesignPicker(root.transform(), designs::pictures(),
-                                           {.mode = "", .nameEvent = "model_SPIN", .bottom = kStripBottom});
-  picker.initOnStart = false;  // the spinner chooses its first design itself
-  picker.onEarned.addWired(spinner, &Spinner::ShowDesign);
-  spinner.picker = &picker;
+  scaffold.picker->onEarned.addWired(spinner, &Spinner::ShowDesign);
+  spinner.picker = scaffold.picker;
 }
 
 }  // namespace calmora

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/scene/game_object.h"
-
 namespace calmora {
 
+struct ToyBuild;
+
 // The spinner toy's template (catalogue id SPIN).
-void buildSpinner(eng::GameObject& root);
+void buildSpinner(ToyBuild& toy);
 
 }  // namespace calmora

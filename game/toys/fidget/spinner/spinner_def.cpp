@@ -1,0 +1,12 @@
+#include "game/toys/fidget/spinner/spinner_scene.h"
+#include "game/toys/toy_def.h"
+
+namespace calmora {
+
+const ToyDef& spinnerDef() {
+  static const ToyDef def("SPIN", "fidget", buildSpinner, {"turns", "flings", "brakes", "buzzes", "design"},
+                          /*picker=*/true);
+  return def;
+}
+
+}  // namespace calmora
