@@ -17,7 +17,7 @@
   TOY(popItDef) \
   OLD(FIDCUBE, fidget, buildFidgetCube) \
   TOY(spinnerDef) \
-  OLD(BUBBLES, fidget, buildBubbles) \
+  TOY(bubblesDef) \
   PLANNED(KEYBOARD, fidget) \
   TOY(balloonsDef) \
   PLANNED(SLIME, fidget) \

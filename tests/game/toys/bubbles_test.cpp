@@ -86,9 +86,9 @@ TEST_F(BubblesTest, ADissolvingBubbleCannotBePoppedAgainAndComesBackFromBelow) {
   input().tap(screenOf(b->transform().position()));
   app->step(3);
   EXPECT_EQ(popped(), 1);
-  EXPECT_GT(b->treshold, 0);
+  EXPECT_GT(b->threshold, 0);
   ASSERT_TRUE(app->runUntil([b] { return !b->popping(); }, 60));
-  EXPECT_EQ(b->treshold, 0);
+  EXPECT_EQ(b->threshold, 0);
   EXPECT_TRUE(b->col->enabled());
   EXPECT_LT(b->transform().position().y, -5.5f);
   EXPECT_GE(b->transform().position().x, -2.9f);

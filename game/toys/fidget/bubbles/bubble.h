@@ -1,7 +1,7 @@
 #pragma once
 // A soap bubble: it pulses gently, and a finger that touches it or slides onto it pops it (a
 // random pop, a pulse, a quick swell and a dissolve), then it comes back from below the screen.
-// Every bubble reads the touches itself, so several fingers pop several bubbles at once.
+// Every bubble reads the toy's fingers itself, so several fingers pop several bubbles at once.
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
@@ -16,11 +16,13 @@ class Transform;
 
 namespace calmora {
 
+class ToyPlay;
+
 class Bubble : public eng::Component {
   ENG_COMPONENT(Bubble)
  public:
   float velocitaAnimazione = 2;  // radians per second of the pulse
-  float treshold = 0;            // the dissolve level written to "_Level" (0 = whole bubble)
+  float threshold = 0;           // the dissolve level written to "_Level" (0 = whole bubble)
   float tempoAnimazione = 0.45f;
   eng::Ref<eng::CircleCollider2D> col;
   std::vector<eng::audio::ClipPtr> suoni;
@@ -29,13 +31,14 @@ class Bubble : public eng::Component {
   // area keeps its size (a collider rescaled every frame would rebuild its shape every frame).
   eng::Ref<eng::Transform> film;
   eng::Vec3 scalaIniziale{1, 1, 1};
+  ToyPlay* play = nullptr;
 
   void start() override;
   void update() override;
   bool popping() const { return popping_; }
 
  private:
-  bool touches(eng::Vec3 screen) const;
+  bool touches(eng::Vec2 screen) const;
   void pop();
   void respawn();
 
@@ -50,6 +53,7 @@ class BubbleDrift : public eng::Component {
   float sway = 0.25f;  // units either side
   float phase = 0;
   float top = 6.5f;
+  ToyPlay* play = nullptr;
   void update() override;
 
  private:

@@ -11,9 +11,7 @@
 #include "engine/render/paint/path.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/world.h"
-#include "game/app/play/relax_meter.h"
-#include "game/app/play/toy_figures.h"
-#include "game/toys/common/toy_stage.h"
+#include "game/toys/common/toy_scaffold.h"
 #include "game/toys/fidget/bubbles/bubble.h"
 
 #include <memory>
@@ -55,15 +53,13 @@ std::shared_ptr<eng::Sprite> bubbleSprite() {
 
 }  // namespace
 
-void buildBubbles(eng::GameObject& root) {
-  auto& figures = root.addComponent<ToyFigures>();
-  figures.figure("popped");
-
-  ToyStageLook look;
-  look.halfExtent = {3.0f, 5.0f};
-  look.backdropBottom = {0.80f, 0.90f, 0.97f, 1};
-  look.backdropTop = {0.96f, 0.90f, 0.97f, 1};
-  buildToyStage(root, look);
+void buildBubbles(ToyBuild& toy) {
+  eng::GameObject& root = toy.root;
+  ToyLook look;
+  look.stageLook.halfExtent = {3.0f, 5.0f};
+  look.stageLook.backdropBottom = {0.80f, 0.90f, 0.97f, 1};
+  look.stageLook.backdropTop = {0.96f, 0.90f, 0.97f, 1};
+  buildToyScaffold(toy, look);
 
   std::vector<eng::audio::ClipPtr> pops;
   for (unsigned i = 0; i < 4; ++i) pops.push_back(eng::audio::recipes::bubblePop(i));
@@ -92,12 +88,12 @@ void buildBubbles(eng::GameObject& root) {
     b.velocitaAnimazione = rng.range(1.6f, 2.6f);
     b.tempoAnimazione = 0.45f;
     b.suoni = pops;
+    b.play = &toy.play;
     auto& d = o.addComponent<BubbleDrift>();
     d.speed = rng.range(0.45f, 0.8f);
     d.phase = rng.range(0.0f, 6.0f);
+    d.play = &toy.play;
   }
-
-  buildRelaxMeter(root.transform());
 }
 
 }  // namespace calmora

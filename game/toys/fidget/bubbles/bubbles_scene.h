@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/scene/game_object.h"
-
 namespace calmora {
 
+struct ToyBuild;
+
 // The bubbles toy's template (catalogue id BUBBLES).
-void buildBubbles(eng::GameObject& root);
+void buildBubbles(ToyBuild& toy);
 
 }  // namespace calmora
