@@ -76,7 +76,7 @@
   PLANNED(BALLSHOOT, throwing) \
   PLANNED(GOALSHOOT, throwing) \
   PLANNED(CANTOSS, throwing) \
-  PLANNED(FLIPCUP, throwing) \
+  TOY(flipCupDef) \
   PLANNED(BOTTLEFLIP, throwing) \
   PLANNED(BOUNCEBALLS, throwing) \
   /* keep this line last */
