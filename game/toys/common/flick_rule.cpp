@@ -1,12 +1,17 @@
 #include "game/toys/common/flick_rule.h"
 
-#include "engine/input/input.h"
+#include "game/toys/common/toy_swipe.h"
 
 namespace calmora {
 
-bool FlickReader::anyRelease() {
-  for (int i = 0, n = eng::Input::touchCount(); i < n; ++i)
-    if (eng::Input::getTouch(i).phase == eng::TouchPhase::Ended) return true;
+std::optional<Flick> FlickReader::read(std::span<const ToyFinger> fingers, bool open) {
+  if (auto s = readSwipe(reader_, fingers, open)) return rule.judge(*s);
+  return std::nullopt;
+}
+
+bool FlickReader::anyRelease(std::span<const ToyFinger> fingers) {
+  for (const ToyFinger& f : fingers)
+    if (f.ended && !f.canceled) return true;
   return false;
 }
 

@@ -4,8 +4,10 @@
 // reader's reference pixels, so a throw feels the same in every window size.
 #include "engine/core/math/vec2.h"
 #include "engine/input/swipe_reader.h"
+#include "game/input/toy_finger.h"
 
 #include <optional>
+#include <span>
 
 namespace calmora {
 
@@ -30,17 +32,15 @@ struct FlickRule {
   std::optional<Flick> judge(const eng::Swipe& s) const { return judge(s.start, s.end); }
 };
 
-// One finger's swipes judged by the rule. Read it every frame; `open` false while the toy ignores
-// input (a press then is never taken, so a later lift cannot pair with an older start).
+// One finger's swipes over the toy's fingers (ToyPlay::fingers()), judged by the rule. Read it
+// every frame; `open` false while the toy ignores input (a press then is never taken, so a later
+// lift cannot pair with an older start).
 class FlickReader {
  public:
   FlickRule rule;
-  std::optional<Flick> read(bool open) {
-    if (auto s = reader_.read(open)) return rule.judge(*s);
-    return std::nullopt;
-  }
+  std::optional<Flick> read(std::span<const ToyFinger> fingers, bool open);
   // A finger lifted this frame, whether or not it threw.
-  static bool anyRelease();
+  static bool anyRelease(std::span<const ToyFinger> fingers);
 
  private:
   eng::SwipeReader reader_;

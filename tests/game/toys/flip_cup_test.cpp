@@ -17,8 +17,8 @@ class FlipCupTest : public testing::ToyFixture {
     ASSERT_TRUE(open("FLIPCUP"));
     cup = eng::World::current()->findObjectsOfType<FlipCup>().front();
   }
-  // An upward swipe of `length` pixels from the lower middle of the screen.
-  void flick(float length, float dx = 0) { slide({540, 500}, {540 + dx, 500 + length}, 8); }
+  // An upward swipe of `length` pixels from the middle of the screen (clear of the banner).
+  void flick(float length, float dx = 0) { slide({540, 900}, {540 + dx, 900 + length}, 8); }
   long long tosses() { return figures()["tosses"].get<long long>(); }
   long long flips() { return figures()["flips"].get<long long>(); }
   // Cups standing or lying on the table top (others wait out of sight).
@@ -49,9 +49,9 @@ TEST_F(FlipCupTest, TossesOnlyOnALongEnoughUpwardSwipeAfterTheFourSecondCoolDown
   flick(300);
   EXPECT_EQ(tosses(), 1) << "3 s after a toss is still inside the cool-down";
   // A press made inside the cool-down and lifted after it does not toss with a stale start.
-  app->input().touchDown(0, {540, 500});
+  app->input().touchDown(0, {540, 900});
   app->runFor(1.5);
-  app->input().touchMove(0, {540, 900});
+  app->input().touchMove(0, {540, 1300});
   app->step(2);
   app->input().touchUp(0);
   app->step(2);

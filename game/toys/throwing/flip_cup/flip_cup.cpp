@@ -44,8 +44,8 @@ void FlipCup::update() {
   showScore();
   timeRate += eng::Time::deltaTime();
   // A popup on top stops a toss, like every other input of the game.
-  std::optional<Flick> f = flicks_.read(timeRate >= timeSpawnBall && !play->paused());
-  if (FlickReader::anyRelease())
+  std::optional<Flick> f = flicks_.read(play->fingers(), timeRate >= timeSpawnBall && !play->paused());
+  if (FlickReader::anyRelease(play->fingers()))
     if (auto* t = tut.get()) t->setActive(false);
   if (f && !isMoved) toss(*f);
 }
