@@ -16,7 +16,8 @@ void ThrowPool::fill(const eng::GameObject& source, eng::Transform& parent, int 
   eng::World& world = parent.gameObject().world();
   auto& board = world.createObject("Shelf", &parent);
   board.transform().setPosition(shelf + eng::Vec3{kSlotGap * static_cast<float>(count - 1) * 0.5f, -0.5f, 0});
-  board.addComponent<eng::BoxCollider>().setSize({kSlotGap * static_cast<float>(count) + 4, 1, 8});
+  // Wide enough that whatever a parked copy carries comes to rest on it too.
+  board.addComponent<eng::BoxCollider>().setSize({kSlotGap * static_cast<float>(count) + 60, 1, 60});
   for (int i = 0; i < count; ++i) {
     const eng::Vec3 slot = shelf + eng::Vec3{kSlotGap * static_cast<float>(i), 0.05f, 0};
     auto& copy = world.instantiate(source, slot, eng::Quat::identity(), &parent);
@@ -24,6 +25,7 @@ void ThrowPool::fill(const eng::GameObject& source, eng::Transform& parent, int 
     copies_.emplace_back(&copy);
     slots_.push_back(slot);
     parkedAt_.push_back(++parkCount_);
+    turns_.push_back(0);
   }
 }
 
@@ -34,6 +36,7 @@ eng::GameObject* ThrowPool::take(eng::Vec3 position, eng::Quat rotation) {
   if (best == copies_.size()) return nullptr;
   eng::GameObject* copy = copies_[best].get();
   parkedAt_[best] = 0;
+  ++turns_[best];
   copy->transform().setPosition(position);
   copy->transform().setRotation(rotation);
   still(*copy);
@@ -48,6 +51,22 @@ void ThrowPool::park(eng::GameObject& copy) {
     still(copy);
     parkedAt_[i] = ++parkCount_;
   }
+}
+
+unsigned ThrowPool::turn(const eng::GameObject& copy) const {
+  for (size_t i = 0; i < copies_.size(); ++i)
+    if (copies_[i].get() == &copy) return turns_[i];
+  return 0;
+}
+
+void ThrowPool::park(eng::GameObject& copy, unsigned turn) {
+  if (this->turn(copy) == turn) park(copy);
+}
+
+void ThrowPool::parkAll() {
+  for (size_t i = 0; i < copies_.size(); ++i)
+    if (parkedAt_[i] == 0)
+      if (eng::GameObject* c = copies_[i].get()) park(*c);
 }
 
 bool ThrowPool::inPlay(const eng::GameObject& copy) const {

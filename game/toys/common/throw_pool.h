@@ -24,6 +24,11 @@ class ThrowPool {
   eng::GameObject* take(eng::Vec3 position, eng::Quat rotation);
   // Back onto the shelf, still.
   void park(eng::GameObject& copy);
+  // Each take starts a new turn of that copy: a delayed put-away names the turn it was for, so
+  // it leaves alone a copy taken again meanwhile.
+  unsigned turn(const eng::GameObject& copy) const;
+  void park(eng::GameObject& copy, unsigned turn);
+  void parkAll();
   bool inPlay(const eng::GameObject& copy) const;
   int inPlayCount() const;
   const std::vector<eng::Ref<eng::GameObject>>& copies() const { return copies_; }
@@ -33,6 +38,7 @@ class ThrowPool {
   std::vector<eng::Ref<eng::GameObject>> copies_;
   std::vector<eng::Vec3> slots_;
   std::vector<unsigned> parkedAt_;  // 0: in play; otherwise the order it was parked in
+  std::vector<unsigned> turns_;
   unsigned parkCount_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "game/toys/common/throw_props.h"
 
 #include "engine/physics3d/colliders.h"
+#include "engine/physics3d/mesh_collider.h"
+#include "engine/render/components/camera.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/text_mesh.h"
 #include "engine/render/material_presets.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/time_state.h"
 #include "game/toys/common/scene_parts.h"
+#include "game/toys/common/toy_scaffold.h"
 
 #include <cmath>
 
@@ -19,6 +22,26 @@ namespace calmora::throw_props {
 using eng::Vec3;
 using calmora::node;
 using calmora::shape;
+
+eng::Camera& tiltedStage(ToyBuild& build, const ToyStageLook& look, float pitch) {
+  ToyLook scaffold;
+  scaffold.stageLook = look;
+  eng::Camera& cam = *buildToyScaffold(build, scaffold).camera;
+  cam.transform().setRotation(eng::Quat::euler(pitch, 0, 0));
+  return cam;
+}
+
+eng::MeshCollider& hullCollider(eng::GameObject& object, std::span<const Vec3> points, float friction,
+                                float bounciness) {
+  // The hull is made of the points alone; the triangles only have to name them.
+  std::vector<uint32_t> tris;
+  for (uint32_t i = 2; i < points.size(); ++i) tris.insert(tris.end(), {0u, i - 1, i});
+  auto& collider = object.addComponent<eng::MeshCollider>();
+  collider.setMesh(points, tris);
+  collider.setConvex(true);
+  collider.setSharedMaterial(std::make_shared<eng::PhysicMaterial>(eng::PhysicMaterial{friction, bounciness}));
+  return collider;
+}
 
 std::shared_ptr<eng::Material> wood(eng::Color tint) {
   static const std::shared_ptr<eng::Texture2D> grain = [] {

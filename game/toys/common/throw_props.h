@@ -9,15 +9,31 @@
 #include "engine/scene/component.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace eng {
+class Camera;
 class GameObject;
+class MeshCollider;
 class TextMesh;
 class Transform;
 }  // namespace eng
 
+namespace calmora {
+struct ToyBuild;
+struct ToyStageLook;
+}  // namespace calmora
+
 namespace calmora::throw_props {
+
+// The scaffold (stage, figures, meter) with the camera tilted down by `pitch` degrees, as a
+// player looks along a table or a court.
+eng::Camera& tiltedStage(ToyBuild& build, const ToyStageLook& look, float pitch);
+// A convex collider round `points` (the object's own space) with the surface's friction and
+// bounce.
+eng::MeshCollider& hullCollider(eng::GameObject& object, std::span<const eng::Vec3> points, float friction,
+                                float bounciness);
 
 // Warm wood with a fine grain along z.
 std::shared_ptr<eng::Material> wood(eng::Color tint = {0.78f, 0.56f, 0.38f, 1});

@@ -36,13 +36,7 @@ GameObject& buildCup(Transform& parent, FlipCup& toy) {
   auto& cup = node(parent, "Cup");
   shape(cup.transform(), "CupShell", cup_mesh::outside(), mats::glossy({0.90f, 0.22f, 0.26f, 1}));
   shape(cup.transform(), "CupInside", cup_mesh::inside(), mats::toyPlastic({0.98f, 0.97f, 0.95f, 1}));
-  const auto hull = cup_mesh::hull();
-  std::vector<uint32_t> tris;
-  for (uint32_t i = 2; i < hull.size(); ++i) tris.insert(tris.end(), {0u, i - 1, i});
-  auto& collider = cup.addComponent<eng::MeshCollider>();
-  collider.setMesh(hull, tris);
-  collider.setConvex(true);
-  collider.setSharedMaterial(std::make_shared<eng::PhysicMaterial>(eng::PhysicMaterial{0.8f, 0.05f}));
+  throw_props::hullCollider(cup, cup_mesh::hull(), 0.8f, 0.05f);
   auto& body = cup.addComponent<eng::Rigidbody>();
   body.setMass(0.6f);
   body.setAngularDrag(0.6f);
@@ -64,10 +58,7 @@ void buildFlipCup(ToyBuild& build) {
   look.backdropBottom = {0.94f, 0.90f, 0.86f, 1};
   look.backdropTop = {0.86f, 0.90f, 0.98f, 1};
   look.lightDirection = {0.3f, -0.8f, 0.5f};
-  ToyLook scaffold;
-  scaffold.stageLook = look;
-  eng::Camera& cam = *buildToyScaffold(build, scaffold).camera;
-  cam.transform().setRotation(eng::Quat::euler(24, 0, 0));
+  throw_props::tiltedStage(build, look, 24);
 
   auto& toyObj = node(root.transform(), "FlipCup");
   auto& toy = toyObj.addComponent<FlipCup>();
