@@ -25,7 +25,8 @@ std::string_view trim(std::string_view s) {
 }
 }  // namespace
 
-AnalyticsInbox::AnalyticsInbox(std::size_t capacity) : capacity_(capacity == 0 ? 1 : capacity) {}
+AnalyticsInbox::AnalyticsInbox(std::size_t capacity, std::size_t maxBytes)
+    : capacity_(capacity == 0 ? 1 : capacity), maxBytes_(maxBytes) {}
 
 AnalyticsInbox::Received AnalyticsInbox::receive(std::string_view body) {
   Received r;
@@ -72,11 +73,13 @@ AnalyticsInbox::Received AnalyticsInbox::receive(std::string_view body) {
   }
   std::lock_guard lock(mutex_);
   for (auto& e : parsed) {
-    if (events_.size() == capacity_) {
+    bytes_ += e.size();
+    events_.push_back(std::move(e));
+    while (events_.size() > capacity_ || (bytes_ > maxBytes_ && events_.size() > 1)) {
+      bytes_ -= events_.front().size();
       events_.pop_front();
       ++dropped_;
     }
-    events_.push_back(std::move(e));
   }
   r.count = parsed.size();
   return r;
@@ -112,6 +115,7 @@ std::size_t AnalyticsInbox::dropped() const {
 void AnalyticsInbox::clear() {
   std::lock_guard lock(mutex_);
   events_.clear();
+  bytes_ = 0;
   dropped_ = 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The analytics events the emulator received, in arrival order. Bounded: past the capacity the
-// oldest are dropped and counted. Thread-safe.
+// The analytics events the emulator received, in arrival order. Bounded in count and in bytes:
+// past either the oldest are dropped and counted. Thread-safe.
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -12,7 +12,8 @@ namespace calmora::services {
 
 class AnalyticsInbox {
  public:
-  explicit AnalyticsInbox(std::size_t capacity = 10000);
+  static constexpr std::size_t kMaxKeptBytes = std::size_t{16} << 20;
+  explicit AnalyticsInbox(std::size_t capacity = 10000, std::size_t maxBytes = kMaxKeptBytes);
 
   struct Received {
     std::size_t count = 0;  // events added
@@ -33,6 +34,8 @@ class AnalyticsInbox {
  private:
   mutable std::mutex mutex_;
   std::size_t capacity_;
+  std::size_t maxBytes_;
+  std::size_t bytes_ = 0;
   std::size_t dropped_ = 0;
   std::deque<std::string> events_;
 };

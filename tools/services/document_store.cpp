@@ -33,6 +33,14 @@ fs::path DocumentStore::directory() const {
 bool DocumentStore::setDocument(std::string_view key, std::string text) {
   if (!checkKey(key)) return false;
   std::lock_guard lock(mutex_);
+  std::size_t total = text.size();
+  for (const auto& [k, v] : overrides_)
+    if (k != key) total += v.size();
+  if (text.size() > kMaxDocumentBytes || total > kMaxOverrideBytes) {
+    eng::log::warn("Services emulator: refused document {} of {} bytes: the overrides would pass {} bytes", key,
+                   text.size(), kMaxOverrideBytes);
+    return false;
+  }
   overrides_[std::string(key)] = std::move(text);
   return true;
 }

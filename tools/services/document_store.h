@@ -16,6 +16,8 @@ class DocumentStore {
  public:
   // Larger files are skipped (logged), so a stray file cannot blow up every answer.
   static constexpr std::size_t kMaxDocumentBytes = 4u << 20;
+  // Overrides come from local clients: together they may hold this much, then new ones are refused.
+  static constexpr std::size_t kMaxOverrideBytes = 16u << 20;
 
   // An empty folder means: overrides only.
   explicit DocumentStore(std::filesystem::path dir = {});
@@ -23,7 +25,8 @@ class DocumentStore {
   void setDirectory(std::filesystem::path dir);
   std::filesystem::path directory() const;
 
-  // All refuse (false, logged) a key that is not a plain name; see isValidDocumentKey.
+  // All refuse (false, logged) a key that is not a plain name; see isValidDocumentKey. Setting
+  // also refuses a text over kMaxDocumentBytes, or one that would pass kMaxOverrideBytes.
   bool setDocument(std::string_view key, std::string text);
   // Reads `file` now and serves its text as `key`; false when the key or the read fails.
   bool setDocumentFromFile(std::string_view key, const std::filesystem::path& file);

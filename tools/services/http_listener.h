@@ -1,9 +1,12 @@
 #pragma once
-// One HTTP server socket on 127.0.0.1 and the thread that serves it. Every request goes to one
-// handler; routing is ours (EmulatorRoutes), not the HTTP library's. Listening again after stop()
-// starts a fresh server on the same port, which is how the emulator goes back online.
+// One HTTP server socket on 127.0.0.1. A reader thread collects each request whole, within a
+// deadline however slowly it arrives, and only then hands it to a small pool of workers that run
+// the one handler; so slow or silent clients never hold a worker. Routing is ours
+// (EmulatorRoutes). One request per connection. Listening again after stop() opens a fresh
+// socket on the same port, which is how the emulator goes back online.
 #include "tools/services/emulator_message.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -14,8 +17,10 @@ class HttpListener {
  public:
   using Handler = std::function<EmulatorResponse(EmulatorRequest)>;
 
-  // Bodies over `maxBodyBytes` are refused with 413 before the handler sees them.
-  HttpListener(Handler handler, std::size_t maxBodyBytes);
+  // Bodies over `maxBodyBytes` are refused with 413 before the handler sees them; a request not
+  // whole within `requestDeadline` of its connection is answered 408.
+  HttpListener(Handler handler, std::size_t maxBodyBytes,
+               std::chrono::milliseconds requestDeadline = std::chrono::seconds(5));
   ~HttpListener();
   HttpListener(const HttpListener&) = delete;
   HttpListener& operator=(const HttpListener&) = delete;

@@ -26,7 +26,9 @@ void RemoteConfigFeature::registerRoutes(EmulatorRoutes& routes) {
     return EmulatorResponse::text(std::move(*text));
   });
   routes.add("PUT", "/remote-config/*", [this, badKey](const EmulatorRequest& req) {
-    if (!documents_.setDocument(req.tail, req.body)) return badKey(req);
+    if (!isValidDocumentKey(req.tail)) return badKey(req);
+    if (!documents_.setDocument(req.tail, req.body))
+      return EmulatorResponse::error(507, "the document overrides are full");
     return EmulatorResponse::json(R"({"ok":true})");
   });
   routes.add("DELETE", "/remote-config/*", [this, badKey](const EmulatorRequest& req) {

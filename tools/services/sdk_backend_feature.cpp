@@ -25,7 +25,11 @@ std::string newToken() {
   return "emu-" + std::to_string(nowInTicks() % 1000000007LL) + "-" + std::to_string(n);
 }
 
-nlohmann::json parsedOrText(const std::string& body, bool& parsed) {
+nlohmann::json parsedOrText(const std::string& body, std::size_t bodyBytes, bool& parsed) {
+  if (bodyBytes > body.size()) {
+    parsed = false;
+    return nlohmann::json(std::to_string(bodyBytes) + " bytes, not kept");
+  }
   auto j = nlohmann::json::parse(body, nullptr, false);
   parsed = !j.is_discarded();
   return parsed ? j : nlohmann::json(body);
@@ -43,6 +47,14 @@ const char* modeName(LoginMode mode) {
 }
 
 }  // namespace
+
+void SdkBackendFeature::Records::add(Received r) {
+  ++total;
+  r.bodyBytes = r.body.size();
+  if (r.body.size() > kKeptBodyBytes) std::string().swap(r.body);  // its size stands in for it
+  kept.push_back(std::move(r));
+  while (kept.size() > kKeptRecords) kept.pop_front();
+}
 
 std::optional<LoginMode> parseLoginMode(std::string_view text) {
   if (text == "ok") return LoginMode::Ok;
@@ -65,13 +77,13 @@ void SdkBackendFeature::registerRoutes(EmulatorRoutes& routes) {
     std::chrono::milliseconds delay{0};
     {
       std::lock_guard lock(mutex_);
-      logins_.push_back({req.body, "none", nlohmann::json::accept(req.body), 0});
+      logins_.add({req.body, "none", nlohmann::json::accept(req.body), 0});
       mode = mode_;
       delay = slowDelay_;
     }
     if (mode == LoginMode::Slow) std::this_thread::sleep_for(delay);
     std::lock_guard lock(mutex_);
-    eng::log::info("Services emulator: SDK login {} ({})", logins_.size(), modeName(mode));
+    eng::log::info("Services emulator: SDK login {} ({})", logins_.total, modeName(mode));
     switch (mode) {
       case LoginMode::Unauthorized: return EmulatorResponse::json("", 401);
       case LoginMode::Error: return EmulatorResponse::json(nlohmann::json{{"Message", errorMessage_}}.dump(), errorStatus_);
@@ -105,19 +117,19 @@ void SdkBackendFeature::registerRoutes(EmulatorRoutes& routes) {
     }
     eng::log::info("Services emulator: SDK event batch of {}: {}", r.events, names);
     events_ += r.events;
-    batches_.push_back(std::move(r));
+    batches_.add(std::move(r));
     return EmulatorResponse::json("");
   });
 
   routes.add("POST", kUpdatePath, [this](const EmulatorRequest& req) {
     std::lock_guard lock(mutex_);
-    updates_.push_back({req.body, tokenState(req.header("Authorization")), nlohmann::json::accept(req.body), 0});
+    updates_.add({req.body, tokenState(req.header("Authorization")), nlohmann::json::accept(req.body), 0});
     return EmulatorResponse::json(update_.value_or(""));
   });
 
   routes.add("POST", kAdActionPath, [this](const EmulatorRequest& req) {
     std::lock_guard lock(mutex_);
-    actions_.push_back({req.body, tokenState(req.header("Authorization")), nlohmann::json::accept(req.body), 0});
+    actions_.add({req.body, tokenState(req.header("Authorization")), nlohmann::json::accept(req.body), 0});
     return EmulatorResponse::json("");
   });
 
@@ -167,11 +179,11 @@ void SdkBackendFeature::setUpdateAnswer(std::optional<std::string> json) {
 
 std::size_t SdkBackendFeature::loginCount() const {
   std::lock_guard lock(mutex_);
-  return logins_.size();
+  return logins_.total;
 }
 std::size_t SdkBackendFeature::batchCount() const {
   std::lock_guard lock(mutex_);
-  return batches_.size();
+  return batches_.total;
 }
 std::size_t SdkBackendFeature::eventCount() const {
   std::lock_guard lock(mutex_);
@@ -179,19 +191,19 @@ std::size_t SdkBackendFeature::eventCount() const {
 }
 std::size_t SdkBackendFeature::updateQueryCount() const {
   std::lock_guard lock(mutex_);
-  return updates_.size();
+  return updates_.total;
 }
 std::size_t SdkBackendFeature::actionCount() const {
   std::lock_guard lock(mutex_);
-  return actions_.size();
+  return actions_.total;
 }
 
 std::string SdkBackendFeature::loginsJson() const {
   std::lock_guard lock(mutex_);
   nlohmann::json out = nlohmann::json::array();
-  for (const auto& r : logins_) {
+  for (const auto& r : logins_.kept) {
     bool parsed = false;
-    out.push_back(nlohmann::json{{"login", parsedOrText(r.body, parsed)}, {"parsed", parsed}});
+    out.push_back(nlohmann::json{{"login", parsedOrText(r.body, r.bodyBytes, parsed)}, {"parsed", parsed}});
   }
   return out.dump();
 }
@@ -199,9 +211,9 @@ std::string SdkBackendFeature::loginsJson() const {
 std::string SdkBackendFeature::eventsJson() const {
   std::lock_guard lock(mutex_);
   nlohmann::json out = nlohmann::json::array();
-  for (const auto& r : batches_) {
+  for (const auto& r : batches_.kept) {
     bool parsed = false;
-    out.push_back(nlohmann::json{{"events", parsedOrText(r.body, parsed)}, {"token", r.token}});
+    out.push_back(nlohmann::json{{"events", parsedOrText(r.body, r.bodyBytes, parsed)}, {"token", r.token}});
   }
   return out.dump();
 }
@@ -209,19 +221,19 @@ std::string SdkBackendFeature::eventsJson() const {
 std::string SdkBackendFeature::actionsJson() const {
   std::lock_guard lock(mutex_);
   nlohmann::json out = nlohmann::json::array();
-  for (const auto& r : actions_) {
+  for (const auto& r : actions_.kept) {
     bool parsed = false;
-    out.push_back(nlohmann::json{{"action", parsedOrText(r.body, parsed)}, {"token", r.token}});
+    out.push_back(nlohmann::json{{"action", parsedOrText(r.body, r.bodyBytes, parsed)}, {"token", r.token}});
   }
   return out.dump();
 }
 
 void SdkBackendFeature::clear() {
   std::lock_guard lock(mutex_);
-  logins_.clear();
-  batches_.clear();
-  updates_.clear();
-  actions_.clear();
+  logins_ = Records{};
+  batches_ = Records{};
+  updates_ = Records{};
+  actions_ = Records{};
   events_ = 0;
 }
 

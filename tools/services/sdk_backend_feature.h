@@ -4,6 +4,7 @@
 // and /sdk/actions. Every setter may be called from any thread while the server answers.
 #include "tools/services/emulator_feature.h"
 
+#include <deque>
 #include <chrono>
 #include <cstddef>
 #include <mutex>
@@ -57,11 +58,16 @@ class SdkBackendFeature final : public EmulatorFeature {
   void clear();
 
  private:
+  // What is kept of each request: the latest kKeptRecords of a kind, bodies up to kKeptBodyBytes
+  // (a larger one is listed by its size), so a flood of big requests cannot grow the emulator.
+  static constexpr std::size_t kKeptRecords = 1000;
+  static constexpr std::size_t kKeptBodyBytes = 64u << 10;
   struct Received {
     std::string body;
     std::string token;  // "issued", "unknown" or "none": never the token itself
     bool parsed = false;
     std::size_t events = 0;
+    std::size_t bodyBytes = 0;  // as received; more than body.size() when the body was not kept
   };
   std::string tokenState(const std::string& authorization) const;  // caller holds mutex_
 
@@ -73,7 +79,12 @@ class SdkBackendFeature final : public EmulatorFeature {
   int logBatchSize_ = 0;
   std::optional<std::string> update_;
   std::set<std::string> issued_;
-  std::vector<Received> logins_, batches_, updates_, actions_;
+  struct Records {
+    std::deque<Received> kept;
+    std::size_t total = 0;
+    void add(Received r);
+  };
+  Records logins_, batches_, updates_, actions_;
   std::size_t events_ = 0;
 };
 

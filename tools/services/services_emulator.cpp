@@ -22,7 +22,7 @@ bool ServicesEmulator::start() {
   if (running_) return true;
   if (!listener_)
     listener_ = std::make_unique<HttpListener>([this](EmulatorRequest r) { return handle(std::move(r)); },
-                                               options_.maxBodyBytes);
+                                               options_.maxBodyBytes, options_.requestDeadline);
   // Once a port is chosen it stays, so the addresses the game was given keep working.
   int wanted = port_ ? port_.load() : options_.port;
   int bound = listener_->listen(wanted);

@@ -8,6 +8,7 @@
 #include "tools/services/emulator_feature.h"
 #include "tools/services/emulator_routes.h"
 
+#include <chrono>
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
@@ -27,6 +28,7 @@ struct EmulatorOptions {
   int port = 0;                        // 0: a free port chosen at start
   std::size_t maxBodyBytes = 1u << 20;
   std::size_t maxAnalyticsEvents = 10000;
+  std::chrono::milliseconds requestDeadline{5000};  // a request must arrive whole within this
 };
 
 class ServicesEmulator {

@@ -10,9 +10,14 @@
 #include "tests/game/services/services_fixture.h"
 #include "tools/services/services_emulator.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -214,6 +219,49 @@ TEST_F(Loopback, RefusesUnsafeKeysAndOversizedBodies) {
   auto put = finish(WebRequest::put(base + "Relax", "[2]", "text/plain"));
   EXPECT_EQ(put.responseCode(), 200);
   EXPECT_EQ(emulator->documents().document("Relax"), "[2]");
+}
+
+// Clients that send a little and then nothing (or a byte now and then) are dropped at their
+// deadline and never keep the others waiting, however many there are.
+TEST_F(Loopback, SlowClientsNeitherHoldWorkersNorKeepOthersOut) {
+  emulator.reset();
+  emulator.emplace(EmulatorOptions{.documentsDir = folder.path(), .requestDeadline = std::chrono::milliseconds(400)});
+  ASSERT_TRUE(emulator->start());
+  auto connect = [&] {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(emulator->port()));
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    return fd;
+  };
+  std::vector<int> slow;
+  for (int i = 0; i < 200; ++i) {  // more than are read at once
+    slow.push_back(connect());
+    const char* part = i % 2 ? "GET /hea" : "POST /analytics HTTP/1.1\r\nContent-Length: 50\r\n\r\n{";
+    ::send(slow.back(), part, std::strlen(part), MSG_NOSIGNAL);
+  }
+  // Answered while every slow client is still connected.
+  EXPECT_EQ(headStatus("/health"), 200);
+  auto r = finish(WebRequest::post(emulator->baseUrl() + "/analytics", R"({"name":"quit","params":{}})"));
+  EXPECT_EQ(r.responseCode(), 200);
+  // Each slow one is answered 408 or dropped by now; none is served.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  int answered = 0;
+  for (int fd : slow) {
+    timeval tv{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    char buf[256] = {};
+    ssize_t n = ::recv(fd, buf, sizeof buf - 1, 0);
+    if (n > 0) {
+      EXPECT_EQ(std::string(buf).rfind("HTTP/1.1 408 ", 0), 0u) << buf;
+      ++answered;
+    }
+    ::close(fd);
+  }
+  EXPECT_GT(answered, 0);
+  EXPECT_EQ(emulator->analytics().size(), 1u);
 }
 
 TEST_F(Loopback, MainThreadSettersRaceServerThreads) {

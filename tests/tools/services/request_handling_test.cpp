@@ -3,6 +3,7 @@
 #include "temp_folder.h"
 #include "tools/services/emulator_feature.h"
 #include "tools/services/emulator_routes.h"
+#include "tools/services/sdk_backend_feature.h"
 #include "tools/services/services_emulator.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,32 @@ TEST_F(EmulatorHandling, DeeplyNestedBodiesAreRefusedOnEveryRoute) {
   const std::string ok = std::string(60, '[') + std::string(60, ']');
   EXPECT_EQ(emulator.handle("POST", "/api/ads/action", ok).status, 200);
   EXPECT_EQ(emulator.handle("GET", "/sdk/actions").status, 200);
+}
+
+// A flood of large requests keeps what the emulator holds bounded: big bodies are listed by
+// size, the oldest records go, and document overrides stop at their budget.
+TEST_F(EmulatorHandling, LargeRequestsInBulkKeepTheStoreBounded) {
+  ServicesEmulator emulator({.documentsDir = folder.path()});
+  const std::string mb(1u << 20, 'x');
+  int stored = 0, full = 0;
+  for (int i = 0; i < 300; ++i) {
+    auto put = emulator.handle("PUT", "/remote-config/Doc" + std::to_string(i), mb);
+    stored += put.status == 200;
+    full += put.status == 507;
+    ASSERT_EQ(emulator.handle("POST", "/api/auth/login", mb).status, 200);
+  }
+  EXPECT_EQ(stored, 16);
+  EXPECT_EQ(full, 284);
+  auto* sdk = emulator.feature<SdkBackendFeature>();
+  ASSERT_NE(sdk, nullptr);
+  EXPECT_EQ(sdk->loginCount(), 300u);
+  auto logins = emulator.handle("GET", "/sdk/logins");
+  EXPECT_LT(logins.body.size(), 64u << 10);
+  auto listed = nlohmann::json::parse(logins.body);
+  EXPECT_EQ(listed.back()["login"], "1048576 bytes, not kept");
+  // Replacing a stored override fits again; the budget counts what is held now.
+  EXPECT_EQ(emulator.handle("PUT", "/remote-config/Doc0", "[]").status, 200);
+  EXPECT_EQ(emulator.handle("PUT", "/remote-config/Doc299", "[]").status, 200);
 }
 
 // What a fuzzer would do, briefly: arbitrary methods, paths and bodies never crash the handlers
