@@ -21,6 +21,7 @@ struct ToyFinger {
   bool canceled = false;       // ended by a pause or the toy going away, not by lifting: count nothing
   eng::Vec3 hitPoint;          // where its ray met the collider it is over
   eng::Transform* over = nullptr;  // the collider's object it is over this frame, if any
+  bool onObject = false;       // over the ToyTouch whose event reports it
 };
 
 }  // namespace calmora

@@ -14,6 +14,12 @@ namespace {
 constexpr int kMouseFinger = -1;
 constexpr float kRayLength = 100;
 
+// How far a finger may move and still tap: the interface's own drag threshold.
+float tapDistance() {
+  eng::ui::EventSystem* events = eng::ui::EventSystem::current();
+  return events ? events->dragThreshold() : 10.0f;
+}
+
 bool overInterface(int id) {
   eng::ui::EventSystem* events = eng::ui::EventSystem::current();
   // The event system names the left mouse button -1, as the mouse finger is named here.
@@ -97,27 +103,40 @@ void ToyFingers::hitTest(Track& t, eng::Camera* camera) {
 }
 
 void ToyFingers::dispatch(Track& t) {
-  const ToyFinger& f = t.finger;
+  ToyFinger& f = t.finger;
   ToyTouch* under = f.over ? f.over->gameObject().getComponentInParent<ToyTouch>() : nullptr;
   if (under && !under->isActiveAndEnabled()) under = nullptr;
   if (f.began && under) {
     t.owner = eng::Ref<ToyTouch>(under);
     under->notePress();
+    f.onObject = true;
     under->onPress.invoke(f);
-  } else if (ToyTouch* owner = t.owner.get(); owner && !f.ended && (f.delta.x != 0 || f.delta.y != 0)) {
-    owner->onDrag.invoke(f);
+  }
+  if (ToyTouch* owner = t.owner.get(); owner && !f.ended) {
+    f.onObject = under == owner;
+    owner->onHold.invoke(f);
+    if (!f.began && (f.delta.x != 0 || f.delta.y != 0)) owner->onDrag.invoke(f);
   }
   if (f.ended) {
+    ToyTouch* owner = t.owner.get();
+    f.onObject = owner && under == owner;
+    const eng::Vec2 moved = f.position - f.start;
+    const bool tap = f.onObject && f.heldSeconds <= ToyTouch::kTapSeconds &&
+                     moved.x * moved.x + moved.y * moved.y <= tapDistance() * tapDistance();
+    eng::Ref<ToyTouch> tapped = t.owner;
     finish(t, false);
+    if (ToyTouch* target = tapped.get(); target && tap) target->onTap.invoke(f);
     return;
   }
   ToyTouch* hover = t.hover.get();
   ToyTouch* entering = under && (under == t.owner.get() || under->takesSlideIn) ? under : nullptr;
   if (hover == entering) return;
   t.hover.reset();
+  f.onObject = false;
   if (hover) hover->onExit.invoke(f);
   if (entering) {
     t.hover = eng::Ref<ToyTouch>(entering);
+    f.onObject = true;
     entering->onEnter.invoke(f);
   }
 }

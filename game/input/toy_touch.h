@@ -18,9 +18,13 @@ class ToyTouch : public eng::Component {
   // a pop-it bubble, a key of a keyboard.
   bool takesSlideIn = false;
 
+  static constexpr float kTapSeconds = 0.26f;
+
   FingerEvent onPress;    // a finger came down on it
-  FingerEvent onDrag;     // a finger that came down on it moved (wherever it is now)
+  FingerEvent onHold;     // every frame that finger stays down, from the press on
+  FingerEvent onDrag;     // that finger moved (wherever it is now: see ToyFinger::onObject)
   FingerEvent onRelease;  // that finger lifted (or was canceled: see ToyFinger::canceled)
+  FingerEvent onTap;      // it lifted over it within kTapSeconds, hardly moved (after onRelease)
   FingerEvent onEnter;    // a held finger arrived over it (also right after onPress)
   FingerEvent onExit;     // a held finger left it or lifted over it
 

@@ -13,9 +13,9 @@
 // The registry: one line per catalogue toy, in catalogue order. A built toy's line names the
 // def function of its folder (TOY(popItDef), defined in <toy>_def.cpp); a toy not built yet is
 // PLANNED(ID, family). Building a toy turns its PLANNED line into a TOY line, nothing else here.
-#define CALMORA_TOYS(TOY, OLD, PLANNED) \
+#define CALMORA_TOYS(TOY, PLANNED) \
   TOY(popItDef) \
-  OLD(FIDCUBE, fidget, buildFidgetCube) \
+  TOY(fidgetCubeDef) \
   TOY(spinnerDef) \
   TOY(bubblesDef) \
   PLANNED(KEYBOARD, fidget) \
@@ -84,24 +84,16 @@
 namespace calmora {
 
 #define CALMORA_DECLARE_TOY(def) const ToyDef& def();
-#define CALMORA_DECLARE_OLD(id, family, build) void build(eng::GameObject& root);
 #define CALMORA_IGNORE(id, family)
-CALMORA_TOYS(CALMORA_DECLARE_TOY, CALMORA_DECLARE_OLD, CALMORA_IGNORE)
+CALMORA_TOYS(CALMORA_DECLARE_TOY, CALMORA_IGNORE)
 
 namespace {
-
-// A toy still on its old builder (a root only) until it is ported.
-template <void (*Build)(eng::GameObject&)>
-void oldBuild(ToyBuild& toy) {
-  Build(toy.root);
-}
 
 std::vector<ToyDef> makeDefs() {
   std::vector<ToyDef> all;
 #define CALMORA_ADD_TOY(def) all.push_back(def());
-#define CALMORA_ADD_OLD(id_, family_, build_) all.push_back(ToyDef(#id_, #family_, oldBuild<build_>));
 #define CALMORA_ADD_PLANNED(id_, family_) all.push_back(ToyDef(#id_, #family_));
-  CALMORA_TOYS(CALMORA_ADD_TOY, CALMORA_ADD_OLD, CALMORA_ADD_PLANNED)
+  CALMORA_TOYS(CALMORA_ADD_TOY, CALMORA_ADD_PLANNED)
   return all;
 }
 

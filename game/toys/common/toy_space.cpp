@@ -1,6 +1,7 @@
 #include "game/toys/common/toy_space.h"
 
 #include "engine/render/components/camera.h"
+#include "engine/render/components/screen.h"
 #include "engine/scene/transform.h"
 #include "game/input/toy_finger.h"
 
@@ -15,6 +16,11 @@ std::optional<eng::Vec3> screenToPlane(const eng::Camera& camera, eng::Vec2 scre
   const float t = eng::dot(point - ray.origin, normal) / along;
   if (t < 0) return std::nullopt;
   return ray.getPoint(t);
+}
+
+eng::Vec2 toViewport(eng::Vec2 pixels) {
+  const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
+  return {w > 0 ? pixels.x / w : 0, h > 0 ? pixels.y / h : 0};
 }
 
 bool isOver(const ToyFinger& finger, const eng::Transform& object) {

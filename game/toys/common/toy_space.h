@@ -19,6 +19,10 @@ struct ToyFinger;
 std::optional<eng::Vec3> screenToPlane(const eng::Camera& camera, eng::Vec2 screen, eng::Vec3 point = {},
                                        eng::Vec3 normal = {0, 0, 1});
 
+// Pixels as viewport units (the screen is 1 by 1), for steps that must not depend on the
+// screen's resolution.
+eng::Vec2 toViewport(eng::Vec2 pixels);
+
 // The finger came down this frame over `object`'s collider or a collider below it.
 bool beganOver(const ToyFinger& finger, const eng::Transform& object);
 // The finger is over `object`'s collider (or one below it) this frame.

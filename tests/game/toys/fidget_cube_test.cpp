@@ -15,6 +15,7 @@
 #include "game/input/touchable.h"
 #include "game/toys/fidget/fidget_cube/cube_view.h"
 #include "game/toys/fidget/fidget_cube/fidget_cube.h"
+#include "game/toys/common/toy_space.h"
 #include "tests/game/toys/toy_fixture.h"
 
 #include <gmock/gmock.h>
@@ -129,8 +130,8 @@ TEST_F(FidgetCubeTest, EveryControlAnswersWithAPulseAndASoundAndRaisesTheMeter) 
       eng::Vec3 from = eng::Camera::main()->worldToViewportPoint(find(name)->transform().position());
       for (int k = 1; k <= 8; ++k) {
         float f = static_cast<float>(k) / 8;
-        // The step reaches the handlers one keep frame late (the touch record's delta trails).
-        moveTo(from.x + (x - from.x) * f, from.y + (y - from.y) * f, 2);
+        // Read on the frame the finger moves: a still finger leaves the loop silent.
+        moveTo(from.x + (x - from.x) * f, from.y + (y - from.y) * f, 1);
         loudest = std::max(loudest, loop->volume);
         app->step();
       }
@@ -221,10 +222,10 @@ TEST_F(FidgetCubeTest, TheDialPointsAtTheFinger) {
   // Towards the dial's rim, a quarter of the way round from where it points now.
   eng::Vec3 px = eng::Camera::main()->worldToScreenPoint(centre.position() + centre.right() * 0.8f);
   moveTo(px.x / app->engine().width(), px.y / app->engine().height());
-  auto* touch = cube->girello->gameObject().getComponent<Touchable>();
-  ASSERT_TRUE(touch->tocco.isOnObject);
   // The dial's pointer (its up) lies along the finger's point on the dial seen from the centre.
-  eng::Vec3 toFinger = touch->tocco.posizioneWorld - centre.position();
+  auto onDial = screenToPlane(*eng::Camera::main(), {px.x, px.y}, centre.position(), centre.forward());
+  ASSERT_TRUE(onDial);
+  eng::Vec3 toFinger = *onDial - centre.position();
   EXPECT_GT(eng::dot(cube->girello->up(), toFinger.normalized()), 0.99f);
   EXPECT_NEAR(std::fabs(cube->angoloGirello), 90, 10);
   lift();
@@ -234,7 +235,7 @@ TEST_F(FidgetCubeTest, TheDialPointsAtTheFinger) {
 TEST_F(FidgetCubeTest, DesignZeroIsFreeAndALockedDesignAsksForItsVideo) {
   openCube();
   ASSERT_FALSE(HasFatalFailure());
-  DesignPicker* picker = cube->picker.get();
+  DesignPicker* picker = component<DesignPicker>();
   ASSERT_NE(picker, nullptr);
   EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[0]);
   ASSERT_GE(cube->texture2Ds.size(), 4u);
@@ -269,12 +270,15 @@ TEST_F(FidgetCubeTest, TheModelOfferCountsPlayTimeUnlessPausedAndItsVideoDresses
   auto* offer = ModelOfferControl::instance();  // made by the cube's first check
   ASSERT_NE(offer, nullptr);
   offer->modelOfferData.Quota_Model = 2;
-  // Paused, the check does not run, while the controls still work.
+  // Paused, the check does not run and the controls take no finger.
   hub()->isGamePause = true;
   const float counted = offer->countFQuota;
+  const float relaxed = relax();
+  const long long buttons = figure("buttons");
   script("wait 3\ntap-object FidgetButton2");
   EXPECT_EQ(offer->countFQuota, counted);
-  EXPECT_GT(relax(), 0);
+  EXPECT_EQ(relax(), relaxed);
+  EXPECT_EQ(figure("buttons"), buttons);
   EXPECT_FALSE(offer->isQuota);
   hub()->isGamePause = false;
   // Playing, two whole seconds bring the offer of a locked design; its video unlocks and shows it.
@@ -282,10 +286,10 @@ TEST_F(FidgetCubeTest, TheModelOfferCountsPlayTimeUnlessPausedAndItsVideoDresses
   ASSERT_TRUE(offer->isQuota);
   const int offered = offer->idItemSelect;
   ASSERT_GE(offered, 1);
-  ASSERT_TRUE(cube->picker->isLocked(offered));
+  ASSERT_TRUE(component<DesignPicker>()->isLocked(offered));
   ASSERT_TRUE(press("BtnWatchOffer"));
   ASSERT_TRUE(watchVideo());
-  EXPECT_FALSE(cube->picker->isLocked(offered));
+  EXPECT_FALSE(component<DesignPicker>()->isLocked(offered));
   EXPECT_EQ(cube->materialeFid->mainTexture, cube->texture2Ds[static_cast<size_t>(offered)]);
   EXPECT_FALSE(hub()->isGamePause);
 }

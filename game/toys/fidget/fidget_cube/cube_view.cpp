@@ -3,22 +3,14 @@
 #include "engine/core/math/ease.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_ops.h"
-#include "game/app/orv_calmora_controller.h"
 #include "game/app/play/toy_figures.h"
-#include "game/audio/audio_controller.h"
-#include "game/audio/vibration_controller.h"
+#include "game/app/play/toy_play.h"
+#include "game/toys/common/toy_space.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace calmora {
-
-namespace {
-bool paused() {
-  auto* hub = OrvCalmoraController::instance();
-  return hub && hub->isGamePause;
-}
-}  // namespace
 
 void CubeTurner::start() { target_ = transform().rotation(); }
 
@@ -29,22 +21,24 @@ eng::Quat CubeTurner::leanFor(eng::Vec3 drag) const {
   return eng::Quat::angleAxis(v, eng::Vec3::right()) * eng::Quat::angleAxis(-h, eng::Vec3::up());
 }
 
-void CubeTurner::Press(Tocco&) {
-  if (paused()) return;
+void CubeTurner::Press(const ToyFinger&) {
+  if (play->paused()) return;
   held_ = true;
   eng::Tweens::kill(transform());
   transform().setRotation(target_);
 }
 
-void CubeTurner::Drag(Tocco& tocco) {
+void CubeTurner::Drag(const ToyFinger& finger) {
   if (!held_) return;
-  transform().setRotation(leanFor(tocco.posizione - tocco.posizioneIniziale) * target_);
+  const eng::Vec2 d = toViewport(finger.position - finger.start);
+  transform().setRotation(leanFor({d.x, d.y, 0}) * target_);
 }
 
-void CubeTurner::Release(Tocco& tocco) {
+void CubeTurner::Release(const ToyFinger& finger) {
   if (!held_) return;
   held_ = false;
-  eng::Vec3 d = tocco.posizioneFinale - tocco.posizioneIniziale;
+  // A canceled hold turns nothing: the cube settles back.
+  const eng::Vec2 d = finger.canceled ? eng::Vec2{} : toViewport(finger.position - finger.start);
   if (std::max(std::fabs(d.x), std::fabs(d.y)) < dragThreshold) {
     eng::tween::rotate(transform(), target_, 0.2f).ease(eng::Ease::OutSine);
     return;
@@ -66,11 +60,11 @@ void CubeTurner::Turn(int horizontal, int vertical) {
   else if (vertical != 0) step = eng::Quat::angleAxis(90.0f * static_cast<float>(vertical), across);
   target_ = (step * target_).normalized();
   ++turns;
-  if (auto* f = gameObject().getComponentInParent<ToyFigures>()) f->add("turns");
+  play->figures().add("turns");
   eng::Tweens::kill(transform());
   eng::tween::rotate(transform(), target_, turnSeconds).ease(eng::Ease::OutBack);
-  if (auto* v = VibrationController::instance()) v->Vibrate();
-  if (auto* audio = AudioController::instance()) audio->PlaySfx(turnSound, false, 0, false);
+  play->buzz();
+  play->sfx(turnSound);
 }
 
 }  // namespace calmora

@@ -4,9 +4,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math/quat.h"
 #include "engine/scene/component.h"
-#include "game/input/tocco.h"
+#include "game/input/toy_finger.h"
 
 namespace calmora {
+
+class ToyPlay;
 
 class CubeTurner : public eng::Component {
   ENG_COMPONENT(CubeTurner)
@@ -18,12 +20,13 @@ class CubeTurner : public eng::Component {
   float followDegrees = 22;     // how far the cube leans with a drag before it turns
   int turns = 0;
   eng::audio::ClipPtr turnSound;
+  ToyPlay* play = nullptr;
 
   void start() override;
-  // Wired to the body's touch events.
-  void Press(Tocco& tocco);
-  void Drag(Tocco& tocco);
-  void Release(Tocco& tocco);
+  // Wired to the body's ToyTouch.
+  void Press(const ToyFinger& finger);
+  void Drag(const ToyFinger& finger);
+  void Release(const ToyFinger& finger);
   // A quarter turn: horizontal (-1 left, +1 right) or vertical (-1 down, +1 up).
   void Turn(int horizontal, int vertical);
   eng::Quat target() const { return target_; }

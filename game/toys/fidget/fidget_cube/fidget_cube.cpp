@@ -4,20 +4,12 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time_state.h"
 #include "engine/tween/tween_ops.h"
-#include "game/app/orv_calmora_controller.h"
-#include "game/app/play/canvas_process_relax.h"
-#include "game/app/play/design_picker.h"
 #include "game/app/play/toy_figures.h"
-#include "game/audio/audio_controller.h"
-#include "game/audio/sound_manager.h"
-#include "game/audio/vibration_controller.h"
+#include "game/app/play/toy_play.h"
+#include "game/toys/common/toy_space.h"
 
 namespace calmora {
 namespace {
-
-void vibrate() {
-  if (auto* v = VibrationController::instance()) v->Vibrate();
-}
 
 // A looping source that follows the finger: started once, silent until a finger moves on it.
 void startSilent(eng::AudioSource* s) {
@@ -34,13 +26,6 @@ void setVolume(eng::AudioSource* s, float v) {
 }  // namespace
 
 void FidgetCube::start() {
-  auto* hub = OrvCalmoraController::instance();
-  if (DesignPicker* p = picker.get()) {
-    for (size_t i = 0; i < p->iconRewards.size(); ++i)
-      if (hub && hub->GetItemSkinReward(static_cast<int>(i), ""))
-        if (auto* badge = p->iconRewards[i].get()) badge->setActive(false);
-  }
-  InitItem(0);
   joystickAtRest();
   startSilent(audioSourceJoystick.get());
   startSilent(audioSourceGirello.get());
@@ -48,43 +33,21 @@ void FidgetCube::start() {
 }
 
 void FidgetCube::update() {
-  auto* hub = OrvCalmoraController::instance();
-  if (hub && hub->isGamePause) return;
-  if (DesignPicker* p = picker.get()) p->CheckModelOfferBuyTime(nullptr, 0);
+  if (play->paused()) return;
+  play->modelOfferByTime();
 }
 
-ToyFigures* FidgetCube::figures() { return gameObject().getComponentInParent<ToyFigures>(); }
+void FidgetCube::relax() { play->relax(); }
 
-void FidgetCube::relax() {
-  if (auto* m = CanvasProcessRelax::instance()) m->SetRelax(1, true, 0.2f);
-}
-
-void FidgetCube::count(const char* control) {
-  if (auto* f = figures()) f->add(control);
-}
+void FidgetCube::count(const char* control) { play->figures().add(control); }
 
 // --- Designs ---
-
-void FidgetCube::InitItem(int id) {
-  DesignPicker* p = picker.get();
-  if (!p) {
-    ShowDesign(id);
-    return;
-  }
-  // The picker decides: design 0 and earned designs at once, a locked one after its video.
-  p->OnClickChooseItem(id);
-}
-
-void FidgetCube::OnEarned(int id) {
-  if (DesignPicker* p = picker.get()) p->OnEarned(id);  // runs ShowDesign through its action
-  else ShowDesign(id);
-}
 
 void FidgetCube::ShowDesign(int id) {
   if (id < 0 || id >= static_cast<int>(texture2Ds.size())) return;
   design_ = id;
   if (materialeFid) materialeFid->mainTexture = texture2Ds[static_cast<size_t>(id)];
-  if (auto* f = figures()) f->set("design", id);
+  play->figures().set("design", id);
 }
 
 // --- Push buttons ---
@@ -94,7 +57,7 @@ void FidgetCube::PremiBottone(int tasto) {
   auto idx = static_cast<size_t>(tasto);
   eng::Transform* b = buttons[idx].get();
   if (!b || isBottoneAnimating[idx]) return;
-  vibrate();
+  play->buzz();
   isBottoneAnimating[idx] = true;
   float duration = velocityButton * eng::Time::deltaTime();
   eng::Ref<FidgetCube> self(this);
@@ -103,7 +66,7 @@ void FidgetCube::PremiBottone(int tasto) {
       .onComplete([self, tasto] {
         if (auto* c = self.get()) c->RilasciaBottone(tasto);
       });
-  if (auto* audio = AudioController::instance()) audio->PlaySfx(suonoBottone, false, 0, false);
+  play->sfx(suonoBottone);
   relax();
   count("buttons");
 }
@@ -124,16 +87,18 @@ void FidgetCube::RilasciaBottone(int tasto) {
 
 // --- Ball ---
 
-void FidgetCube::GiraSfera(Tocco& tocco) {
+void FidgetCube::GiraSfera(const ToyFinger& tocco) {
   eng::Transform* s = sfera.get();
   eng::Transform* inner = sferaY.get();
   if (!s || !inner) return;
   float dt = eng::Time::deltaTime();
   eng::Vec3 centre = s->position();
-  s->rotateAround(centre, eng::Vec3::up(), tocco.delta.x * velocitaRotazioneSferaY * dt);
-  inner->rotateAround(centre, eng::Vec3::right(), tocco.delta.y * velocitaRotazioneSferaX * dt);
-  vibrate();
-  if (auto* sm = SoundManager::Instance()) sm->Play(suonoSfera, 1, 0.05f, tocco.delta.length() * 200, 1, true);
+  const eng::Vec2 step = toViewport(tocco.delta);
+  s->rotateAround(centre, eng::Vec3::up(), step.x * velocitaRotazioneSferaY * dt);
+  inner->rotateAround(centre, eng::Vec3::right(), step.y * velocitaRotazioneSferaX * dt);
+  play->buzz();
+  if (eng::AudioSource* v = ballVoice.get(); !v || !v->isPlaying())
+    ballVoice = play->sfx(suonoSfera, {.volume = step.length() * 200, .randomPitch = 0.05f});
   relax();
   if (!ballCounted_) {
     ballCounted_ = true;
@@ -141,8 +106,9 @@ void FidgetCube::GiraSfera(Tocco& tocco) {
   }
 }
 
-void FidgetCube::GiraRele(Tocco&) {
-  if (auto* sm = SoundManager::Instance()) sm->StopSFX();
+void FidgetCube::GiraRele(const ToyFinger&) {
+  play->stop(ballVoice);
+  play->stop(gearVoice);
   ballCounted_ = false;
 }
 
@@ -153,8 +119,8 @@ void FidgetCube::AzionaInterruttore() {
   interruttoreAcceso = !interruttoreAcceso;
   if (auto* low = boxColliderInterruttoreGiu.get()) low->setEnabled(interruttoreAcceso);
   if (auto* up = boxColliderInterruttoreSu.get()) up->setEnabled(!interruttoreAcceso);
-  if (auto* audio = AudioController::instance()) audio->PlaySfx(suonoInterrutore, false, 0, false);
-  vibrate();
+  play->sfx(suonoInterrutore);
+  play->buzz();
   if (eng::Transform* lever = battat.get()) {
     eng::Tweens::kill(*lever);  // a quick second flip takes over from the first swing
     eng::tween::rotateLocal(*lever, eng::Vec3{0, 0, wasOn ? -40.0f : 0.0f}, velocitaInterruttore)
@@ -171,13 +137,14 @@ void FidgetCube::PrendiIngranaggio(int val) {
   gearCounted_ = false;
 }
 
-void FidgetCube::GiraIngranaggio(Tocco& tocco) {
+void FidgetCube::GiraIngranaggio(const ToyFinger& tocco) {
   if (ingranaggioAttivo < 0 || ingranaggioAttivo >= static_cast<int>(ingranaggi.size())) return;
   eng::Transform* g = ingranaggi[static_cast<size_t>(ingranaggioAttivo)].get();
   if (!g) return;
-  g->rotateAround(g->position(), g->right(), tocco.delta.y * velocitaIngranaggio * eng::Time::deltaTime());
-  vibrate();
-  if (auto* sm = SoundManager::Instance()) sm->Play(suonoIngranaggio, 1, 0.08f, 1, 1, true);
+  g->rotateAround(g->position(), g->right(), toViewport(tocco.delta).y * velocitaIngranaggio * eng::Time::deltaTime());
+  play->buzz();
+  if (eng::AudioSource* v = gearVoice.get(); !v || !v->isPlaying())
+    gearVoice = play->sfx(suonoIngranaggio, {.randomPitch = 0.08f});
   relax();
   if (!gearCounted_) {
     gearCounted_ = true;
@@ -189,11 +156,11 @@ void FidgetCube::GiraIngranaggio(Tocco& tocco) {
 
 void FidgetCube::EntraJoystick() { joystickToccato = true; }
 
-void FidgetCube::KeepJoystick(Tocco& tocco) {
+void FidgetCube::KeepJoystick(const ToyFinger& tocco) {
   if (!joystickToccato) return;
   eng::AudioSource* s = audioSourceJoystick.get();
-  setVolume(s, tocco.delta.length() * 200);
-  if (tocco.isOnObject) {
+  setVolume(s, toViewport(tocco.delta).length() * 200);
+  if (tocco.onObject) {
     relax();
     if (!joystickCounted_) {
       joystickCounted_ = true;
@@ -204,14 +171,14 @@ void FidgetCube::KeepJoystick(Tocco& tocco) {
   }
 }
 
-void FidgetCube::GiraJoystick(Tocco& tocco) {
-  if (!tocco.isOnObject) return;
+void FidgetCube::GiraJoystick(const ToyFinger& tocco) {
+  if (!tocco.onObject) return;
   eng::Transform* stick = joystick.get();
   eng::Transform* base = centroJoystick.get();
   if (!stick || !base) return;
-  eng::Vec3 d = (base->position() - tocco.posizioneWorld).normalized();
+  eng::Vec3 d = (base->position() - tocco.hitPoint).normalized();
   stick->lookAt(d * inclinazioneJoystick, base->up());
-  vibrate();
+  play->buzz();
 }
 
 void FidgetCube::LasciaJoystick() {
@@ -237,11 +204,11 @@ void FidgetCube::LasciaGirello() {
   setVolume(audioSourceGirello.get(), 0);
 }
 
-void FidgetCube::KeepGirello(Tocco& tocco) {
+void FidgetCube::KeepGirello(const ToyFinger& tocco) {
   if (!girelloToccato) return;
   eng::AudioSource* s = audioSourceGirello.get();
-  setVolume(s, tocco.delta.length() * 200);
-  if (tocco.isOnObject) {
+  setVolume(s, toViewport(tocco.delta).length() * 200);
+  if (tocco.onObject) {
     relax();
     if (!girelloCounted_) {
       girelloCounted_ = true;
@@ -252,15 +219,15 @@ void FidgetCube::KeepGirello(Tocco& tocco) {
   }
 }
 
-void FidgetCube::GiraGirello(Tocco& tocco) {
-  if (!tocco.isOnObject) return;
+void FidgetCube::GiraGirello(const ToyFinger& tocco) {
+  if (!tocco.onObject) return;
   eng::Transform* dial = girello.get();
   eng::Transform* centre = centroGirello.get();
   if (!dial || !centre) return;
-  float angle = eng::signedAngle(centre->up(), tocco.posizioneWorld - centre->position(), centre->forward());
+  float angle = eng::signedAngle(centre->up(), tocco.hitPoint - centre->position(), centre->forward());
   angoloGirello = angle;
   dial->setLocalEulerAngles({0, 0, angle});
-  vibrate();
+  play->buzz();
 }
 
 // --- Breathe pad ---
@@ -283,15 +250,15 @@ void FidgetCube::LasciaBreathe() {
   }
 }
 
-void FidgetCube::Breathe(Tocco& tocco) {
-  if (tocco.isOnObject) vibrate();
+void FidgetCube::Breathe(const ToyFinger& tocco) {
+  if (tocco.onObject) play->buzz();
 }
 
-void FidgetCube::KeepBreathe(Tocco& tocco) {
+void FidgetCube::KeepBreathe(const ToyFinger& tocco) {
   if (!breatheToccato) return;
   eng::AudioSource* s = audioSourceBreathe.get();
-  setVolume(s, tocco.delta.length() * 200);
-  if (tocco.isOnObject) {
+  setVolume(s, toViewport(tocco.delta).length() * 200);
+  if (tocco.onObject) {
     relax();
     if (!breatheCounted_) {
       breatheCounted_ = true;

@@ -8,7 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/component.h"
-#include "game/input/tocco.h"
+#include "game/input/toy_finger.h"
 
 #include <array>
 #include <memory>
@@ -16,8 +16,7 @@
 
 namespace calmora {
 
-class DesignPicker;
-class ToyFigures;
+class ToyPlay;
 
 class FidgetCube : public eng::Component {
   ENG_COMPONENT(FidgetCube)
@@ -27,7 +26,7 @@ class FidgetCube : public eng::Component {
   // Designs: one texture per design; the picker owns the badges and the selection marks.
   std::vector<std::shared_ptr<eng::Texture2D>> texture2Ds;
   std::shared_ptr<eng::Material> materialeFid;
-  eng::Ref<DesignPicker> picker;
+  ToyPlay* play = nullptr;
 
   std::array<eng::Ref<eng::Transform>, kButtons> buttons;
   float velocityButton = 4;       // travel time in frames
@@ -41,6 +40,7 @@ class FidgetCube : public eng::Component {
   float velocitaRotazioneSferaY = 0;
   float velocitaRotazioneSferaX = 0;
   eng::audio::ClipPtr suonoSfera;
+  eng::Ref<eng::AudioSource> ballVoice;  // the roll under way: not restarted while it plays
 
   eng::Ref<eng::Transform> battat;
   float velocitaInterruttore = 0.35f;
@@ -53,6 +53,7 @@ class FidgetCube : public eng::Component {
   float velocitaIngranaggio = 0;  // set by the scene, like the ball's
   int ingranaggioAttivo = 0;
   eng::audio::ClipPtr suonoIngranaggio;
+  eng::Ref<eng::AudioSource> gearVoice;
 
   eng::Ref<eng::Transform> joystick;
   eng::Ref<eng::Transform> centroJoystick;
@@ -74,29 +75,27 @@ class FidgetCube : public eng::Component {
   void start() override;
   void update() override;
 
+  // Wired to the controls' ToyTouch events.
   void PremiBottone(int tasto);
   void RilasciaBottone(int tasto);
-  void GiraSfera(Tocco& tocco);
-  void GiraRele(Tocco& tocco);
+  void GiraSfera(const ToyFinger& tocco);
+  void GiraRele(const ToyFinger& tocco);
   void AzionaInterruttore();
   void PrendiIngranaggio(int val);
-  void GiraIngranaggio(Tocco& tocco);
+  void GiraIngranaggio(const ToyFinger& tocco);
   void EntraJoystick();
-  void KeepJoystick(Tocco& tocco);
-  void GiraJoystick(Tocco& tocco);
+  void KeepJoystick(const ToyFinger& tocco);
+  void GiraJoystick(const ToyFinger& tocco);
   void LasciaJoystick();
   void EntraGirello();
-  void KeepGirello(Tocco& tocco);
-  void GiraGirello(Tocco& tocco);
+  void KeepGirello(const ToyFinger& tocco);
+  void GiraGirello(const ToyFinger& tocco);
   void LasciaGirello();
-  void Breathe(Tocco& tocco);
-  void KeepBreathe(Tocco& tocco);
+  void Breathe(const ToyFinger& tocco);
+  void KeepBreathe(const ToyFinger& tocco);
   void EntraBreathe();
   void LasciaBreathe();
 
-  // Picker buttons and the reward: choose design id (a locked one asks for a video first).
-  void InitItem(int id);
-  void OnEarned(int id);
   // The picker's action for a chosen design: the cube wears its texture.
   void ShowDesign(int id);
   int design() const { return design_; }
@@ -106,7 +105,6 @@ class FidgetCube : public eng::Component {
   void count(const char* control);
   // The rest pose of the stick: along the base's axis.
   void joystickAtRest();
-  ToyFigures* figures();
 
   int design_ = 0;
   // Each hold of a control counts once in the figures.

@@ -3,7 +3,6 @@
 #include "game/toys/fidget/fidget_cube/fidget_cube_scene.h"
 
 #include "engine/audio/components/audio_source.h"
-#include "engine/physics2d/layer_matrix.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
@@ -12,12 +11,10 @@
 #include "engine/scene/world.h"
 #include "game/ads/views/banner_ad_view.h"
 #include "game/app/play/design_picker.h"
-#include "game/app/play/design_picker_view.h"
-#include "game/app/play/relax_meter.h"
-#include "game/app/play/toy_figures.h"
 #include "game/audio/sound_library.h"
-#include "game/input/touchable.h"
-#include "game/toys/common/toy_stage.h"
+#include "game/input/toy_touch.h"
+#include "game/toys/common/scene_parts.h"
+#include "game/toys/common/toy_scaffold.h"
 #include "game/toys/fidget/fidget_cube/cube_view.h"
 #include "game/toys/fidget/fidget_cube/fidget_cube.h"
 #include "game/toys/fidget/fidget_cube/fidget_cube_look.h"
@@ -39,20 +36,6 @@ namespace mats = eng::materials;
 constexpr float kStripBottom = BannerAdView::kCollapsedHeight + 24;
 constexpr float kHalf = 2.5f;  // the cube is 5 units wide: a button's 0.2 travel reads as a real press
 
-GameObject& node(Transform& parent, const std::string& name, Vec3 pos = {}, Vec3 euler = {}) {
-  auto& o = parent.gameObject().world().createObject(name, &parent);
-  o.transform().setLocalPosition(pos);
-  o.transform().setLocalEulerAngles(euler);
-  return o;
-}
-
-GameObject& shape(Transform& parent, const std::string& name, eng::Mesh mesh, std::shared_ptr<eng::Material> m,
-                  Vec3 pos = {}, Vec3 euler = {}, Vec3 scale = {1, 1, 1}) {
-  auto& o = node(parent, name, pos, euler);
-  o.transform().setLocalScale(scale);
-  o.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(std::move(mesh)), std::move(m));
-  return o;
-}
 
 // A mesh moved into its owner's frame: scaled, turned, then placed.
 eng::Mesh placed(eng::Mesh m, Vec3 at, Quat turn, Vec3 scale) {
@@ -62,11 +45,7 @@ eng::Mesh placed(eng::Mesh m, Vec3 at, Quat turn, Vec3 scale) {
   return m;
 }
 
-Touchable& touchable(GameObject& o) {
-  auto& t = o.addComponent<Touchable>();
-  t.layerMask = eng::kAllLayers;
-  return t;
-}
+ToyTouch& touchable(GameObject& o) { return o.addComponent<ToyTouch>(); }
 
 eng::BoxCollider& box(GameObject& o, Vec3 size, Vec3 centre = {}) {
   auto& c = o.addComponent<eng::BoxCollider>();
@@ -164,8 +143,8 @@ void buildJoystick(Transform& f, FidgetCube& cube) {
   box(stick, {1.0f, 1.0f, 0.5f}, {0, 0, -0.66f});
   auto& t = touchable(stick);
   t.onEnter.addWiredNoArgs(cube, &FidgetCube::EntraJoystick);
-  t.onKeep.addWired(cube, &FidgetCube::KeepJoystick);
-  t.onKeep.addWired(cube, &FidgetCube::GiraJoystick);
+  t.onHold.addWired(cube, &FidgetCube::KeepJoystick);
+  t.onHold.addWired(cube, &FidgetCube::GiraJoystick);
   t.onRelease.addWiredNoArgs(cube, &FidgetCube::LasciaJoystick);
   cube.joystick = &stick.transform();
   cube.audioSourceJoystick = &loopSource(stick, fidget_cube_sounds::joystickRub());
@@ -214,8 +193,8 @@ void buildDial(Transform& f, FidgetCube& cube) {
   box(dial, {2.4f, 2.4f, 0.3f}, {0, 0, -0.15f});
   auto& t = touchable(dial);
   t.onEnter.addWiredNoArgs(cube, &FidgetCube::EntraGirello);
-  t.onKeep.addWired(cube, &FidgetCube::KeepGirello);
-  t.onKeep.addWired(cube, &FidgetCube::GiraGirello);
+  t.onHold.addWired(cube, &FidgetCube::KeepGirello);
+  t.onHold.addWired(cube, &FidgetCube::GiraGirello);
   t.onRelease.addWiredNoArgs(cube, &FidgetCube::LasciaGirello);
   cube.girello = &dial.transform();
   cube.centroGirello = &centre.transform();
@@ -232,21 +211,14 @@ void buildPad(Transform& f, FidgetCube& cube) {
   box(pad, {2.7f, 0.4f, 2.7f}, {0, 0.15f, 0});
   auto& t = touchable(pad);
   t.onEnter.addWiredNoArgs(cube, &FidgetCube::EntraBreathe);
-  t.onKeep.addWired(cube, &FidgetCube::KeepBreathe);
+  t.onHold.addWired(cube, &FidgetCube::KeepBreathe);
   t.onDrag.addWired(cube, &FidgetCube::Breathe);
   t.onRelease.addWiredNoArgs(cube, &FidgetCube::LasciaBreathe);
   cube.breathePad = &squash.transform();
   cube.audioSourceBreathe = &loopSource(pad, fidget_cube_sounds::breatheAir());
 }
 
-void buildStage(GameObject& root) {
-  // The cube keeps clear of the meter above and the design strip below: its area is taller than
-  // the cube and centred a little below it.
-  ToyStageLook look;
-  look.focus = {0, -0.6f, 0};
-  look.halfExtent = {4.6f, 6.2f};
-  look.lightDirection = {0.45f, -0.6f, 0.65f};
-  buildToyStage(root, look);
+void buildFillLight(GameObject& root) {
   // A cool fill from the lower right keeps the shaded faces soft.
   auto& fill = node(root.transform(), "Fill Light", {7, -3, -9});
   auto& p = fill.addComponent<eng::Light>();
@@ -258,16 +230,24 @@ void buildStage(GameObject& root) {
 
 }  // namespace
 
-void buildFidgetCube(GameObject& root) {
-  auto& figures = root.addComponent<ToyFigures>();
-  for (const char* f : {"buttons", "ball", "switch", "gears", "joystick", "dial", "pad", "turns", "design"})
-    figures.figure(f);
-
-  buildStage(root);
+void buildFidgetCube(ToyBuild& toy) {
+  GameObject& root = toy.root;
+  // The cube keeps clear of the meter above and the design strip below: its area is taller than
+  // the cube and centred a little below it. The strip sits above the folded banner.
+  ToyLook stage;
+  stage.stageLook.focus = {0, -0.6f, 0};
+  stage.stageLook.halfExtent = {4.6f, 6.2f};
+  stage.stageLook.lightDirection = {0.45f, -0.6f, 0.65f};
+  stage.designs = look::designPictures();
+  stage.pickerBottom = kStripBottom;
+  ToyScaffold scaffold = buildToyScaffold(toy, stage);
+  buildFillLight(root);
 
   auto& cubeObj = node(root.transform(), "FidgetCube");
   auto& cube = cubeObj.addComponent<FidgetCube>();
+  cube.play = &toy.play;
   auto& turner = cubeObj.addComponent<CubeTurner>();
+  turner.play = &toy.play;
   turner.view = Quat::angleAxis(-24, Vec3::right()) * Quat::angleAxis(38, Vec3::up());
   cubeObj.transform().setRotation(turner.view);
 
@@ -308,13 +288,7 @@ void buildFidgetCube(GameObject& root) {
   cube.velocitaIngranaggio = 30000;
   turner.turnSound = SoundLibrary::get("uiSwoosh");
 
-  buildRelaxMeter(root.transform());
-  // The strip sits above the folded banner the ads may show at the bottom.
-  DesignPicker& picker = buildDesignPicker(root.transform(), look::designPictures(),
-                                           {.mode = "", .nameEvent = "model_FIDCUBE", .bottom = kStripBottom});
-  picker.initOnStart = false;  // the cube chooses its first design itself
-  picker.onEarned.addWired(cube, &FidgetCube::ShowDesign);
-  cube.picker = &picker;
+  scaffold.picker->onEarned.addWired(cube, &FidgetCube::ShowDesign);
 }
 
 }  // namespace calmora

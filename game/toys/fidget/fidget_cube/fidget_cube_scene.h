@@ -1,11 +1,9 @@
 #pragma once
 // Builds the fidget cube toy (catalogue id FIDCUBE) under a scene root.
-namespace eng {
-class GameObject;
-}
-
 namespace calmora {
 
-void buildFidgetCube(eng::GameObject& root);
+struct ToyBuild;
+
+void buildFidgetCube(ToyBuild& toy);
 
 }  // namespace calmora

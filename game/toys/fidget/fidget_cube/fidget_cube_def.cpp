@@ -1,0 +1,13 @@
+#include "game/toys/fidget/fidget_cube/fidget_cube_scene.h"
+#include "game/toys/toy_def.h"
+
+namespace calmora {
+
+const ToyDef& fidgetCubeDef() {
+  static const ToyDef def("FIDCUBE", "fidget", buildFidgetCube,
+                          {"buttons", "ball", "switch", "gears", "joystick", "dial", "pad", "turns", "design"},
+                          /*picker=*/true);
+  return def;
+}
+
+}  // namespace calmora
