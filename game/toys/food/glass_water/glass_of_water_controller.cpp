@@ -5,6 +5,7 @@
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/toy_figures.h"
 #include "game/audio/sound_manager.h"
+#include "game/toys/food/glass_water/water_beads.h"
 
 namespace calmora {
 
@@ -12,6 +13,7 @@ void GlassOfWaterController::onCollisionEnter2D(const eng::Collision2D& collisio
   if (collision.gameObject && collision.gameObject->compareTag("Hole")) return;
   if (auto* sm = SoundManager::Instance()) sm->Play(drop, 1, 0.1f, 0.5f, 2, false);
   if (auto* m = CanvasProcessRelax::instance()) m->SetRelax(1, true, 0.2f);
+  if (auto* beads = getComponent<WaterBeads>()) beads->runOne();
   if (auto* f = gameObject().getComponentInParent<ToyFigures>()) f->add("drips");
 }
 

@@ -17,6 +17,7 @@
 #include "game/input/multi_drag_rigidbody_2d.h"
 #include "game/toys/common/blob_shadow.h"
 #include "game/toys/common/toy_stage.h"
+#include "game/toys/common/walled_box.h"
 #include "game/toys/throwing/bounce_balls/bounce_balls_sounds.h"
 #include "game/toys/throwing/bounce_balls/pallina.h"
 
@@ -33,9 +34,8 @@ namespace mats = eng::materials;
 
 constexpr int kBalls = 10;
 constexpr int kBallLayer = 8;  // what a finger grabs
-const Vec2 kInner{4.6f, 7.2f};  // the box's floor inside its walls
+const Vec2 kInner{4.4f, 6.8f};  // the box's floor inside its walls
 const Vec3 kCentre{0, -0.55f, 0};
-constexpr float kWall = 0.32f;
 
 // A rubber ball's skin: its colour with a pale band round the middle, so its spin shows.
 std::shared_ptr<eng::Texture2D> ballSkin(Color c) {
@@ -58,34 +58,6 @@ std::shared_ptr<eng::Material> rubber(Color c) {
   return m;
 }
 
-void buildBox(eng::Transform& root) {
-  eng::World& w = root.gameObject().world();
-  const Color felt{0.42f, 0.36f, 0.62f, 1}, rim{0.98f, 0.95f, 0.90f, 1};
-  auto& floor = w.createObject("BoxFloor", &root);
-  floor.transform().setLocalPosition(kCentre + Vec3{0, 0, 0.62f});
-  floor.addComponent<eng::MeshRenderer>(
-      std::make_shared<eng::Mesh>(eng::meshes::roundedBox({kInner.x + 2 * kWall, kInner.y + 2 * kWall, 0.3f}, 0.12f, 6)),
-      mats::matte(felt));
-  const struct {
-    const char* name;
-    Vec2 at, size;
-  } walls[] = {
-      {"WallLeft", {-(kInner.x + kWall) / 2, 0}, {kWall, kInner.y + 2 * kWall}},
-      {"WallRight", {(kInner.x + kWall) / 2, 0}, {kWall, kInner.y + 2 * kWall}},
-      {"WallTop", {0, (kInner.y + kWall) / 2}, {kInner.x, kWall}},
-      {"WallBottom", {0, -(kInner.y + kWall) / 2}, {kInner.x, kWall}},
-  };
-  auto wood = mats::toyPlastic(rim);
-  for (const auto& d : walls) {
-    auto& o = w.createObject(d.name, &root);
-    o.setTag("Wall");
-    o.transform().setLocalPosition(kCentre + Vec3{d.at.x, d.at.y, 0.05f});
-    o.addComponent<eng::MeshRenderer>(
-        std::make_shared<eng::Mesh>(eng::meshes::roundedBox({d.size.x, d.size.y, 1.0f}, 0.12f, 6)), wood);
-    o.addComponent<eng::BoxCollider2D>().setSize(d.size);
-  }
-}
-
 }  // namespace
 
 void buildBounceBalls(eng::GameObject& root) {
@@ -99,15 +71,20 @@ void buildBounceBalls(eng::GameObject& root) {
   look.backdropBottom = {0.86f, 0.84f, 0.96f, 1};
   look.backdropTop = {0.98f, 0.92f, 0.90f, 1};
   buildToyStage(root, look);
-  buildBox(root.transform());
+  WalledBoxLook box;
+  box.centre = kCentre;
+  box.inner = kInner;
+  box.floor = mats::matte({0.42f, 0.36f, 0.62f, 1});
+  box.walls = mats::toyPlastic({0.98f, 0.95f, 0.90f, 1});
+  buildWalledBox(root.transform(), box);
 
   eng::World& w = root.world();
-  auto& box = w.createObject("BallBox", &root.transform());
-  auto& tilt = box.addComponent<InputAcceleration>();
+  auto& controls = w.createObject("BallBox", &root.transform());
+  auto& tilt = controls.addComponent<InputAcceleration>();
   // The tilt is the balls' only gravity: an upright phone rolls them to the bottom.
   tilt.potenzaInclinazione = 16;
-  tilt.potenzaShake = 7;
-  auto& drag = box.addComponent<MultiDragRigidbody2D>();
+  tilt.potenzaShake = 10;
+  auto& drag = controls.addComponent<MultiDragRigidbody2D>();
   drag.layerMask = kBallLayer;
   drag.frequency = 4;
   drag.maxTouch = 3;
@@ -116,7 +93,7 @@ void buildBounceBalls(eng::GameObject& root) {
                            {0.36f, 0.82f, 0.48f, 1}, {0.99f, 0.52f, 0.24f, 1}, {0.94f, 0.44f, 0.78f, 1},
                            {0.56f, 0.42f, 0.92f, 1}, {0.22f, 0.80f, 0.80f, 1}};
   auto bounce = std::make_shared<eng::PhysicsMaterial2D>(eng::PhysicsMaterial2D{0.3f, 0.72f});
-  const float radii[] = {0.32f, 0.42f, 0.54f};
+  const float radii[] = {0.36f, 0.46f, 0.58f};
   eng::Random rng(0x62616c6c);
   auto shadows = &w.createObject("Shadows", &root.transform()).transform();
   for (int i = 0; i < kBalls; ++i) {
