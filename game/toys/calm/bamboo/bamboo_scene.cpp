@@ -1,6 +1,7 @@
-// The bamboo chimes' scene: six tubes of falling length hang on cords from a wooden beam, each
-// a 2D body on a hinge at its cord's knot. BambooManager turns the tilt into the scene's
-// gravity, so tipping the phone swings them into each other; a finger can push them too.
+// The bamboo chimes' scene: six tubes, long and short by turns, hang on cords from a wooden
+// beam, each a 2D body on a hinge at the end of its cord. The kit's tilt-as-gravity turns the
+// lean into the scene's gravity, so tipping the phone swings them into each other; a finger
+// can push them too.
 #include "game/toys/calm/bamboo/bamboo_scene.h"
 
 #include "engine/physics2d/colliders2d.h"
@@ -13,7 +14,7 @@
 #include "game/app/play/relax_meter.h"
 #include "game/app/play/toy_figures.h"
 #include "game/input/multi_drag_rigidbody_2d.h"
-#include "game/toys/calm/bamboo/bamboo_manager.h"
+#include "game/input/tilt_gravity_2d.h"
 #include "game/toys/calm/bamboo/bamboo_sounds.h"
 #include "game/toys/calm/bamboo/canne_bamboo.h"
 #include "game/toys/common/toy_stage.h"
@@ -112,7 +113,10 @@ void buildBamboo(eng::GameObject& root) {
   look.backdropTop = {0.96f, 0.95f, 0.86f, 1};
   look.lightDirection = {0.45f, -0.5f, 0.75f};
   buildToyStage(root, look);
-  root.addComponent<BambooManager>();
+  // The tilt swings the chimes: gravity = lean x 20 (the severity), pulled 1.5 further down.
+  auto& gravity = root.addComponent<TiltGravity2D>();
+  gravity.strength = 20;
+  gravity.offset = {0, -1.5f};
 
   eng::World& w = root.world();
   auto& beam = w.createObject("Beam", &root.transform());
