@@ -34,7 +34,7 @@
   PLANNED(DALGONA, food) \
   PLANNED(NUOCCHANH, food) \
   PLANNED(CUPSHAKE, food) \
-  PLANNED(GLASSWATER, food) \
+  TOY(glassWaterDef) \
   PLANNED(CHATCU, food) \
   PLANNED(MAYEP, destruction) \
   PLANNED(NGHIENMAY, destruction) \
@@ -56,7 +56,7 @@
   PLANNED(SWAPCUP, chance) \
   PLANNED(CASAU, chance) \
   PLANNED(SCRATCH, chance) \
-  PLANNED(MAZE, chance) \
+  TOY(mazeDef) \
   PLANNED(AVOIDVIRUS, chance) \
   PLANNED(AQUARIUM, calm) \
   PLANNED(XEPDA, calm) \
@@ -64,7 +64,7 @@
   PLANNED(CHALKBOARD, calm) \
   PLANNED(FOGWINDOW, calm) \
   PLANNED(FLOWER, calm) \
-  PLANNED(BAMBOO, calm) \
+  TOY(bambooDef) \
   PLANNED(PENDULUM, calm) \
   PLANNED(BOUNCELOGO, calm) \
   PLANNED(AOGIAC, calm) \
@@ -78,7 +78,7 @@
   PLANNED(CANTOSS, throwing) \
   TOY(flipCupDef) \
   PLANNED(BOTTLEFLIP, throwing) \
-  PLANNED(BOUNCEBALLS, throwing) \
+  TOY(bounceBallsDef) \
   /* keep this line last */
 
 namespace calmora {

@@ -11,13 +11,11 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
-#include "game/app/play/relax_meter.h"
-#include "game/app/play/toy_figures.h"
-#include "game/input/multi_drag_rigidbody_2d.h"
 #include "game/input/tilt_gravity_2d.h"
 #include "game/toys/calm/bamboo/bamboo_sounds.h"
 #include "game/toys/calm/bamboo/canne_bamboo.h"
-#include "game/toys/common/toy_stage.h"
+#include "game/toys/common/finger_grab_2d.h"
+#include "game/toys/common/toy_scaffold.h"
 
 #include <memory>
 #include <string>
@@ -63,7 +61,8 @@ eng::Mesh tubeMesh(float length) {
   return eng::meshes::lathe(p, 36, o);
 }
 
-void buildTube(eng::Transform& root, int i, float x, float length, int note) {
+void buildTube(ToyBuild& toy, int i, float x, float length, int note) {
+  eng::Transform& root = toy.root.transform();
   eng::World& w = root.gameObject().world();
   auto& o = w.createObject("Bamboo" + std::to_string(i), &root);
   o.setLayer(kTubeLayer);
@@ -97,22 +96,21 @@ void buildTube(eng::Transform& root, int i, float x, float length, int note) {
   tubeMat->setFloat("_Glossiness", 0.55f);
   o.addComponent<eng::MeshRenderer>(mesh(tubeMesh(length)), tubeMat);
   auto& chime = o.addComponent<CanneBamboo>();
+  chime.play = &toy.play;
   chime.sound = bamboo_sounds::knock(note);
 }
 
 }  // namespace
 
-void buildBamboo(eng::GameObject& root) {
-  auto& figures = root.addComponent<ToyFigures>();
-  figures.figure("chimes");
-
-  ToyStageLook look;
-  look.focus = {0, 0.2f, 0};
-  look.halfExtent = {2.9f, 4.9f};
-  look.backdropBottom = {0.82f, 0.92f, 0.84f, 1};
-  look.backdropTop = {0.96f, 0.95f, 0.86f, 1};
-  look.lightDirection = {0.45f, -0.5f, 0.75f};
-  buildToyStage(root, look);
+void buildBamboo(ToyBuild& toy) {
+  eng::GameObject& root = toy.root;
+  ToyLook look;
+  look.stageLook.focus = {0, 0.2f, 0};
+  look.stageLook.halfExtent = {2.9f, 4.9f};
+  look.stageLook.backdropBottom = {0.82f, 0.92f, 0.84f, 1};
+  look.stageLook.backdropTop = {0.96f, 0.95f, 0.86f, 1};
+  look.stageLook.lightDirection = {0.45f, -0.5f, 0.75f};
+  buildToyScaffold(toy, look);
   // The tilt swings the chimes: gravity = lean x 20 (the severity), pulled 1.5 further down.
   auto& gravity = root.addComponent<TiltGravity2D>();
   gravity.strength = 20;
@@ -136,15 +134,13 @@ void buildBamboo(eng::GameObject& root) {
   const float lengths[] = {5.2f, 3.45f, 4.7f, 3.1f, 4.25f, 3.85f};
   const int notes[] = {62, 71, 64, 74, 66, 69};
   for (int i = 0; i < 6; ++i)
-    buildTube(root.transform(), i, -1.65f + 0.66f * static_cast<float>(i), lengths[i], notes[i]);
+    buildTube(toy, i, -1.65f + 0.66f * static_cast<float>(i), lengths[i], notes[i]);
 
   auto& push = w.createObject("BambooPush", &root.transform());
-  auto& drag = push.addComponent<MultiDragRigidbody2D>();
-  drag.layerMask = kTubeLayer;
-  drag.maxTouch = 2;
-  drag.frequency = 3;
-
-  buildRelaxMeter(root.transform());
+  auto& grab = push.addComponent<FingerGrab2D>();
+  grab.play = &toy.play;
+  grab.layerMask = 1u << kTubeLayer;
+  grab.frequency = 3;
 }
 
 }  // namespace calmora

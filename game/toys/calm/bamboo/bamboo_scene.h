@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/scene/game_object.h"
-
 namespace calmora {
 
+struct ToyBuild;
+
 // The bamboo chimes' template (catalogue id BAMBOO).
-void buildBamboo(eng::GameObject& root);
+void buildBamboo(ToyBuild& toy);
 
 }  // namespace calmora

@@ -6,9 +6,12 @@
 
 namespace calmora {
 
+class ToyPlay;
+
 class CanneBamboo : public eng::Component {
   ENG_COMPONENT(CanneBamboo)
  public:
+  ToyPlay* play = nullptr;
   float randomPitch = 0.28f;
   float noiseThreshold = 0.2f;
   eng::audio::ClipPtr sound;

@@ -7,10 +7,12 @@
 namespace calmora {
 
 class MazeMap;
+class ToyPlay;
 
 class MazeCollider : public eng::Component {
   ENG_COMPONENT(MazeCollider)
  public:
+  ToyPlay* play = nullptr;
   eng::Ref<MazeMap> labirinto;
   eng::audio::ClipPtr suonoVittoria;
 

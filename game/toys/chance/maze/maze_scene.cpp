@@ -10,14 +10,12 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
-#include "game/app/play/relax_meter.h"
-#include "game/app/play/toy_figures.h"
 #include "game/input/tilt_gravity_2d.h"
 #include "game/toys/chance/maze/maze_collider.h"
 #include "game/toys/chance/maze/maze_layout.h"
 #include "game/toys/chance/maze/maze_map.h"
 #include "game/toys/common/blob_shadow.h"
-#include "game/toys/common/toy_stage.h"
+#include "game/toys/common/toy_scaffold.h"
 #include "game/toys/common/walled_box.h"
 
 #include <memory>
@@ -38,7 +36,7 @@ constexpr int kRowsPerHalf = 4;
 constexpr float kCell = 0.64f;
 constexpr float kRow = 0.86f;
 constexpr float kShelf = 0.13f;
-constexpr float kBallRadius = 0.2f;
+constexpr float kBallRadius = 0.17f;
 constexpr int kGoalColumn = maze::kColumns - 1;
 const Vec3 kCentre{0, -0.55f, 0};
 const float kWidth = kCell * maze::kColumns;
@@ -85,16 +83,14 @@ void buildHalf(eng::Transform& half, const maze::Half& h, int firstRow, const st
 
 }  // namespace
 
-void buildMaze(eng::GameObject& root) {
-  auto& figures = root.addComponent<ToyFigures>();
-  figures.figure("goals");
-
-  ToyStageLook look;
-  look.focus = {0, -0.4f, 0};
-  look.halfExtent = {3.0f, 5.4f};
-  look.backdropBottom = {0.84f, 0.90f, 0.86f, 1};
-  look.backdropTop = {0.97f, 0.93f, 0.86f, 1};
-  buildToyStage(root, look);
+void buildMaze(ToyBuild& toy) {
+  eng::GameObject& root = toy.root;
+  ToyLook look;
+  look.stageLook.focus = {0, -0.4f, 0};
+  look.stageLook.halfExtent = {3.0f, 5.4f};
+  look.stageLook.backdropBottom = {0.84f, 0.90f, 0.86f, 1};
+  look.stageLook.backdropTop = {0.97f, 0.93f, 0.86f, 1};
+  buildToyScaffold(toy, look);
   auto& gravity = root.addComponent<TiltGravity2D>();
   gravity.strength = 12;
 
@@ -140,6 +136,7 @@ void buildMaze(eng::GameObject& root) {
   trigger.setRadius(0.16f);
   trigger.setTrigger(true);
   auto& goalLogic = goal.addComponent<MazeCollider>();
+  goalLogic.play = &toy.play;
   goalLogic.labirinto = &map;
   goalLogic.suonoVittoria = eng::audio::recipes::rewardJingle(2);
 
@@ -149,14 +146,12 @@ void buildMaze(eng::GameObject& root) {
   ball.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(eng::meshes::uvSphere(kBallRadius, 32, 16)),
                                        mats::metallic({0.82f, 0.85f, 0.90f, 1}));
   auto& body = ball.addComponent<eng::Rigidbody2D>();
-  body.setLinearDrag(0.25f);
+  body.setLinearDrag(0.8f);
   body.setContinuous(true);
   ball.addComponent<eng::CircleCollider2D>().setRadius(kBallRadius);
   map.pallina = &body;
   auto& shadows = w.createObject("Shadows", &root.transform());
   addBlobShadow(shadows.transform(), ball.transform(), kBallRadius, {0.06f, -0.08f, 0.42f}, 0.4f);
-
-  buildRelaxMeter(root.transform());
 }
 
 }  // namespace calmora

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/scene/game_object.h"
-
 namespace calmora {
 
+struct ToyBuild;
+
 // The maze's template (catalogue id MAZE).
-void buildMaze(eng::GameObject& root);
+void buildMaze(ToyBuild& toy);
 
 }  // namespace calmora

@@ -6,9 +6,12 @@
 
 namespace calmora {
 
+class ToyPlay;
+
 class GlassOfWaterController : public eng::Component {
   ENG_COMPONENT(GlassOfWaterController)
  public:
+  ToyPlay* play = nullptr;
   eng::audio::ClipPtr drop;
 
   void onCollisionEnter2D(const eng::Collision2D& collision) override;

@@ -12,12 +12,10 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
-#include "game/app/play/relax_meter.h"
-#include "game/app/play/toy_figures.h"
 #include "game/input/input_acceleration.h"
-#include "game/input/multi_drag_rigidbody_2d.h"
 #include "game/toys/common/blob_shadow.h"
-#include "game/toys/common/toy_stage.h"
+#include "game/toys/common/finger_grab_2d.h"
+#include "game/toys/common/toy_scaffold.h"
 #include "game/toys/common/walled_box.h"
 #include "game/toys/food/glass_water/glass_of_water_controller.h"
 #include "game/toys/food/glass_water/water_beads.h"
@@ -69,16 +67,14 @@ void buildGlass(eng::GameObject& glass) {
 
 }  // namespace
 
-void buildGlassWater(eng::GameObject& root) {
-  auto& figures = root.addComponent<ToyFigures>();
-  figures.figure("drips");
-
-  ToyStageLook look;
-  look.focus = {0, -0.45f, 0};
-  look.halfExtent = {3.1f, 5.4f};
-  look.backdropBottom = {0.80f, 0.90f, 0.95f, 1};
-  look.backdropTop = {0.96f, 0.94f, 0.88f, 1};
-  buildToyStage(root, look);
+void buildGlassWater(ToyBuild& toy) {
+  eng::GameObject& root = toy.root;
+  ToyLook look;
+  look.stageLook.focus = {0, -0.45f, 0};
+  look.stageLook.halfExtent = {3.1f, 5.4f};
+  look.stageLook.backdropBottom = {0.80f, 0.90f, 0.95f, 1};
+  look.stageLook.backdropTop = {0.96f, 0.94f, 0.88f, 1};
+  buildToyScaffold(toy, look);
 
   WalledBoxLook box;
   box.centre = kCentre;
@@ -109,8 +105,10 @@ void buildGlassWater(eng::GameObject& root) {
   body.setFreezeRotation(true);
   body.setContinuous(true);
   auto& drip = glass.addComponent<GlassOfWaterController>();
+  drip.play = &toy.play;
   drip.drop = eng::audio::recipes::waterDrop(3);
   auto& beads = glass.addComponent<WaterBeads>();
+  beads.play = &toy.play;
   beads.build(kFoot, kLip, kHeight);
 
   auto& controls = w.createObject("GlassControls", &root.transform());
@@ -118,15 +116,13 @@ void buildGlassWater(eng::GameObject& root) {
   tilt.potenzaInclinazione = 30;
   tilt.potenzaShake = 14;
   tilt.palle.emplace_back(&glass);
-  auto& drag = controls.addComponent<MultiDragRigidbody2D>();
-  drag.layerMask = kGlassLayer;
-  drag.frequency = 3;
-  drag.maxTouch = 1;
+  auto& grab = controls.addComponent<FingerGrab2D>();
+  grab.play = &toy.play;
+  grab.layerMask = 1u << kGlassLayer;
+  grab.frequency = 3;
 
   auto& shadows = w.createObject("Shadows", &root.transform());
   addBlobShadow(shadows.transform(), glass.transform(), 0.9f, {0.12f, -0.5f, 0.45f}, 0.25f);
-
-  buildRelaxMeter(root.transform());
 }
 
 }  // namespace calmora

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/scene/game_object.h"
-
 namespace calmora {
 
+struct ToyBuild;
+
 // The dripping glass's template (catalogue id GLASSWATER).
-void buildGlassWater(eng::GameObject& root);
+void buildGlassWater(ToyBuild& toy);
 
 }  // namespace calmora

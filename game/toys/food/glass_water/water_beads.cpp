@@ -7,7 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/time/time_state.h"
-#include "game/services/hub_bridge.h"
+#include "game/app/play/toy_play.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +59,7 @@ int WaterBeads::running() const {
 }
 
 void WaterBeads::update() {
-  if (HubBridge::get().paused()) return;
+  if (play && play->paused()) return;
   const float dt = eng::Time::deltaTime();
   for (auto& b : beads_) {
     eng::Transform* t = b.t.get();

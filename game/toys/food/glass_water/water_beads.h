@@ -7,9 +7,12 @@
 
 namespace calmora {
 
+class ToyPlay;
+
 class WaterBeads : public eng::Component {
   ENG_COMPONENT(WaterBeads)
  public:
+  ToyPlay* play = nullptr;
   // Makes the beads on a tumbler `height` tall, `foot` wide at the base and `lip` at the top.
   void build(float foot, float lip, float height);
   void runOne();

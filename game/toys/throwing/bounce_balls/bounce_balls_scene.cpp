@@ -1,6 +1,6 @@
 // The bouncing balls' scene: a shallow box seen face on, its four walls tagged "Wall", ten
 // rubber balls of three sizes rolled by tilting (InputAcceleration), scattered by a shake and
-// grabbed by fingers, each with a Pallina and a soft shadow on the felt behind it.
+// carried by fingers (FingerGrab2D), each with a Pallina and a soft shadow on the felt behind it.
 #include "game/toys/throwing/bounce_balls/bounce_balls_scene.h"
 
 #include "engine/core/random.h"
@@ -11,12 +11,10 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/paint/painter.h"
 #include "engine/scene/world.h"
-#include "game/app/play/relax_meter.h"
-#include "game/app/play/toy_figures.h"
 #include "game/input/input_acceleration.h"
-#include "game/input/multi_drag_rigidbody_2d.h"
 #include "game/toys/common/blob_shadow.h"
-#include "game/toys/common/toy_stage.h"
+#include "game/toys/common/finger_grab_2d.h"
+#include "game/toys/common/toy_scaffold.h"
 #include "game/toys/common/walled_box.h"
 #include "game/toys/throwing/bounce_balls/bounce_balls_sounds.h"
 #include "game/toys/throwing/bounce_balls/pallina.h"
@@ -60,17 +58,14 @@ std::shared_ptr<eng::Material> rubber(Color c) {
 
 }  // namespace
 
-void buildBounceBalls(eng::GameObject& root) {
-  auto& figures = root.addComponent<ToyFigures>();
-  figures.figure("clicks");
-  figures.figure("wallHits");
-
-  ToyStageLook look;
-  look.focus = {0, -0.35f, 0};
-  look.halfExtent = {3.1f, 5.6f};
-  look.backdropBottom = {0.86f, 0.84f, 0.96f, 1};
-  look.backdropTop = {0.98f, 0.92f, 0.90f, 1};
-  buildToyStage(root, look);
+void buildBounceBalls(ToyBuild& toy) {
+  eng::GameObject& root = toy.root;
+  ToyLook look;
+  look.stageLook.focus = {0, -0.35f, 0};
+  look.stageLook.halfExtent = {3.1f, 5.6f};
+  look.stageLook.backdropBottom = {0.86f, 0.84f, 0.96f, 1};
+  look.stageLook.backdropTop = {0.98f, 0.92f, 0.90f, 1};
+  buildToyScaffold(toy, look);
   WalledBoxLook box;
   box.centre = kCentre;
   box.inner = kInner;
@@ -84,10 +79,9 @@ void buildBounceBalls(eng::GameObject& root) {
   // The tilt is the balls' only gravity: an upright phone rolls them to the bottom.
   tilt.potenzaInclinazione = 16;
   tilt.potenzaShake = 10;
-  auto& drag = controls.addComponent<MultiDragRigidbody2D>();
-  drag.layerMask = kBallLayer;
-  drag.frequency = 4;
-  drag.maxTouch = 3;
+  auto& grab = controls.addComponent<FingerGrab2D>();
+  grab.play = &toy.play;
+  grab.layerMask = 1u << kBallLayer;
 
   const Color colours[] = {{0.96f, 0.30f, 0.36f, 1}, {0.99f, 0.80f, 0.22f, 1}, {0.26f, 0.62f, 0.96f, 1},
                            {0.36f, 0.82f, 0.48f, 1}, {0.99f, 0.52f, 0.24f, 1}, {0.94f, 0.44f, 0.78f, 1},
@@ -117,13 +111,12 @@ void buildBounceBalls(eng::GameObject& root) {
     col.setRadius(r);
     col.setSharedMaterial(bounce);
     auto& ball = o.addComponent<Pallina>();
+    ball.play = &toy.play;
     ball.sogliaRumore = 0.8f;
     ball.suono = bounce_balls_sounds::bonk(size);
     tilt.palle.emplace_back(&o);
     addBlobShadow(*shadows, o.transform(), r, {0.1f, -0.14f, 0.45f});
   }
-
-  buildRelaxMeter(root.transform());
 }
 
 }  // namespace calmora

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/scene/game_object.h"
-
 namespace calmora {
 
+struct ToyBuild;
+
 // The bouncing balls' template (catalogue id BOUNCEBALLS).
-void buildBounceBalls(eng::GameObject& root);
+void buildBounceBalls(ToyBuild& toy);
 
 }  // namespace calmora

@@ -3,22 +3,21 @@
 #include "engine/physics2d/collision2d.h"
 #include "engine/scene/game_object.h"
 #include "game/app/play/toy_figures.h"
-#include "game/audio/sound_manager.h"
-#include "game/audio/vibration_controller.h"
+#include "game/app/play/toy_play.h"
 
 namespace calmora {
 
 void Pallina::onCollisionEnter2D(const eng::Collision2D& collision) {
+  if (!play) return;
   const float s = collision.relativeVelocity.length();
-  auto* figures = gameObject().getComponentInParent<ToyFigures>();
   if (s > sogliaRumore) {
-    if (auto* sm = SoundManager::Instance()) sm->Play(suono, 1, 0.28f, volumeFor(s), 0, false);
-    if (figures) figures->add("clicks");
+    play->sfx(suono, {.volume = volumeFor(s), .randomPitch = 0.28f});
+    play->figures().add("clicks");
   }
   // A wall buzzes even when the touch is too soft to hear.
   if (collision.gameObject && collision.gameObject->compareTag("Wall")) {
-    if (auto* v = VibrationController::instance()) v->Vibrate();
-    if (figures) figures->add("wallHits");
+    play->buzz();
+    play->figures().add("wallHits");
   }
 }
 

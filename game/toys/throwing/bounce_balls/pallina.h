@@ -6,9 +6,12 @@
 
 namespace calmora {
 
+class ToyPlay;
+
 class Pallina : public eng::Component {
   ENG_COMPONENT(Pallina)
  public:
+  ToyPlay* play = nullptr;
   float sogliaRumore = 0.8f;  // impact speed below which a hit is silent
   eng::audio::ClipPtr suono;
 

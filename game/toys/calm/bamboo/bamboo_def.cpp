@@ -1,0 +1,11 @@
+#include "game/toys/calm/bamboo/bamboo_scene.h"
+#include "game/toys/toy_def.h"
+
+namespace calmora {
+
+const ToyDef& bambooDef() {
+  static const ToyDef def("BAMBOO", "calm", buildBamboo, {"chimes"});
+  return def;
+}
+
+}  // namespace calmora
