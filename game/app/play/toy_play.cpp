@@ -10,6 +10,8 @@
 #include "game/audio/audio_controller.h"
 #include "game/audio/vibration_controller.h"
 
+#include <algorithm>
+
 namespace calmora {
 namespace {
 
@@ -38,7 +40,7 @@ eng::Ref<eng::AudioSource> ToyPlay::sfx(const eng::audio::ClipPtr& clip, const S
   if (!voice) return {};
   voice->Stop();
   voice->clip = clip;
-  voice->volume = params.volume;
+  voice->volume = std::clamp(params.volume, 0.0f, 1.0f);  // a hard hit plays at full volume, no louder
   voice->pitch = params.pitch + (params.randomPitch > 0 ? eng::Random::global().range(-params.randomPitch, params.randomPitch) : 0.0f);
   voice->loop = params.loop;
   voice->Play();

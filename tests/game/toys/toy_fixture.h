@@ -175,6 +175,18 @@ class ToyFixture : public ::testing::Test {
     eng::Vec3 s = cam->worldToScreenPoint(centre);
     return {s.x, s.y};
   }
+  // Folds away the tall banner the ads open with, as a player does, so the bottom of the toy
+  // takes fingers.
+  void foldBanner() {
+    auto banner = [this] {
+      for (auto* b : app->world().findObjectsOfType<BannerAdView>(true))
+        if (b->shown()) return b;
+      return static_cast<BannerAdView*>(nullptr);
+    };
+    app->runUntil([&] { return banner() != nullptr; }, 120);
+    if (auto* b = banner(); b && b->expanded()) b->OnClickToggle();
+    app->step(2);
+  }
   // A finger down on the object and up again; runs until the tap has been seen.
   void tapObject(const eng::GameObject& o) {
     int frames = app->input().tap(onScreen(o));
