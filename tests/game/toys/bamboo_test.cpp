@@ -58,7 +58,11 @@ TEST_F(BambooTest, SwingingTubesKnockWithANoteABuzzAndTheMeter) {
     app->step(30);
   }
   EXPECT_GT(chimes(), 2);
-  EXPECT_EQ(VibrationController::instance()->pulses() - pulses, chimes());
+  // One buzz per knock, knocks within 0.1 s of each other sharing one.
+  const int buzzes = VibrationController::instance()->pulses() - pulses;
+  EXPECT_GT(buzzes, 0);
+  EXPECT_LE(buzzes, chimes());
+  EXPECT_LE(buzzes, 31);  // 3 s of swinging: at most one every 0.1 s
   app->step(20);
   EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
 }

@@ -14,6 +14,7 @@
 #include "game/input/tilt_gravity_2d.h"
 #include "game/toys/calm/bamboo/bamboo_sounds.h"
 #include "game/toys/calm/bamboo/canne_bamboo.h"
+#include "game/toys/common/buzz_gate.h"
 #include "game/toys/common/finger_grab_2d.h"
 #include "game/toys/common/toy_scaffold.h"
 
@@ -61,7 +62,7 @@ eng::Mesh tubeMesh(float length) {
   return eng::meshes::lathe(p, 36, o);
 }
 
-void buildTube(ToyBuild& toy, int i, float x, float length, int note) {
+void buildTube(ToyBuild& toy, BuzzGate& gate, int i, float x, float length, int note) {
   eng::Transform& root = toy.root.transform();
   eng::World& w = root.gameObject().world();
   auto& o = w.createObject("Bamboo" + std::to_string(i), &root);
@@ -97,6 +98,7 @@ void buildTube(ToyBuild& toy, int i, float x, float length, int note) {
   o.addComponent<eng::MeshRenderer>(mesh(tubeMesh(length)), tubeMat);
   auto& chime = o.addComponent<CanneBamboo>();
   chime.play = &toy.play;
+  chime.gate = &gate;
   chime.sound = bamboo_sounds::knock(note);
 }
 
@@ -129,12 +131,13 @@ void buildBamboo(ToyBuild& toy) {
                                         mats::toyPlastic({0.48f, 0.33f, 0.22f, 1}));
   }
 
+  auto& gate = root.addComponent<BuzzGate>();
   // Long and short by turns, so neighbours swing at different paces and knock; each tuned to
   // a note of a pentatonic scale by its length.
   const float lengths[] = {5.2f, 3.45f, 4.7f, 3.1f, 4.25f, 3.85f};
   const int notes[] = {62, 71, 64, 74, 66, 69};
   for (int i = 0; i < 6; ++i)
-    buildTube(toy, i, -1.65f + 0.66f * static_cast<float>(i), lengths[i], notes[i]);
+    buildTube(toy, gate, i, -1.65f + 0.66f * static_cast<float>(i), lengths[i], notes[i]);
 
   auto& push = w.createObject("BambooPush", &root.transform());
   auto& grab = push.addComponent<FingerGrab2D>();

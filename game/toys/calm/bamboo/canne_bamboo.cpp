@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "game/app/play/toy_figures.h"
 #include "game/app/play/toy_play.h"
+#include "game/toys/common/buzz_gate.h"
 
 namespace calmora {
 
@@ -11,7 +12,7 @@ void CanneBamboo::onCollisionEnter2D(const eng::Collision2D& collision) {
   const float speed = collision.relativeVelocity.length();
   if (!play || speed <= noiseThreshold) return;
   play->sfx(sound, {.volume = speed / 5, .randomPitch = randomPitch});
-  play->buzz();
+  if (!gate || gate->take()) play->buzz();
   play->relax();
   play->figures().add("chimes");
 }

@@ -6,6 +6,7 @@
 
 namespace calmora {
 
+class BuzzGate;
 class ToyPlay;
 
 class CanneBamboo : public eng::Component {
@@ -15,6 +16,7 @@ class CanneBamboo : public eng::Component {
   float randomPitch = 0.28f;
   float noiseThreshold = 0.2f;
   eng::audio::ClipPtr sound;
+  eng::Ref<BuzzGate> gate;  // shared by the tubes: knocks in one moment make one buzz
 
   void onCollisionEnter2D(const eng::Collision2D& collision) override;
 };

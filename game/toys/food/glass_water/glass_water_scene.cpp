@@ -32,8 +32,8 @@ using eng::Vec3;
 namespace mats = eng::materials;
 
 constexpr int kGlassLayer = 8;
-const Vec3 kCentre{0, -0.6f, 0};
-const Vec2 kInner{4.6f, 6.4f};
+const Vec3 kCentre{0, -0.9f, 0};
+const Vec2 kInner{4.4f, 5.0f};
 constexpr float kHeight = 2.3f, kFoot = 0.62f, kLip = 0.8f, kThick = 0.06f;
 
 std::shared_ptr<eng::Mesh> mesh(eng::Mesh m) { return std::make_shared<eng::Mesh>(std::move(m)); }
@@ -70,8 +70,8 @@ void buildGlass(eng::GameObject& glass) {
 void buildGlassWater(ToyBuild& toy) {
   eng::GameObject& root = toy.root;
   ToyLook look;
-  look.stageLook.focus = {0, -0.45f, 0};
-  look.stageLook.halfExtent = {3.1f, 5.4f};
+  look.stageLook.focus = {0, -0.6f, 0};
+  look.stageLook.halfExtent = {2.9f, 4.6f};
   look.stageLook.backdropBottom = {0.80f, 0.90f, 0.95f, 1};
   look.stageLook.backdropTop = {0.96f, 0.94f, 0.88f, 1};
   buildToyScaffold(toy, look);

@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "game/input/input_acceleration.h"
 #include "game/toys/common/blob_shadow.h"
+#include "game/toys/common/buzz_gate.h"
 #include "game/toys/common/finger_grab_2d.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/common/walled_box.h"
@@ -79,6 +80,7 @@ void buildBounceBalls(ToyBuild& toy) {
   // The tilt is the balls' only gravity: an upright phone rolls them to the bottom.
   tilt.potenzaInclinazione = 16;
   tilt.potenzaShake = 10;
+  auto& gate = controls.addComponent<BuzzGate>();
   auto& grab = controls.addComponent<FingerGrab2D>();
   grab.play = &toy.play;
   grab.layerMask = 1u << kBallLayer;
@@ -112,6 +114,7 @@ void buildBounceBalls(ToyBuild& toy) {
     col.setSharedMaterial(bounce);
     auto& ball = o.addComponent<Pallina>();
     ball.play = &toy.play;
+    ball.gate = &gate;
     ball.sogliaRumore = 0.8f;
     ball.suono = bounce_balls_sounds::bonk(size);
     tilt.palle.emplace_back(&o);

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "game/app/play/toy_figures.h"
 #include "game/app/play/toy_play.h"
+#include "game/toys/common/buzz_gate.h"
 
 namespace calmora {
 
@@ -16,7 +17,7 @@ void Pallina::onCollisionEnter2D(const eng::Collision2D& collision) {
   }
   // A wall buzzes even when the touch is too soft to hear.
   if (collision.gameObject && collision.gameObject->compareTag("Wall")) {
-    play->buzz();
+    if (!gate || gate->take()) play->buzz();
     play->figures().add("wallHits");
   }
 }

@@ -1,11 +1,12 @@
 #pragma once
 // One loose ball in the box: it clicks on every impact, louder the harder it hits, and buzzes
-// the phone when it meets a wall.
+// the phone when it meets a wall (at most one buzz every 0.1 s for the whole box).
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
 namespace calmora {
 
+class BuzzGate;
 class ToyPlay;
 
 class Pallina : public eng::Component {
@@ -14,6 +15,7 @@ class Pallina : public eng::Component {
   ToyPlay* play = nullptr;
   float sogliaRumore = 0.8f;  // impact speed below which a hit is silent
   eng::audio::ClipPtr suono;
+  eng::Ref<BuzzGate> gate;  // shared by the balls: a heap of wall hits at once is one buzz
 
   void onCollisionEnter2D(const eng::Collision2D& collision) override;
 
