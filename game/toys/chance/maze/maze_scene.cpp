@@ -94,13 +94,9 @@ void buildMaze(ToyBuild& toy) {
   auto& gravity = root.addComponent<TiltGravity2D>();
   gravity.strength = 12;
 
-  WalledBoxLook box;
-  box.centre = kCentre;
-  box.inner = {kWidth, kHeight};
-  box.wall = 0.26f;
-  box.floor = mats::matte({0.80f, 0.62f, 0.44f, 1});
-  box.walls = mats::toyPlastic({0.62f, 0.42f, 0.27f, 1});
-  buildWalledBox(root.transform(), box);
+  buildWalledBox(root.transform(), {.centre = kCentre, .inner = {kWidth, kHeight}, .wall = 0.26f,
+                                    .floor = mats::matte({0.80f, 0.62f, 0.44f, 1}),
+                                    .walls = mats::toyPlastic({0.62f, 0.42f, 0.27f, 1})});
 
   eng::World& w = root.world();
   auto& board = w.createObject("Maze", &root.transform());

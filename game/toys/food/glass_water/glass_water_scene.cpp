@@ -76,12 +76,9 @@ void buildGlassWater(ToyBuild& toy) {
   look.stageLook.backdropTop = {0.96f, 0.94f, 0.88f, 1};
   buildToyScaffold(toy, look);
 
-  WalledBoxLook box;
-  box.centre = kCentre;
-  box.inner = kInner;
-  box.floor = mats::matte({0.93f, 0.86f, 0.74f, 1});
-  box.walls = mats::toyPlastic({0.76f, 0.55f, 0.36f, 1});
-  buildWalledBox(root.transform(), box);
+  buildWalledBox(root.transform(), {.centre = kCentre, .inner = kInner,
+                                    .floor = mats::matte({0.93f, 0.86f, 0.74f, 1}),
+                                    .walls = mats::toyPlastic({0.76f, 0.55f, 0.36f, 1})});
 
   eng::World& w = root.world();
   // The coaster on the tray's floor: putting the glass down there makes no drip.

@@ -67,12 +67,9 @@ void buildBounceBalls(ToyBuild& toy) {
   look.stageLook.backdropBottom = {0.86f, 0.84f, 0.96f, 1};
   look.stageLook.backdropTop = {0.98f, 0.92f, 0.90f, 1};
   buildToyScaffold(toy, look);
-  WalledBoxLook box;
-  box.centre = kCentre;
-  box.inner = kInner;
-  box.floor = mats::matte({0.42f, 0.36f, 0.62f, 1});
-  box.walls = mats::toyPlastic({0.98f, 0.95f, 0.90f, 1});
-  buildWalledBox(root.transform(), box);
+  buildWalledBox(root.transform(), {.centre = kCentre, .inner = kInner,
+                                    .floor = mats::matte({0.42f, 0.36f, 0.62f, 1}),
+                                    .walls = mats::toyPlastic({0.98f, 0.95f, 0.90f, 1})});
 
   eng::World& w = root.world();
   auto& controls = w.createObject("BallBox", &root.transform());
