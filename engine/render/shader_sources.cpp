@@ -254,6 +254,9 @@ std::array<ShaderSource, 8> makeBuiltins() {
   s[2] = {"Sprite", kSpriteVertex, kSpriteFragment, {}};
   s[3] = {"UiImage", kSpriteVertex, kSpriteFragment, {}};
   s[4] = {"Text", kSpriteVertex, kTextFragment, {}};
+  // The clip rectangle is set per draw by clipped UI only; every other draw must find it off,
+  // not left over from the last clipped one.
+  for (std::size_t i : {2u, 3u, 4u}) s[i].defaults.setVector("_ClipRect", {0, 0, 0, 0});
   s[5] = {"Particles", kSpriteVertex, kParticlesFragment, {}};
   s[6] = {"Dissolve", kMeshVertex, std::string(kLighting) + kDissolveFragment, {}};
   litDefaults(s[6].defaults);

@@ -80,6 +80,25 @@ TEST_F(GlTest, TexturesReuploadAfterApplyAndPropertyBlocksAffectOneRenderer) {
   EXPECT_LT(left.r, 60);
 }
 
+TEST_F(GlTest, AClipRectOfOneDrawDoesNotClipTheNextDrawOfTheSameShader) {
+  Mesh quad = meshes::quad({0.9f, 0.9f});
+  for (ShaderId id : {ShaderId::Sprite, ShaderId::UiImage, ShaderId::Text}) {
+    SCOPED_TRACE(shaderName(id));
+    Material mat(id);
+    mat.mainTexture = std::make_shared<Texture2D>(1, 1, Rgba8{255, 255, 255, 255});
+    PropertyBlock clipped;
+    clipped.setVector("_ClipRect", {0, 0, 1, 1});  // one pixel in the corner
+    RenderFrame f;
+    f.cameras.push_back(camera({0, 0, -3}, Quat::identity()));
+    f.items.push_back(item(quad, mat, Mat4::translate({-0.5f, 0, 0}), 0));
+    f.items[0].properties = &clipped;
+    f.items.push_back(item(quad, mat, Mat4::translate({0.5f, 0, 0}), 1));
+    Texture2D shot = draw(f);
+    EXPECT_TRUE(near(shot.getPixel(kW / 2 - 25, kH / 2), kClear)) << "the clipped draw is clipped";
+    EXPECT_TRUE(near(shot.getPixel(kW / 2 + 25, kH / 2), Rgba8{255, 255, 255, 255})) << "the next one is not";
+  }
+}
+
 TEST_F(GlTest, PostEffectRewritesTheCameraImageAndTransparencyBlends) {
   auto invert = std::make_shared<ShaderSource>();
   invert->name = "Invert";
