@@ -5,6 +5,7 @@
 #include "desktop/services_setup.h"
 #include "engine/core/log.h"
 #include "engine/input/click_targets.h"
+#include "game/app/play/play_report.h"
 #include "engine/input/scripted_input.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics3d/collider.h"
@@ -160,6 +161,8 @@ class Session {
   bool openToy(const std::string& id, int maxFrames = 60 * 30) {
     auto* c = Controller::instance();
     if (!c) return false;
+    // A player closes the menu's offers before choosing a toy; left up, one covers the toy.
+    for (int i = 0; i < 3 && closeOneMenuOffer(engine_->world()); ++i) step();
     c->CreaScena(id);
     if (!runUntil([] { return toyOpen(); }, maxFrames)) return false;
     // The start's interstitial and the banner come a moment after the toy: close the one and

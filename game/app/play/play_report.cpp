@@ -49,13 +49,7 @@ void addPlayScriptCommands(eng::Engine& engine) {
   // player does before choosing a toy. None on screen is fine, so a run needs no fresh data.
   cmds.registerCommand("close-popups", [](eng::ScriptCall& call) {
     call.expectArgs(0, 0);
-    for (const char* name : {"BtnCloseCookie", "BtnCloseRandomToy", "BtnSkipUpdate"})
-      for (auto* b : call.engine().world().findObjectsOfType<eng::ui::Button>())
-        if (b->gameObject().name() == name && b->isInteractable()) {
-          b->press();
-          call.runFrames(1);
-          break;
-        }
+    for (int i = 0; i < 3 && closeOneMenuOffer(call.engine().world()); ++i) call.runFrames(1);
   });
   cmds.registerCommand("settings", [](eng::ScriptCall& call) {
     call.expectArgs(0, 0);
@@ -64,6 +58,16 @@ void addPlayScriptCommands(eng::Engine& engine) {
     hub->OnBtnSettingClick();
     call.runFrames(1);
   });
+}
+
+bool closeOneMenuOffer(eng::World& world) {
+  for (const char* name : {"BtnCloseCookie", "BtnCloseRandomToy", "BtnSkipUpdate"})
+    for (auto* b : world.findObjectsOfType<eng::ui::Button>())
+      if (b->gameObject().name() == name && b->isInteractable()) {
+        b->press();
+        return true;
+      }
+  return false;
 }
 
 void addPlayReportState(eng::Engine& engine) {

@@ -4,11 +4,16 @@
 // report gains `relax`, `favourites`, `sounds` and `vibrations`.
 namespace eng {
 class Engine;
+class World;
 }
 
 namespace calmora {
 
 void addPlayScriptCommands(eng::Engine& engine);
 void addPlayReportState(eng::Engine& engine);
+
+// Presses the close button of one menu offer on screen (fortune cookie, random toy, update), as
+// a player does before choosing a toy; false when none is up. The press takes effect next frame.
+bool closeOneMenuOffer(eng::World& world);
 
 }  // namespace calmora
