@@ -50,9 +50,9 @@
   PLANNED(FIRE, destruction) \
   TOY(tileMatchDef) \
   PLANNED(ROULETTE, chance) \
-  PLANNED(SLOTMACHINE, chance) \
+  TOY(slotMachineDef) \
   PLANNED(XUCXAC, chance) \
-  PLANNED(TRIS, chance) \
+  TOY(trisDef) \
   PLANNED(SWAPCUP, chance) \
   PLANNED(CASAU, chance) \
   PLANNED(SCRATCH, chance) \
