@@ -6,7 +6,6 @@
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/particle_system.h"
-#include "engine/render/components/particle_textures.h"
 #include "engine/render/components/text_mesh.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
@@ -15,6 +14,7 @@
 #include "game/toys/chance/slot_machine/slot_machine.h"
 #include "game/toys/chance/slot_machine/slot_machine_look.h"
 #include "game/toys/chance/slot_machine/slot_machine_sounds.h"
+#include "game/toys/common/confetti.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 
@@ -118,28 +118,18 @@ void buildLever(Transform& cabinet) {
 }
 
 eng::ParticleSystem& confettiCannon(Transform& cabinet, const char* name, Vec3 at, float tilt) {
-  auto& o = node(cabinet, name, at, {0, 0, tilt});
-  auto& ps = o.addComponent<eng::ParticleSystem>();
-  ps.looping = false;
-  ps.playOnAwake = false;
+  // A quarter-second stream up out of the marquee's corner.
+  auto& ps = addConfetti(node(cabinet, name, at, {0, 0, tilt}), 160);
   ps.duration = 0.25f;
   ps.rateOverTime = 260;
-  ps.maxParticles = 160;
   ps.startLifetime = {1.4f, 2.4f};
   ps.startSpeed = {3.0f, 5.5f};
   ps.startSize = {0.09f, 0.17f};
-  ps.startRotation = {0, 360};
-  ps.angularVelocity = {-540, 540};
   ps.gravityModifier = 0.4f;
   ps.drag = 1.8f;
-  ps.simulationSpace = eng::SimulationSpace::World;
   ps.shape.type = eng::ParticleShapeType::Cone;
   ps.shape.angle = 18;
-  ps.texture = eng::particle_textures::confetti();
-  ps.sharedMaterial = mats::particlesAlpha();
   ps.startColor = eng::ColorRange({1, 0.55f, 0.65f, 1}, {0.55f, 0.8f, 1, 1});
-  ps.colorOverLifetimeEnabled = true;
-  ps.colorOverLifetime = eng::Gradient::twoColor(Color::white(), Color{1, 1, 1, 0});
   return ps;
 }
 

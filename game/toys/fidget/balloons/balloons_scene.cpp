@@ -7,12 +7,12 @@
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/particle_system.h"
-#include "engine/render/components/particle_textures.h"
 #include "engine/render/components/text_mesh.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
 #include "game/input/toy_touch.h"
+#include "game/toys/common/confetti.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/fidget/balloons/balloon_meshes.h"
@@ -110,25 +110,14 @@ void buildBalloon(Transform& root, Balloons& b) {
   b.meshPalloncino = balloon.getComponent<eng::MeshRenderer>();
 
   auto& burst = node(root, "Confetti", neck + Vec3{0, balloons::balloonMiddle(0), -0.2f});
-  auto& ps = burst.addComponent<eng::ParticleSystem>();
-  ps.looping = false;
-  ps.playOnAwake = false;
-  ps.rateOverTime = 0;
-  ps.maxParticles = 4 * Balloons::kConfetti;
+  auto& ps = addConfetti(burst, 4 * Balloons::kConfetti);
   ps.startLifetime = {1.2f, 2.2f};
   ps.startSpeed = {3.5f, 8.0f};
   ps.startSize = {0.12f, 0.24f};
-  ps.startRotation = {0, 360};
-  ps.angularVelocity = {-540, 540};
   ps.gravityModifier = 0.35f;
   ps.drag = 2.2f;
-  ps.simulationSpace = eng::SimulationSpace::World;
   ps.shape.type = eng::ParticleShapeType::Sphere;
   ps.shape.radius = 0.9f;
-  ps.texture = eng::particle_textures::confetti();
-  ps.sharedMaterial = mats::particlesAlpha();
-  ps.colorOverLifetimeEnabled = true;
-  ps.colorOverLifetime = eng::Gradient::twoColor(Color::white(), Color{1, 1, 1, 0});
   b.particelle = &ps;
 }
 

@@ -1,0 +1,26 @@
+#include "game/toys/common/confetti.h"
+
+#include "engine/render/components/particle_system.h"
+#include "engine/render/components/particle_textures.h"
+#include "engine/render/material_presets.h"
+#include "engine/scene/game_object.h"
+
+namespace calmora {
+
+eng::ParticleSystem& addConfetti(eng::GameObject& object, int maxParticles) {
+  auto& ps = object.addComponent<eng::ParticleSystem>();
+  ps.looping = false;
+  ps.playOnAwake = false;
+  ps.rateOverTime = 0;
+  ps.maxParticles = maxParticles;
+  ps.startRotation = {0, 360};
+  ps.angularVelocity = {-540, 540};
+  ps.simulationSpace = eng::SimulationSpace::World;
+  ps.texture = eng::particle_textures::confetti();
+  ps.sharedMaterial = eng::materials::particlesAlpha();
+  ps.colorOverLifetimeEnabled = true;
+  ps.colorOverLifetime = eng::Gradient::twoColor(eng::Color::white(), eng::Color{1, 1, 1, 0});
+  return ps;
+}
+
+}  // namespace calmora
