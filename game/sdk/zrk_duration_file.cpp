@@ -10,9 +10,15 @@
 namespace calmora::ZRKDurationFile {
 
 std::string Write(const std::vector<std::pair<std::string, float>>& entries) {
-  nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  for (const auto& [key, seconds] : entries) j[key] = static_cast<double>(seconds);
-  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // Member by member: an ordered tree would scan every earlier key for each one it takes.
+  std::string out = "{";
+  for (const auto& [key, seconds] : entries) {
+    if (out.size() > 1) out += ',';
+    out += nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    out += ':';
+    out += nlohmann::json(static_cast<double>(seconds)).dump();
+  }
+  return out + "}";
 }
 
 namespace {
