@@ -54,16 +54,29 @@ void HttpRemoteConfigService::fetch(double, std::function<void(FetchResult)> don
   req.setTimeout(10);
   req.setMaxResponseBytes(eng::jsonlimits::kDocumentBytes);
   auto it = std::prev(state->inFlight.end());
+  // Parsed on the transport's thread, so a large answer never holds up a frame.
+  struct Parsed {
+    bool ok = false;
+    std::map<std::string, std::string, std::less<>> documents;
+    std::string error;
+  };
+  auto parsed = std::make_shared<Parsed>();
+  req.setPrepare([parsed](const eng::net::TransportResponse& resp) {
+    if (resp.error == eng::net::TransportError::None && resp.status < 400)
+      parsed->ok = parseDocuments(resp.body, parsed->documents, parsed->error);
+  });
   req.send();
   // The transfer runs on the transport's thread; the hook runs when the main thread polls it.
-  req.setOnDone([state, it, done = std::move(done)] {
+  req.setOnDone([state, it, parsed, done = std::move(done)] {
     FetchResult r;
     if (it->result() != eng::net::WebRequest::Result::Success) {
       r.faulted = true;
       r.error = it->error();
-    } else if (!parseDocuments(it->text(), state->fetched, r.error)) {
+    } else if (!parsed->ok) {
       r.faulted = true;
+      r.error = parsed->error;
     } else {
+      state->fetched = std::move(parsed->documents);
       r.completed = true;
     }
     // The request is dropped later: it must not be destroyed inside its own completion.
