@@ -17,6 +17,8 @@
 #include "game/sdk/zrk_ads.h"
 #include "game/sdk/zrk_core.h"
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 
 namespace calmora {
@@ -163,6 +165,12 @@ eng::Routine ZRKAdsController::DownloadFile(AdsItem ads, std::filesystem::path f
   eng::net::WebRequest request = eng::net::WebRequest::get(ads.url);
   request.setTimeout(kDownloadTimeoutSeconds);
   request.setMaxResponseBytes(inhouse::kMaxCreativeFileBytes);
+  // Written (and synced) on the transport's thread: a frame never waits on the disk for it.
+  auto written = std::make_shared<std::atomic<bool>>(false);
+  request.setPrepare([path = *target, written](const eng::net::TransportResponse& r) {
+    if (r.error == eng::net::TransportError::None && r.status >= 200 && r.status < 400)
+      written->store(eng::files::writeAtomic(path, r.body));
+  });
   ZRKBehaviour* sdk = ZRKBehaviour::GetInstance();
   if (sdk && sdk->transport) request.send(*sdk->transport);
   else request.send();
@@ -172,12 +180,13 @@ eng::Routine ZRKAdsController::DownloadFile(AdsItem ads, std::filesystem::path f
     request.dispose();
     co_return;
   }
-  try {
-    if (!eng::files::writeAtomic(*target, request.text()))
-      throw std::runtime_error("could not write " + target->string());
-    if (onComplete) onComplete(ads);
-  } catch (const std::exception&) {
-    // Dropped: the slot keeps its old entry and the next campaign request tries again.
+  // Not written, or the store not saved: the slot keeps its old entry and the next campaign
+  // request tries again.
+  if (written->load() && onComplete) {
+    try {
+      onComplete(ads);
+    } catch (const std::exception&) {
+    }
   }
   request.dispose();
 }
