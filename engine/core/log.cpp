@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <spdlog/spdlog.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -121,6 +122,8 @@ void setConsoleLevel(Level level) {
 }
 
 Capture& capture() { return captureInstance(); }
+
+void write(Level level, std::string_view text) { logger().log(toSpd(level), spdlog::string_view_t(text.data(), text.size())); }
 
 spdlog::logger& logger() {
   if (!loggerSlot()) init();

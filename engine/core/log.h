@@ -1,10 +1,17 @@
 #pragma once
 // The engine log: spdlog underneath, plus a capture sink so tests and scripts can read lines back.
-#include <spdlog/spdlog.h>
+// Only fmt's core is included here: messages are formatted by the fmt library, not by templates
+// instantiated in every file that logs.
+#include <fmt/core.h>
 
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace spdlog {
+class logger;
+}
 
 namespace eng::log {
 
@@ -36,15 +43,18 @@ void setConsoleLevel(Level level);
 Capture& capture();
 spdlog::logger& logger();
 
+// Writes one formatted line to the console and the capture.
+void write(Level level, std::string_view text);
+
 template <typename... Args>
-void trace(fmt::format_string<Args...> f, Args&&... a) { logger().trace(f, std::forward<Args>(a)...); }
+void trace(fmt::format_string<Args...> f, Args&&... a) { write(Level::Trace, fmt::format(f, std::forward<Args>(a)...)); }
 template <typename... Args>
-void debug(fmt::format_string<Args...> f, Args&&... a) { logger().debug(f, std::forward<Args>(a)...); }
+void debug(fmt::format_string<Args...> f, Args&&... a) { write(Level::Debug, fmt::format(f, std::forward<Args>(a)...)); }
 template <typename... Args>
-void info(fmt::format_string<Args...> f, Args&&... a) { logger().info(f, std::forward<Args>(a)...); }
+void info(fmt::format_string<Args...> f, Args&&... a) { write(Level::Info, fmt::format(f, std::forward<Args>(a)...)); }
 template <typename... Args>
-void warn(fmt::format_string<Args...> f, Args&&... a) { logger().warn(f, std::forward<Args>(a)...); }
+void warn(fmt::format_string<Args...> f, Args&&... a) { write(Level::Warning, fmt::format(f, std::forward<Args>(a)...)); }
 template <typename... Args>
-void error(fmt::format_string<Args...> f, Args&&... a) { logger().error(f, std::forward<Args>(a)...); }
+void error(fmt::format_string<Args...> f, Args&&... a) { write(Level::Error, fmt::format(f, std::forward<Args>(a)...)); }
 
 }  // namespace eng::log

@@ -3,6 +3,7 @@
 // same keys and totals.
 #include "game/sdk/zrk_duration.h"
 
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/runtime/script_runner.h"
 
+#include <spdlog/spdlog.h>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>

@@ -2,6 +2,7 @@
 // none (a failure is logged, never thrown) for every answer type, and text comes back as sent.
 #include "game/sdk/response_resolver.h"
 
+#include <spdlog/spdlog.h>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>

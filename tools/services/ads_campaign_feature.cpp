@@ -137,7 +137,7 @@ void AdsCampaignFeature::registerRoutes(EmulatorRoutes& routes) {
     return EmulatorResponse::json(answer ? *answer : defaultCampaignJson());
   });
 
-  routes.add("GET", std::string(kCreativesPrefix) + "*", [this](const EmulatorRequest& req) {
+  routes.add("GET", fmt::format("{}*", kCreativesPrefix), [this](const EmulatorRequest& req) {
     const auto& creatives = paintedCreatives();
     auto it = creatives.find(req.tail);
     if (it == creatives.end()) return EmulatorResponse::error(404, "no such creative");
