@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 CALMORA_PACKAGES=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libbox2d-dev libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libspdlog-dev libstb-dev libglm-dev xvfb xauth libgl1-mesa-dri libgl-dev libegl-dev libgles-dev
-  fonts-dejavu-core ccache)
+  fonts-dejavu-core ccache mold)
 
 calmora_missing_packages() {
   local missing=() p
@@ -40,8 +40,11 @@ calmora_configure() {
   local dir="$1"; shift
   # A compiler cache shared by every checkout: paths below the checkout are hashed relative to
   # it, so a second worktree or a clean clone on the same machine reuses the first one's objects.
+  # The sloppiness lets precompiled headers be cached: a cached header comes back byte for byte,
+  # so the files compiled against it hit the cache too (a header built afresh never does).
   if command -v ccache >/dev/null 2>&1; then
-    local launcher="env;CCACHE_BASEDIR=$ROOT;CCACHE_NOHASHDIR=true;ccache"
+    local sloppy="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    local launcher="env;CCACHE_BASEDIR=$ROOT;CCACHE_NOHASHDIR=true;CCACHE_SLOPPINESS=$sloppy;ccache"
     set -- "-DCMAKE_C_COMPILER_LAUNCHER=$launcher" "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher" "$@"
   fi
   if [ ! -f "$dir/build.ninja" ]; then

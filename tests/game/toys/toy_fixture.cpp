@@ -1,0 +1,187 @@
+// The fixture's bodies are compiled once here rather than in every toy's test file.
+#include "tests/game/toys/toy_fixture.h"
+
+namespace calmora::testing {
+
+void ToyFixture::SetUp() {
+  dir = std::filesystem::temp_directory_path() / ("calmora-toys-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  AnalyticsRecorder::instance().clear();
+  // Plain icons: the catalogue needs one per toy, their looks do not matter here.
+  eng::Resources::addSpriteFolder("IconGames", [] {
+    eng::Resources::SpriteList icons;
+    for (const auto& toy : builtInCatalogue()) {
+      auto s = eng::Sprite::create(nullptr, {0, 0, 64, 64});
+      s->name = toy.id;
+      icons.push_back(s);
+    }
+    return icons;
+  });
+}
+
+void ToyFixture::TearDown() {
+  app.reset();
+  Endpoints::get().connectivityCheck.clear();
+  LocalAdNetworks::setDefaultConfig(LocalAdsConfig{});
+  NetworkAdsController::_isInitialized.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+void ToyFixture::start(double fill, eng::testing::ScreenSize screen) {
+  boot(fill, screen);
+  openMenu();
+}
+
+void ToyFixture::boot(double fill, eng::testing::ScreenSize screen) {
+  app.reset();
+  fill_ = fill;
+  LocalAdsConfig c;
+  c.fill = fill;
+  c.latency = 0;
+  c.init = 0;
+  c.countdown = 1;
+  c.rewarded = 2;
+  LocalAdNetworks::setDefaultConfig(c);
+  NetworkAdsController::_isInitialized.reset();
+  app = std::make_unique<eng::testing::HeadlessApp>(
+      eng::testing::HeadlessConfig{.dataDir = dir, .localNow = "2024-03-01T10:00:00", .screen = screen});
+  app->engine().setPlatform(&platform);
+  transport.clearRules();
+  transport.addRule("HEAD", "*", {});
+  app->engine().setTransport(&transport);
+  Endpoints::get().connectivityCheck = "http://check.test/";
+  app->boot([](eng::Engine& e) {
+    registerToys();
+    BootOptions o;
+    o.fastStart = true;
+    bootGame(e, o);
+  });
+  // Toys do not wait for a mediation start-up here.
+  if (!AdsController::instance()) {
+    auto& services = hub()->gameObject();
+    services.addComponent<MediationController>();
+    services.addComponent<AdsController>();
+  }
+}
+
+void ToyFixture::openMenu() {
+  ASSERT_TRUE(app->runUntil([] { return hub() && hub()->isConnected; }, 600));
+  rc()->configAds.TimeCheckforNextAd = 0;
+  rc()->configAds.StartToyCount = 1000;  // no interstitial on the way into a toy
+  rc()->configAds.HomeCount = 1000;      // nor on the way back
+  rc()->configAds.fortuneCookiesOn = false;
+  if (auto* m = MediationController::instance(); m && fill_ > 0) {
+    ASSERT_TRUE(app->runUntil([m] { return m->CheckInter() && m->CheckReward(); }, 600));
+  }
+  hub()->OpenAdsConplete();
+  ASSERT_TRUE(app->runUntil([] { return menuShown(); }, 600));
+  while (closeAd()) {
+  }
+}
+
+eng::GameObject* ToyFixture::open(const std::string& id) {
+  launcher()->CreaScena(id);
+  app->step(2);
+  if (fill_ > 0) {
+    // The banner comes up a few frames into the toy.
+    app->runUntil([this] {
+      for (auto* b : app->world().findObjectsOfType<BannerAdView>())
+        if (b->shown()) return true;
+      return false;
+    }, 60);
+    script("banner-collapse");
+  }
+  return launcher()->scenaAttiva.get();
+}
+
+void ToyFixture::back() {
+  hub()->BackMenuFromToy();
+  app->step(2);
+}
+
+eng::GameObject* ToyFixture::find(const std::string& name) {
+  eng::GameObject* root = toy();
+  return root ? findIn(*root, name) : nullptr;
+}
+
+eng::GameObject* ToyFixture::findIn(eng::GameObject& o, const std::string& name) {
+  if (!o.activeInHierarchy()) return nullptr;
+  if (o.name() == name) return &o;
+  for (int i = 0; i < o.transform().childCount(); ++i)
+    if (auto* hit = findIn(o.transform().child(i)->gameObject(), name)) return hit;
+  return nullptr;
+}
+
+eng::Vec2 ToyFixture::onScreen(const eng::GameObject& o) {
+  eng::Vec3 centre = o.transform().position();
+  if (auto* r = o.getComponent<eng::Renderer>(); r && r->enabled()) centre = r->worldBounds().center;
+  eng::Camera* cam = eng::Camera::main();
+  if (!cam) return {};
+  eng::Vec3 s = cam->worldToScreenPoint(centre);
+  return {s.x, s.y};
+}
+
+void ToyFixture::foldBanner() {
+  auto banner = [this] {
+    for (auto* b : app->world().findObjectsOfType<BannerAdView>(true))
+      if (b->shown()) return b;
+    return static_cast<BannerAdView*>(nullptr);
+  };
+  app->runUntil([&] { return banner() != nullptr; }, 120);
+  if (auto* b = banner(); b && b->expanded()) b->OnClickToggle();
+  app->step(2);
+}
+
+void ToyFixture::tapObject(const eng::GameObject& o) {
+  int frames = app->input().tap(onScreen(o));
+  app->step(frames + 1);
+}
+
+void ToyFixture::slide(eng::Vec2 from, eng::Vec2 to, int frames) {
+  int last = app->input().swipe(from, to, frames);
+  app->step(last + 1);
+}
+
+void ToyFixture::script(const std::string& text) {
+  auto r = app->runScript(text);
+  ASSERT_EQ(r.exitCode, 0) << r.message;
+}
+
+nlohmann::json ToyFixture::state(const std::string& key) {
+  return nlohmann::json::parse(app->engine().report().toJson(app->engine()))["state"][key];
+}
+
+bool ToyFixture::press(const std::string& name) {
+  for (auto* b : app->world().findObjectsOfType<eng::ui::Button>())
+    if (b->gameObject().name() == name && b->isInteractable() && b->gameObject().activeInHierarchy()) {
+      b->press();
+      app->step();
+      return true;
+    }
+  return false;
+}
+
+bool ToyFixture::watchVideo() {
+  if (!net().player().onScreen()) return false;
+  net().player().watchToEnd();
+  bool closed = app->runUntil([] { return !LocalAdNetworks::current().player().onScreen(); }, 400);
+  app->step(3);
+  return closed;
+}
+
+bool ToyFixture::closeAd() {
+  if (!net().player().onScreen()) return false;
+  net().player().close(true);
+  app->step(3);
+  return true;
+}
+
+std::vector<AnalyticsEvent> ToyFixture::events(const std::string& name) {
+  std::vector<AnalyticsEvent> out;
+  for (const auto& e : AnalyticsRecorder::instance().events())
+    if (e.name == name) out.push_back(e);
+  return out;
+}
+
+}  // namespace calmora::testing
