@@ -51,7 +51,10 @@ const char* modeName(LoginMode mode) {
 void SdkBackendFeature::Records::add(Received r) {
   ++total;
   r.bodyBytes = r.body.size();
-  if (r.body.size() > kKeptBodyBytes) std::string().swap(r.body);  // its size stands in for it
+  if (r.body.size() > kKeptBodyBytes) {  // its size stands in for it
+    r.body.clear();
+    r.body.shrink_to_fit();
+  }
   kept.push_back(std::move(r));
   while (kept.size() > kKeptRecords) kept.pop_front();
 }
