@@ -22,7 +22,7 @@
   TOY(balloonsDef) \
   PLANNED(SLIME, fidget) \
   PLANNED(BONGCHUN, fidget) \
-  PLANNED(ONGNUOC, fidget) \
+  TOY(valvesDef) \
   PLANNED(GIAVI, fidget) \
   PLANNED(MAGICBALL, fidget) \
   PLANNED(GEARS, fidget) \

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace calmora {
+
+struct ToyBuild;
+
+// The water taps' template (catalogue id ONGNUOC).
+void buildValves(ToyBuild& toy);
+
+}  // namespace calmora
