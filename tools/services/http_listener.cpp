@@ -40,6 +40,7 @@ struct Connection {
   int fd = -1;
   Clock::time_point deadline;
   std::string in;
+  bool continued = false;  // "100 Continue" sent to a client that waits for it
 };
 
 struct Job {
@@ -180,7 +181,7 @@ struct HttpListener::Impl {
     job.request.path = percentDecoded(target.substr(0, q));
     if (q != std::string_view::npos) job.request.query = std::string(target.substr(q + 1));
     std::size_t length = 0;
-    bool chunked = false;
+    bool chunked = false, expectsContinue = false;
     for (std::size_t at = lineEnd; at != std::string_view::npos && at < head.size();) {
       std::size_t next = head.find("\r\n", at + 2);
       std::string_view h = head.substr(at + 2, next == std::string_view::npos ? std::string_view::npos : next - at - 2);
@@ -199,6 +200,8 @@ struct HttpListener::Impl {
         }
       } else if (equalsIgnoreCase(name, "Transfer-Encoding")) {
         chunked = true;
+      } else if (equalsIgnoreCase(name, "Expect") && equalsIgnoreCase(value, "100-continue")) {
+        expectsContinue = true;
       }
       job.request.headers.emplace_back(std::string(name), std::string(value));
     }
@@ -211,7 +214,14 @@ struct HttpListener::Impl {
       return Parse::Done;
     }
     std::size_t bodyStart = end + 4;
-    if (c.in.size() < bodyStart + length) return Parse::NeedMore;
+    if (c.in.size() < bodyStart + length) {
+      if (expectsContinue && !c.continued) {
+        c.continued = true;
+        ::send(c.fd, "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
+      }
+      job.request = EmulatorRequest{};  // parsed again once the body is in
+      return Parse::NeedMore;
+    }
     job.request.body = c.in.substr(bodyStart, length);
     job.head = job.request.method == "HEAD";  // the routes answer it as GET; no body goes out
     job.fd = c.fd;
