@@ -1,5 +1,6 @@
 // The device-thread contract: mixing never touches the heap, and the game thread may drive the
 // mixer while another thread mixes (run under the thread sanitizer too).
+#include "tests/support/heap_watch.h"
 #include "engine/audio/mixer.h"
 
 #include <gtest/gtest.h>
@@ -9,34 +10,6 @@
 #include <new>
 #include <thread>
 
-namespace {
-thread_local bool tWatching = false;
-std::atomic<int> gHeapCalls{0};
-
-void* counted(std::size_t n) {
-  if (tWatching) gHeapCalls.fetch_add(1);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return counted(n); }
-void* operator new[](std::size_t n) { return counted(n); }
-// Also the nothrow form (stable_sort's buffer): its memory goes to the delete below.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* p) noexcept {
-  if (p && tWatching) gHeapCalls.fetch_add(1);
-  std::free(p);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace eng::audio {
 namespace {
@@ -59,11 +32,11 @@ TEST(MixerThreads, MixingAllocatesAndFreesNothing) {
   m.seek(ids[4], 0.2);
   std::vector<float> out(4096 * 2);
   std::vector<std::int16_t> pcm(4096 * 2);
-  gHeapCalls = 0;
-  auto deviceSide = [&](auto&& fn) {  // only the device thread's calls are watched
-    tWatching = true;
+  long heapCalls = 0;
+  auto deviceSide = [&](auto&& fn) {  // only the device side's calls are watched
+    calmora::testing::HeapWatch watch;
     fn();
-    tWatching = false;
+    heapCalls += watch.allocations() + watch.frees();
   };
   for (int i = 0; i < 20; ++i) {
     deviceSide([&] {
@@ -73,7 +46,7 @@ TEST(MixerThreads, MixingAllocatesAndFreesNothing) {
   }
   m.stopAll();
   deviceSide([&] { m.mix(out.data(), 4096); });
-  EXPECT_EQ(gHeapCalls.load(), 0);
+  EXPECT_EQ(heapCalls, 0);
   EXPECT_EQ(m.activeVoices(), 0);
 }
 

@@ -1,6 +1,7 @@
 // The frame loop polls the transport every frame; a poll with nothing to hand back must not
 // touch the heap. Only this thread's allocations count: the server and curl threads allocate
 // on their own.
+#include "tests/support/heap_watch.h"
 #include "engine/core/log.h"
 #include "engine/net/curl_transport.h"
 #include "engine/net/web_request.h"
@@ -11,37 +12,13 @@
 #include <cstdlib>
 #include <new>
 
-namespace {
-thread_local bool tCounting = false;
-thread_local long tAllocations = 0;
-}  // namespace
-
-// Replaced as a pair so sanitizers see matching calls. GCC flags free() inside a replaced
-// delete as a mismatch, which it is not.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (tCounting) ++tAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 long allocationsOfPolls(eng::net::CurlTransport& transport, int polls) {
-  tAllocations = 0;
-  tCounting = true;
+  calmora::testing::HeapWatch watch;
   for (int i = 0; i < polls; ++i) transport.poll();
-  tCounting = false;
-  return tAllocations;
+  return watch.allocations();
 }
 
 TEST(CurlTransportPoll, AnIdlePollAllocatesNothing) {

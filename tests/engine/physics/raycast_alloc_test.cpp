@@ -1,5 +1,6 @@
 // Games cast a ray every frame (what is under the finger); once the world is built a closest-hit
 // cast, hit or miss, must not touch the heap.
+#include "tests/support/heap_watch.h"
 #include "physics_fixture.h"
 
 #include "engine/physics3d/mesh_collider.h"
@@ -8,28 +9,6 @@
 #include <cstdlib>
 #include <new>
 
-namespace {
-thread_local bool tCounting = false;
-thread_local long tAllocations = 0;
-}  // namespace
-
-// Replaced as a pair so sanitizers see matching calls. GCC flags free() inside a replaced
-// delete as a mismatch, which it is not.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (tCounting) ++tAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace eng;
 using physics_test::PhysicsTest;
@@ -57,10 +36,8 @@ TEST_F(PhysicsTest, ClosestRaycastsAllocateNothing) {
   int hits = 0;
   castAll(hits);  // the first casts may size the world's buffers
   EXPECT_EQ(hits, 6);
-  tAllocations = 0;
-  tCounting = true;
+  calmora::testing::HeapWatch watch;
   for (int i = 0; i < 50; ++i) castAll(hits);
-  tCounting = false;
-  EXPECT_EQ(tAllocations, 0);
+  EXPECT_EQ(watch.allocations(), 0);
   EXPECT_EQ(hits, 6 * 51);
 }

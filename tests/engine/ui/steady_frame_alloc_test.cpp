@@ -1,5 +1,6 @@
 // Once warmed up, frames of a full screen of UI (layouts rebuilt, batches re-made, pointers
 // raycast, a slider being dragged, a glide) must not touch the heap.
+#include "tests/support/heap_watch.h"
 #include "engine/render/null_render_backend.h"
 #include "engine/render/components/render_system.h"
 #include "engine/scene/world.h"
@@ -10,28 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// Also the nothrow form (stable_sort's buffer): its memory goes to the delete above.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace ui_test {
 namespace {
@@ -49,11 +28,9 @@ TEST_F(UiTest, SteadyUiFramesDoNotAllocate) {
   step(500);
   ASSERT_GT(ui->batchCount(), 10u);
   ASSERT_TRUE(events->isPointerOverUI(0));
-  gAllocations = 0;
-  gCounting = true;
+  calmora::testing::HeapWatch watch;
   step(60);
-  gCounting = false;
-  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(watch.allocations(), 0);
 }
 
 }  // namespace

@@ -1,34 +1,10 @@
 // Once the menu has settled (banner up, carousel between switches, native slots shown, dots
 // laid out every frame), its frames must not touch the heap.
+#include "tests/support/heap_watch.h"
 #include "game/ads/inhouse/zrk_ads_views.h"
 #include "game/ads/views/banner_ad_view.h"
 #include "game/app/carousel/feature_banner_control.h"
 #include "game_fixture.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace calmora {
 namespace {
@@ -55,11 +31,9 @@ TEST_F(SteadyMenuTest, ASettledMenuWithItsAdsAllocatesNothingPerFrame) {
   app->runFor(2);
   auto* banner = app->world().findObjectOfType<BannerAdView>();
   ASSERT_TRUE(banner && banner->shown());
-  gAllocations = 0;
-  gCounting = true;
+  calmora::testing::HeapWatch watch;
   app->step(120);
-  gCounting = false;
-  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(watch.allocations(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Once warmed up, frames of fingers held and moving on the touch components (hit tests, keep
 // and drag events, a running gesture, a mesh being pressed and springing) must not touch the
 // heap.
+#include "tests/support/heap_watch.h"
 #include "engine/net/fake_transport.h"
 #include "engine/physics2d/layer_matrix.h"
 #include "engine/render/components/mesh_renderer.h"
@@ -16,28 +17,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// Also the nothrow form (stable_sort's buffer): its memory goes to the delete above.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace calmora::testing {
 namespace {
@@ -102,11 +81,9 @@ TEST_F(SteadyFrameTest, HeldAndMovingFingersDoNotAllocate) {
   ASSERT_GT(turner.drags, 50);
   ASSERT_GT(turner.gestureKeeps, 100);
   ASSERT_EQ(v2.listaTocchi.size(), 2u);
-  gAllocations = 0;
-  gCounting = true;
+  calmora::testing::HeapWatch watch;
   step(60);
-  gCounting = false;
-  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(watch.allocations(), 0);
   app->engine().setTransport(nullptr);
 }
 
