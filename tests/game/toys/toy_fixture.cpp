@@ -3,7 +3,7 @@
 
 namespace calmora::testing {
 
-void ToyFixture::SetUp() {
+void ToyGame::setUp() {
   dir = std::filesystem::temp_directory_path() / ("calmora-toys-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
   AnalyticsRecorder::instance().clear();
@@ -19,7 +19,7 @@ void ToyFixture::SetUp() {
   });
 }
 
-void ToyFixture::TearDown() {
+void ToyGame::tearDown() {
   app.reset();
   Endpoints::get().connectivityCheck.clear();
   LocalAdNetworks::setDefaultConfig(LocalAdsConfig{});
@@ -28,12 +28,12 @@ void ToyFixture::TearDown() {
   std::filesystem::remove_all(dir, ec);
 }
 
-void ToyFixture::start(double fill, eng::testing::ScreenSize screen) {
+void ToyGame::start(double fill, eng::testing::ScreenSize screen) {
   boot(fill, screen);
   openMenu();
 }
 
-void ToyFixture::boot(double fill, eng::testing::ScreenSize screen) {
+void ToyGame::boot(double fill, eng::testing::ScreenSize screen) {
   app.reset();
   fill_ = fill;
   LocalAdsConfig c;
@@ -65,7 +65,7 @@ void ToyFixture::boot(double fill, eng::testing::ScreenSize screen) {
   }
 }
 
-void ToyFixture::openMenu() {
+void ToyGame::openMenu() {
   ASSERT_TRUE(app->runUntil([] { return hub() && hub()->isConnected; }, 600));
   rc()->configAds.TimeCheckforNextAd = 0;
   rc()->configAds.StartToyCount = 1000;  // no interstitial on the way into a toy
@@ -80,7 +80,7 @@ void ToyFixture::openMenu() {
   }
 }
 
-eng::GameObject* ToyFixture::open(const std::string& id) {
+eng::GameObject* ToyGame::open(const std::string& id) {
   launcher()->CreaScena(id);
   app->step(2);
   if (fill_ > 0) {
@@ -95,17 +95,17 @@ eng::GameObject* ToyFixture::open(const std::string& id) {
   return launcher()->scenaAttiva.get();
 }
 
-void ToyFixture::back() {
+void ToyGame::back() {
   hub()->BackMenuFromToy();
   app->step(2);
 }
 
-eng::GameObject* ToyFixture::find(const std::string& name) {
+eng::GameObject* ToyGame::find(const std::string& name) {
   eng::GameObject* root = toy();
   return root ? findIn(*root, name) : nullptr;
 }
 
-eng::GameObject* ToyFixture::findIn(eng::GameObject& o, const std::string& name) {
+eng::GameObject* ToyGame::findIn(eng::GameObject& o, const std::string& name) {
   if (!o.activeInHierarchy()) return nullptr;
   if (o.name() == name) return &o;
   for (int i = 0; i < o.transform().childCount(); ++i)
@@ -113,7 +113,7 @@ eng::GameObject* ToyFixture::findIn(eng::GameObject& o, const std::string& name)
   return nullptr;
 }
 
-eng::Vec2 ToyFixture::onScreen(const eng::GameObject& o) {
+eng::Vec2 ToyGame::onScreen(const eng::GameObject& o) {
   eng::Vec3 centre = o.transform().position();
   if (auto* r = o.getComponent<eng::Renderer>(); r && r->enabled()) centre = r->worldBounds().center;
   eng::Camera* cam = eng::Camera::main();
@@ -122,7 +122,7 @@ eng::Vec2 ToyFixture::onScreen(const eng::GameObject& o) {
   return {s.x, s.y};
 }
 
-void ToyFixture::foldBanner() {
+void ToyGame::foldBanner() {
   auto banner = [this] {
     for (auto* b : app->world().findObjectsOfType<BannerAdView>(true))
       if (b->shown()) return b;
@@ -133,26 +133,26 @@ void ToyFixture::foldBanner() {
   app->step(2);
 }
 
-void ToyFixture::tapObject(const eng::GameObject& o) {
+void ToyGame::tapObject(const eng::GameObject& o) {
   int frames = app->input().tap(onScreen(o));
   app->step(frames + 1);
 }
 
-void ToyFixture::slide(eng::Vec2 from, eng::Vec2 to, int frames) {
+void ToyGame::slide(eng::Vec2 from, eng::Vec2 to, int frames) {
   int last = app->input().swipe(from, to, frames);
   app->step(last + 1);
 }
 
-void ToyFixture::script(const std::string& text) {
+void ToyGame::script(const std::string& text) {
   auto r = app->runScript(text);
   ASSERT_EQ(r.exitCode, 0) << r.message;
 }
 
-nlohmann::json ToyFixture::state(const std::string& key) {
+nlohmann::json ToyGame::state(const std::string& key) {
   return nlohmann::json::parse(app->engine().report().toJson(app->engine()))["state"][key];
 }
 
-bool ToyFixture::press(const std::string& name) {
+bool ToyGame::press(const std::string& name) {
   for (auto* b : app->world().findObjectsOfType<eng::ui::Button>())
     if (b->gameObject().name() == name && b->isInteractable() && b->gameObject().activeInHierarchy()) {
       b->press();
@@ -162,7 +162,7 @@ bool ToyFixture::press(const std::string& name) {
   return false;
 }
 
-bool ToyFixture::watchVideo() {
+bool ToyGame::watchVideo() {
   if (!net().player().onScreen()) return false;
   net().player().watchToEnd();
   bool closed = app->runUntil([] { return !LocalAdNetworks::current().player().onScreen(); }, 400);
@@ -170,14 +170,14 @@ bool ToyFixture::watchVideo() {
   return closed;
 }
 
-bool ToyFixture::closeAd() {
+bool ToyGame::closeAd() {
   if (!net().player().onScreen()) return false;
   net().player().close(true);
   app->step(3);
   return true;
 }
 
-std::vector<AnalyticsEvent> ToyFixture::events(const std::string& name) {
+std::vector<AnalyticsEvent> ToyGame::events(const std::string& name) {
   std::vector<AnalyticsEvent> out;
   for (const auto& e : AnalyticsRecorder::instance().events())
     if (e.name == name) out.push_back(e);

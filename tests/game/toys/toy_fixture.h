@@ -45,10 +45,11 @@
 
 namespace calmora::testing {
 
-class ToyFixture : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
+// The game and its helpers; ToyFixture makes one per test, the contract suite one per toy.
+class ToyGame {
+ public:
+  void setUp();
+  void tearDown();
 
   // Boots the game with every toy and runs it to the menu. `fill` is the ads' fill rate (0: no
   // video is ever available).
@@ -106,6 +107,12 @@ class ToyFixture : public ::testing::Test {
   eng::FakePlatform platform;
   eng::net::FakeTransport transport;
   std::unique_ptr<eng::testing::HeadlessApp> app;
+};
+
+class ToyFixture : public ::testing::Test, public ToyGame {
+ protected:
+  void SetUp() override { setUp(); }
+  void TearDown() override { tearDown(); }
 };
 
 }  // namespace calmora::testing
