@@ -45,7 +45,7 @@
   PLANNED(RACKET, destruction) \
   PLANNED(ROCKTHROW, destruction) \
   PLANNED(PAINT, destruction) \
-  PLANNED(BANTIEN, destruction) \
+  TOY(moneyGunDef) \
   PLANNED(ROCKET, destruction) \
   PLANNED(FIRE, destruction) \
   TOY(tileMatchDef) \
