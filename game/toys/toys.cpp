@@ -77,7 +77,7 @@
   PLANNED(GOALSHOOT, throwing) \
   PLANNED(CANTOSS, throwing) \
   TOY(flipCupDef) \
-  PLANNED(BOTTLEFLIP, throwing) \
+  TOY(bottleFlipDef) \
   TOY(bounceBallsDef) \
   /* keep this line last */
 

@@ -52,7 +52,7 @@ GameObject& buildCup(Transform& parent, FlipCup& toy) {
 void buildFlipCup(ToyBuild& build) {
   GameObject& root = build.root;
   ToyStageLook look;
-  look.focus = {0, 0.6f, 2.6f};
+  look.focus = {0, 0.3f, 1.8f};
   look.halfExtent = {2.6f, 3.2f};
   look.fieldOfView = 38;
   look.backdropBottom = {0.94f, 0.90f, 0.86f, 1};
