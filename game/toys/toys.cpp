@@ -65,12 +65,12 @@
   PLANNED(FOGWINDOW, calm) \
   PLANNED(FLOWER, calm) \
   TOY(bambooDef) \
-  PLANNED(PENDULUM, calm) \
-  PLANNED(BOUNCELOGO, calm) \
-  PLANNED(AOGIAC, calm) \
+  TOY(pendulumDef) \
+  TOY(bounceLogoDef) \
+  TOY(illusionDef) \
   PLANNED(MIRROR, calm) \
-  PLANNED(COMPASS, calm) \
-  PLANNED(CSUI, calm) \
+  TOY(compassDef) \
+  TOY(fizzTabletDef) \
   PLANNED(DARTS, throwing) \
   PLANNED(BILLIARD, throwing) \
   PLANNED(BALLSHOOT, throwing) \

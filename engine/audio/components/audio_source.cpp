@@ -60,6 +60,9 @@ void AudioSource::setTime(double seconds) {
 }
 
 void AudioSource::onEnable() {
+  // The play-head is made here, so the first sound a toy plays in the middle of a frame (a
+  // voice used for the first time) touches no heap.
+  playback();
   if (playOnAwake && clip) Play();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// The bouncing logo's picture (drawn white, so its renderer's colour tints it) and its note.
+#include "engine/audio/audio_clip.h"
+#include "engine/core/math/vec2.h"
+
+#include <memory>
+
+namespace eng {
+class Sprite;
+}
+
+namespace calmora::bounce_logo_art {
+
+std::shared_ptr<eng::Sprite> logo();
+// The solid part of the picture, in world units (the walls stop it there, not at the glow).
+eng::Vec2 logoSize();
+eng::audio::ClipPtr bounce();
+
+}  // namespace calmora::bounce_logo_art

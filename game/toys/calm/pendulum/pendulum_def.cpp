@@ -1,0 +1,11 @@
+#include "game/toys/calm/pendulum/pendulum_scene.h"
+#include "game/toys/toy_def.h"
+
+namespace calmora {
+
+const ToyDef& pendulumDef() {
+  static const ToyDef def("PENDULUM", "calm", buildPendulum, {"ticks", "clicks"});
+  return def;
+}
+
+}  // namespace calmora

@@ -1,0 +1,11 @@
+#pragma once
+// The pendulum's voices: the escapement's tick at each end of the swing and the brass click
+// that marks every half minute.
+#include "engine/audio/audio_clip.h"
+
+namespace calmora::pendulum_sounds {
+
+eng::audio::ClipPtr tick();
+eng::audio::ClipPtr snap();
+
+}  // namespace calmora::pendulum_sounds
