@@ -56,14 +56,14 @@ TEST_F(FizzTabletTest, OneTabletFizzesTwentySecondsThenTheDrinkDrainsTheGlassAnd
 
   app->runFor(10);
   EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
-  EXPECT_LT(tablet->transform().localScale().x, 0.6f);
-  const eng::Color mid = glass->water->color;
+  EXPECT_LT(tablet->picture->localScale().x, 0.6f);
+  const eng::Color mid = glass->waterColor();
   EXPECT_LT(mid.b, 0.9f);  // tinting toward orange
   EXPECT_FALSE(glass->btnDrink->activeSelf());
 
   ASSERT_TRUE(app->runUntil([this] { return glass->btnDrink->activeSelf(); }, 60 * 11));
   EXPECT_EQ(glass->tablet(), nullptr);
-  EXPECT_EQ(glass->water->color, (eng::Color{1.0f, 0.72f, 0.36f, 1}));
+  EXPECT_EQ(glass->waterColor(), (eng::Color{1.0f, 0.72f, 0.36f, 1}));
 
   const int uses = hub()->countIntQuota;
   ASSERT_TRUE(press("BtnDrink"));
@@ -78,7 +78,7 @@ TEST_F(FizzTabletTest, OneTabletFizzesTwentySecondsThenTheDrinkDrainsTheGlassAnd
   EXPECT_EQ(figures().value("drinks", 0LL), 1);
   // Full and clear again, ready for the next tablet.
   EXPECT_EQ(glass->water->size.y, glass->waterY);
-  EXPECT_EQ(glass->water->color, eng::Color::white());
+  EXPECT_EQ(glass->waterColor(), eng::Color::white());
   ASSERT_TRUE(find("Hint"));
   EXPECT_NE(dropTablet(), nullptr);
 }

@@ -54,11 +54,12 @@ TEST_F(PendulumTest, SwingsRoundItsRestAngleAndTicksOncePerSwingEnd) {
 TEST_F(PendulumTest, ClicksEveryThirtySecondsOfPlay) {
   openPendulum();
   ASSERT_FALSE(HasFatalFailure());
-  app->runFor(29.5);
+  auto until = [this](double t) { return app->runUntil([this, t] { return pendulum->clock() >= t; }, 60 * 40); };
+  ASSERT_TRUE(until(29.5));
   EXPECT_EQ(figure("clicks"), 0);
-  app->runFor(1);
+  ASSERT_TRUE(until(30.5));
   EXPECT_EQ(figure("clicks"), 1);
-  app->runFor(30);
+  ASSERT_TRUE(until(60.5));
   EXPECT_EQ(figure("clicks"), 2);
 }
 

@@ -18,7 +18,8 @@ namespace calmora {
 
 void CSui::start() {
   if (auto* b = bubbles.get()) b->stop();
-  scale_ = transform().localScale();
+  if (!picture) picture = &transform();
+  scale_ = picture->localScale();
 }
 
 void CSui::onTriggerEnter2D(eng::Collider2D& other) {
@@ -35,7 +36,7 @@ void CSui::onTriggerEnter2D(eng::Collider2D& other) {
   }
   if (auto* b = bubbles.get()) b->play();
   if (SpwanC* glass = spwanC.get())
-    if (auto* w = glass->water.get()) waterFrom_ = w->color;
+    waterFrom_ = glass->waterColor();
   if (play) play->figures().add("fizzes");
 }
 
@@ -52,11 +53,9 @@ void CSui::update() {
     }
   }
   const float k = std::min(time_ / kFizzSeconds, 1.0f);
-  // Not quite to nothing: a collider of no size is no shape at all.
-  transform().setLocalScale(scale_ * std::max(1 - k, 0.02f));
+  if (eng::Transform* p = picture.get()) p->setLocalScale(scale_ * (1 - k));
   SpwanC* glass = spwanC.get();
-  if (glass)
-    if (auto* w = glass->water.get()) w->color = eng::lerp(waterFrom_, color, k);
+  if (glass) glass->setWaterColor(eng::lerp(waterFrom_, color, k));
   if (time_ < kFizzSeconds) return;
   fizzing_ = false;
   if (glass) glass->TabletDone();

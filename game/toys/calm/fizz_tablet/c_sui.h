@@ -11,6 +11,7 @@
 
 namespace eng {
 class ParticleSystem;
+class Transform;
 class Rigidbody2D;
 }  // namespace eng
 
@@ -29,6 +30,9 @@ class CSui : public eng::Component {
   eng::Ref<SpwanC> spwanC;
   eng::Color color{1, 0.7f, 0.3f, 1};
   eng::Ref<eng::ParticleSystem> bubbles;
+  // The picture that shrinks away; the body's box keeps its size (a collider rescaled every
+  // frame would be rebuilt every frame).
+  eng::Ref<eng::Transform> picture;
   float waterDrag = 1.2f;  // the water slows the falling tablet
 
   void start() override;

@@ -45,7 +45,7 @@ eng::SpriteRenderer& sprite(Transform& parent, const std::string& name, std::sha
 
 GameObject& buildTablet(Transform& glass, ToyPlay& play) {
   auto& tab = node(glass, "Tablet");
-  sprite(tab.transform(), "TabletFace", art::tablet(), {}, 3);
+  auto& face = sprite(tab.transform(), "TabletFace", art::tablet(), {}, 3);
   auto& col = tab.addComponent<eng::BoxCollider2D>();
   col.setSize({0.86f, 0.24f});
   auto& body = tab.addComponent<eng::Rigidbody2D>();
@@ -76,6 +76,7 @@ GameObject& buildTablet(Transform& glass, ToyPlay& play) {
   c.sound = art::fizz();
   c.color = {1.0f, 0.72f, 0.36f, 1};  // orange vitamin
   c.bubbles = &ps;
+  c.picture = &face.transform();
   tab.setActive(false);
   return tab;
 }

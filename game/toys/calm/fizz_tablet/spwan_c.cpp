@@ -23,10 +23,8 @@ void SpwanC::InitC() {
   if (auto* b = btnDrink.get()) b->setActive(false);
   isDrink = false;
   timeW = 0;
-  if (auto* w = water.get()) {
-    w->color = eng::Color::white();
-    w->size = {kWaterWidth, waterY};
-  }
+  setWaterColor(eng::Color::white());
+  if (auto* w = water.get()) w->size = {kWaterWidth, waterY};
   if (auto* m = valueYWater.get()) m->transform().setLocalPosition({0, waterY, 0});
   if (auto* col = tapCollider.get()) col->setEnabled(true);
   if (auto* f = faceWater.get())
@@ -99,6 +97,12 @@ void SpwanC::update() {
     }
   }
   followMarker();
+}
+
+void SpwanC::setWaterColor(eng::Color c) {
+  if (c == waterColor_) return;
+  waterColor_ = c;
+  if (auto* w = water.get()) w->propertyBlock().setColor("_Color", c);
 }
 
 void SpwanC::followMarker() {

@@ -4,6 +4,7 @@
 // then the glass is filled again. Every frame the water's picture is as tall as its height
 // marker. Fizzing and drinking run on the toy's own timers, so a popup holds them.
 #include "engine/audio/audio_clip.h"
+#include "engine/core/math/color.h"
 #include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -56,12 +57,17 @@ class SpwanC : public eng::Component {
   void TabletDone();
 
   eng::GameObject* tablet() const { return tablet_.get(); }
+  // The water's tint, set through its renderer's property block: a sprite's own colour would
+  // rebuild its mesh (and allocate) every frame of a 20-second tint.
+  eng::Color waterColor() const { return waterColor_; }
+  void setWaterColor(eng::Color c);
 
  private:
   void followMarker();
   eng::Ref<eng::GameObject> tablet_;
   eng::Vec3 faceFrom_, faceFromScale_;
   float markerFrom_ = 0;
+  eng::Color waterColor_{-1, -1, -1, -1};  // none written yet
 };
 
 }  // namespace calmora

@@ -1,6 +1,7 @@
 #include "game/toys/calm/illusion/illusion_scene.h"
 
 #include "engine/audio/synth/recipes.h"
+#include "engine/physics3d/colliders.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/material_presets.h"
@@ -29,6 +30,9 @@ void buildIllusion(ToyBuild& toy) {
 
   // A lacquered ring holds the picture, its shadow soft on the wall behind.
   auto& frame = world.createObject("IllusionFrame", &root.transform());
+  // The picture's touch area: a tap anywhere starts the fade, but scripts and the benchmark's
+  // monkey aim at objects they can see.
+  frame.addComponent<eng::BoxCollider>().setSize({5.4f, 5.4f, 0.4f});
   auto& ring = world.createObject("Ring", &frame.transform());
   ring.transform().setLocalEulerAngles({90, 0, 0});
   ring.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(eng::meshes::torus(2.58f, 0.14f, 128, 16)),
