@@ -11,11 +11,13 @@ set(CALMORA_PCH_HEADERS
 set(CALMORA_TEST_PCH_HEADERS ${CALMORA_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 
 # Building a precompiled header costs about as much as five files that use it, so a target with
-# fewer sources than that compiles faster without one.
+# fewer sources than that compiles faster without one. Unoptimised builds (Debug: the sanitizer
+# builds) go without: there GCC 12 compiles the SSE intrinsics stb_image uses as functions after a
+# precompiled header, and they fail to build.
 function(calmora_precompile target)
   get_target_property(_src ${target} SOURCES)
   list(LENGTH _src _n)
-  if(CALMORA_PCH AND _n GREATER_EQUAL 6)
+  if(CALMORA_PCH AND _n GREATER_EQUAL 6 AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
 endfunction()
