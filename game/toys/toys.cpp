@@ -63,7 +63,7 @@
   PLANNED(POND, calm) \
   PLANNED(CHALKBOARD, calm) \
   PLANNED(FOGWINDOW, calm) \
-  PLANNED(FLOWER, calm) \
+  TOY(petalsDef) \
   TOY(bambooDef) \
   TOY(pendulumDef) \
   TOY(bounceLogoDef) \
