@@ -73,7 +73,7 @@
   TOY(fizzTabletDef) \
   PLANNED(DARTS, throwing) \
   PLANNED(BILLIARD, throwing) \
-  PLANNED(BALLSHOOT, throwing) \
+  TOY(ballShootDef) \
   PLANNED(GOALSHOOT, throwing) \
   PLANNED(CANTOSS, throwing) \
   TOY(flipCupDef) \
