@@ -40,7 +40,7 @@
   PLANNED(NGHIENMAY, destruction) \
   PLANNED(STONE, destruction) \
   PLANNED(DAMBOC, destruction) \
-  PLANNED(BUPBE, destruction) \
+  TOY(dollViewerDef) \
   PLANNED(XEBUPBE, destruction) \
   PLANNED(RACKET, destruction) \
   PLANNED(ROCKTHROW, destruction) \

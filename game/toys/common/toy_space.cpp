@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "game/input/toy_finger.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calmora {
@@ -21,6 +22,11 @@ std::optional<eng::Vec3> screenToPlane(const eng::Camera& camera, eng::Vec2 scre
 eng::Vec2 toViewport(eng::Vec2 pixels) {
   const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
   return {w > 0 ? pixels.x / w : 0, h > 0 ? pixels.y / h : 0};
+}
+
+int screenRatio() {
+  const int w = eng::Screen::width();
+  return w > 0 ? std::max(1, eng::Screen::height() / w) : 1;
 }
 
 bool isOver(const ToyFinger& finger, const eng::Transform& object) {

@@ -23,6 +23,10 @@ std::optional<eng::Vec3> screenToPlane(const eng::Camera& camera, eng::Vec2 scre
 // screen's resolution.
 eng::Vec2 toViewport(eng::Vec2 pixels);
 
+// The screen's height over its width in whole numbers (a 1080 x 2400 phone: 2), at least 1 so
+// that a wide window still turns what a drag turns by it.
+int screenRatio();
+
 // The finger came down this frame over `object`'s collider or a collider below it.
 bool beganOver(const ToyFinger& finger, const eng::Transform& object);
 // The finger is over `object`'s collider (or one below it) this frame.

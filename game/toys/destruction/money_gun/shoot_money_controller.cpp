@@ -4,7 +4,6 @@
 #include "engine/core/math/vec3.h"
 #include "engine/core/random.h"
 #include "engine/render/components/camera.h"
-#include "engine/render/components/screen.h"
 #include "engine/render/material.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time_state.h"
@@ -17,9 +16,7 @@
 namespace calmora {
 
 void ShootMoneyController::start() {
-  // Screen height over width in whole numbers; a wide window (0) still turns the gun.
-  const int w = std::max(1, eng::Screen::width());
-  ratio = std::max(1, eng::Screen::height() / w);
+  ratio = screenRatio();
   if (auto* g = gun.get()) {
     rest_ = g->localRotation();
     posGun = g->position();
