@@ -27,7 +27,7 @@ class ToyPlay;
 class ShootMoneyController : public eng::Component {
   ENG_COMPONENT(ShootMoneyController)
  public:
-  static constexpr float kMaxYaw = 35;    // degrees either way from the gun's rest pose
+  static constexpr float kMaxYaw = 25;    // degrees either way from the gun's rest pose
   static constexpr float kMaxPitch = 28;
 
   ToyPlay* play = nullptr;
