@@ -23,7 +23,7 @@
   PLANNED(SLIME, fidget) \
   PLANNED(BONGCHUN, fidget) \
   TOY(valvesDef) \
-  PLANNED(GIAVI, fidget) \
+  TOY(saltShakerDef) \
   PLANNED(MAGICBALL, fidget) \
   PLANNED(GEARS, fidget) \
   PLANNED(BOBATEA, food) \
