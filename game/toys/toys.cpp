@@ -74,7 +74,7 @@
   PLANNED(DARTS, throwing) \
   PLANNED(BILLIARD, throwing) \
   TOY(ballShootDef) \
-  PLANNED(GOALSHOOT, throwing) \
+  TOY(goalShootDef) \
   PLANNED(CANTOSS, throwing) \
   TOY(flipCupDef) \
   TOY(bottleFlipDef) \
