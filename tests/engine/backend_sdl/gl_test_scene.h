@@ -2,7 +2,9 @@
 // Offscreen GL context and small scene helpers shared by the GL backend tests.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "engine/backends/gl/gl_render_backend.h"
 #include "engine/backends/sdl/sdl_window.h"
@@ -15,6 +17,13 @@ class GlTest : public ::testing::Test {
  protected:
   static constexpr int kW = 160, kH = 120;
 
+  // scripts/test sets CALMORA_TEST_GL=1 (unless told otherwise): there a missing context is a
+  // failure, not a skip that would pass unseen.
+  static bool glRequired() {
+    const char* v = std::getenv("CALMORA_TEST_GL");
+    return v && std::string_view(v) == "1";
+  }
+
   void SetUp() override {
     WindowOptions o;
     o.hidden = true;
@@ -22,12 +31,18 @@ class GlTest : public ::testing::Test {
     o.height = kH;
     o.vsync = false;
     window_ = SdlWindow::create(o);
-    if (!window_) GTEST_SKIP() << "no GL context can be created here";
+    if (!window_) {
+      if (glRequired()) FAIL() << "no GL context can be created here, and scripts/test asks for GL";
+      GTEST_SKIP() << "no GL context can be created here";
+    }
     GlBackendOptions bo;
     bo.presentToWindow = false;
     bo.gles = window_->gles();
     backend_ = GlRenderBackend::create(&SdlWindow::getProcAddress, bo);
-    if (!backend_) GTEST_SKIP() << "GL context lacks GL 3.3 / GLES 3.0 features";
+    if (!backend_) {
+      if (glRequired()) FAIL() << "the GL context lacks GL 3.3 / GLES 3.0 features, and scripts/test asks for GL";
+      GTEST_SKIP() << "GL context lacks GL 3.3 / GLES 3.0 features";
+    }
   }
   void TearDown() override {
     backend_.reset();
