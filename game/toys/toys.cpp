@@ -1,6 +1,6 @@
 #include "game/toys/toys.h"
 
-#include "engine/core/log.h"
+#include "engine/core/check.h"
 #include "engine/loop/context.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/templates.h"
@@ -116,10 +116,7 @@ void registerToys() {
     const ToyDef* def = &d;
     eng::Templates::add(std::string("Scene/") + d.id, [def](eng::GameObject& root) {
       eng::Context* context = eng::Context::current();
-      if (!context) {
-        eng::log::error("Toy {}: no engine context to build in", def->id);
-        return;
-      }
+      ENG_FAIL_NULL(context);
       ToyBuild toy{root, *def, ToyPlay::of(*context)};
       def->build(toy);
     });

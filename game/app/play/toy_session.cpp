@@ -1,6 +1,7 @@
 #include "game/app/play/toy_session.h"
 
 #include "engine/audio/components/audio_source.h"
+#include "engine/core/check.h"
 #include "engine/input/input.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/game_object.h"
@@ -23,7 +24,8 @@ void ToySession::onEnable() {
   savedMultiTouch_ = eng::Input::multiTouchEnabled();
   multiTouchChanged_ = false;
   wasPaused_ = false;
-  if (play) play->attach(*this);
+  ENG_FAIL_NULL(play);  // the scaffold sets it
+  play->attach(*this);
 }
 
 void ToySession::onDisable() {

@@ -1,6 +1,6 @@
 #include "game/toys/common/toy_scaffold.h"
 
-#include "engine/core/log.h"
+#include "engine/core/check.h"
 #include "engine/scene/game_object.h"
 #include "game/app/play/design_picker.h"
 #include "game/app/play/design_picker_view.h"
@@ -27,7 +27,7 @@ ToyScaffold buildToyScaffold(ToyBuild& toy, const ToyLook& look) {
 
   DesignPicker* picker = nullptr;
   if (toy.def.picker) {
-    if (look.designs.empty()) eng::log::error("Toy {}: its def has a picker but the look has no designs", toy.def.id);
+    ENG_ASSERT(!look.designs.empty());  // a def with a picker needs the designs' pictures
     DesignPickerLook pickerLook;
     pickerLook.mode = look.pickerMode;
     pickerLook.nameEvent = std::string("model_") + toy.def.id;

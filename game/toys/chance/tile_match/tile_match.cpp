@@ -1,5 +1,6 @@
 #include "game/toys/chance/tile_match/tile_match.h"
 
+#include "engine/core/check.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -20,7 +21,8 @@ eng::MeshRenderer* faceRenderer(const TileMatch& tile) {
 
 void TileMatch::Pick(const ToyFinger&) {
   TileMatchController* game = controller.get();
-  if (!game || !game->CanSelect(*this)) return;
+  ENG_FAIL_NULL(game);  // the scene wires every tile to the game
+  if (!game->CanSelect(*this)) return;
   game->SelectObj();
   Turn(kFaceUp);
   play->sfx(audioSelect, {.volume = 0.8f, .randomPitch = 0.1f});

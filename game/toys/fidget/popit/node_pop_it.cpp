@@ -1,5 +1,6 @@
 #include "game/toys/fidget/popit/node_pop_it.h"
 
+#include "engine/core/check.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween_ops.h"
 #include "game/toys/fidget/popit/pop_it_controller.h"
@@ -14,7 +15,8 @@ void NodePopIt::Init() {
 
 void NodePopIt::Touched(const ToyFinger&) {
   PopItController* c = controller.get();
-  if (isPop || !c || c->isDisableClick) return;
+  ENG_FAIL_NULL(c);  // the scene wires every bubble to its controller
+  if (isPop || c->isDisableClick) return;
   isPop = true;
   popTween_ = eng::tween::scale(transform(), eng::Vec3{valueScale, valueScale, -valueScale}, kPopSeconds);
   c->CheckPop(transform());
