@@ -109,10 +109,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), width_(config_
   context_->addPhaseHandler(Phase::Input, [this] {
     if (platform_) platform_->poll();
     transport_->poll();
-  }, -100);
+  }, phase_order::kPollDevices);
   // The audio runtime advances play-heads each frame; the engine decides which device feeds it.
   context_->system<audio::AudioRuntime>().setSystem(audio_);
-  context_->addPhaseHandler(Phase::EndOfFrame, [this] { flushSettings(); }, 1000);
+  context_->addPhaseHandler(Phase::EndOfFrame, [this] { flushSettings(); }, phase_order::kSettingsFlush);
 }
 
 Engine::~Engine() {

@@ -16,7 +16,7 @@ Scheduler::Scheduler(Context& ctx) : ctx_(ctx), worldSerial_(ctx.world().serial(
   freeEntries_.reserve(64);
   const TimeState& t = ctx.time();
   frameReal_ = t.frameCount > 0 ? t.realtimeSinceStartup : ctx.clock().realSeconds();
-  handlers_.push_back(ctx.addPhaseHandler(Phase::Input, [this] { onFrameStart(); }, INT_MIN));
+  handlers_.push_back(ctx.addPhaseHandler(Phase::Input, [this] { onFrameStart(); }, phase_order::kFrameStart));
   handlers_.push_back(ctx.addPhaseHandler(Phase::FixedUpdate, [this] { onFixedStep(); }));
   handlers_.push_back(ctx.addPhaseHandler(Phase::Update, [this] { onUpdate(); }));
   handlers_.push_back(ctx.addPhaseHandler(Phase::EndOfFrame, [this] { onEndOfFrame(); }));

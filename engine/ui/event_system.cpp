@@ -43,7 +43,7 @@ EventSystem::EventSystem(Context& ctx) : ctx_(ctx), ui_(ctx.system<UiSystem>()) 
   ctx.system<InputSystem>();
   pointers_.reserve(16);
   scene_.setPicker(PhysicsPicker{});
-  handler_ = ctx.addPhaseHandler(Phase::Pointer, [this] { process(); }, 0);
+  handler_ = ctx.addPhaseHandler(Phase::Pointer, [this] { process(); }, phase_order::kNormal);
 }
 
 EventSystem::~EventSystem() { ctx_.removePhaseHandler(handler_); }

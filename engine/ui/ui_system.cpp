@@ -30,8 +30,8 @@ UiSystem::UiSystem(Context& ctx) : ctx_(ctx), resolver_(*this) {
   order_.reserve(32);
   entries_.reserve(1024);
   pending_.reserve(16);
-  pointerHandler_ = ctx.addPhaseHandler(Phase::Pointer, [this] { refresh(); }, -100);
-  preRenderHandler_ = ctx.addPhaseHandler(Phase::PreRender, [this] { refresh(); }, 0);
+  pointerHandler_ = ctx.addPhaseHandler(Phase::Pointer, [this] { refresh(); }, phase_order::kUiRefresh);
+  preRenderHandler_ = ctx.addPhaseHandler(Phase::PreRender, [this] { refresh(); }, phase_order::kNormal);
   contributor_ = rs.addContributor([this](RenderFrame& f) { contribute(f); }, 100);
 }
 

@@ -3,7 +3,7 @@
 namespace eng::audio {
 
 AudioRuntime::AudioRuntime(Context& ctx) : ctx_(ctx) {
-  handler_ = ctx.addPhaseHandler(Phase::Update, [this] { system().update(ctx_.time().unscaledDeltaTime); }, 1000);
+  handler_ = ctx.addPhaseHandler(Phase::Update, [this] { system().update(ctx_.time().unscaledDeltaTime); }, phase_order::kAfterUpdates);
 }
 
 AudioRuntime::~AudioRuntime() { ctx_.removePhaseHandler(handler_); }

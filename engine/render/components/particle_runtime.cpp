@@ -9,7 +9,7 @@ namespace eng {
 ParticleRuntime::ParticleRuntime(Context& ctx) : ctx_(ctx) {
   systems_.reserve(64);
   // Before the render system's visibility pass (order 100), so bounds are current.
-  handler_ = ctx.addPhaseHandler(Phase::PreRender, [this] { step(); }, 0);
+  handler_ = ctx.addPhaseHandler(Phase::PreRender, [this] { step(); }, phase_order::kNormal);
 }
 
 ParticleRuntime::~ParticleRuntime() { ctx_.removePhaseHandler(handler_); }

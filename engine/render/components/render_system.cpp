@@ -15,7 +15,7 @@ namespace eng {
 
 RenderSystem::RenderSystem(Context& ctx) : ctx_(ctx) {
   renderers_.reserve(256);
-  preRender_ = ctx.addPhaseHandler(Phase::PreRender, [this] { updateVisibility(); }, 100);
+  preRender_ = ctx.addPhaseHandler(Phase::PreRender, [this] { updateVisibility(); }, phase_order::kCulling);
   render_ = ctx.addPhaseHandler(Phase::Render, [this] {
     buildFrame();
     draw();
