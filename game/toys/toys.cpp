@@ -49,7 +49,7 @@
   PLANNED(ROCKET, destruction) \
   PLANNED(FIRE, destruction) \
   TOY(tileMatchDef) \
-  PLANNED(ROULETTE, chance) \
+  TOY(rouletteDef) \
   TOY(slotMachineDef) \
   PLANNED(XUCXAC, chance) \
   TOY(trisDef) \
