@@ -10,14 +10,20 @@ set(CALMORA_PCH_HEADERS
   <fmt/core.h>)
 set(CALMORA_TEST_PCH_HEADERS ${CALMORA_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 
+# In unoptimised builds fmt/core.h wraps itself in push_options / optimize("Og") / pop_options.
+# Loaded from a precompiled header, GCC 12 does not undo that: every file after it sees
+# __OPTIMIZE__ at -O0, and the SSE intrinsics (stb_image's) become inline functions that cannot
+# take their immediates. Without the pragmas fmt's code is simply built at -O0 like the rest.
+if(CALMORA_PCH)
+  add_compile_options("$<$<CONFIG:Debug>:-DFMT_GCC_PRAGMA(arg)=>")
+endif()
+
 # Building a precompiled header costs about as much as five files that use it, so a target with
-# fewer sources than that compiles faster without one. Unoptimised builds (Debug: the sanitizer
-# builds) go without: there GCC 12 compiles the SSE intrinsics stb_image uses as functions after a
-# precompiled header, and they fail to build.
+# fewer sources than that compiles faster without one.
 function(calmora_precompile target)
   get_target_property(_src ${target} SOURCES)
   list(LENGTH _src _n)
-  if(CALMORA_PCH AND _n GREATER_EQUAL 6 AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  if(CALMORA_PCH AND _n GREATER_EQUAL 6)
     target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
 endfunction()
