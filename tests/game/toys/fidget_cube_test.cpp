@@ -212,6 +212,36 @@ TEST_F(FidgetCubeTest, AFingerSlidingOffTheHeldJoystickMutesItAndLeavesTheTiltUn
   EXPECT_LT(eng::angle(rest, stick.rotation()), 0.5f);
 }
 
+TEST_F(FidgetCubeTest, AFingerRestingOnTheJoystickBuzzesNothingAndMovingBuzzesAtMostEveryTenthOfASecond) {
+  openCube();
+  ASSERT_FALSE(HasFatalFailure());
+  eng::GameObject* stick = find("FidgetJoystick");
+  ASSERT_NE(stick, nullptr);
+  eng::Vec3 at = stick->transform().position();
+  if (auto* r = stick->getComponent<eng::Renderer>()) at = r->worldBounds().center;
+  const eng::Vec3 px = eng::Camera::main()->worldToScreenPoint(at);
+  auto& input = app->engine().scriptedInput();
+  input.touchDown(0, {px.x, px.y});
+  app->step(2);
+  input.touchMove(0, {px.x + 4, px.y});
+  app->step(36);  // the meter's last rise has run
+  ASSERT_TRUE(cube->joystickToccato);
+  const int still = state("vibrations").get<int>();
+  const float meter = relax();
+  app->step(60);  // a second of a finger resting on the stick
+  EXPECT_EQ(state("vibrations").get<int>(), still);
+  EXPECT_LE(relax(), meter);
+  // Wiggling every frame for half a second pulses, but at most once a tenth of a second.
+  for (int i = 0; i < 30; ++i) {
+    input.touchMove(0, {px.x + (i % 2 ? 4.0f : -4.0f), px.y});
+    app->step(1);
+  }
+  const int moved = state("vibrations").get<int>() - still;
+  EXPECT_GE(moved, 2);
+  EXPECT_LE(moved, 6);
+  lift();
+}
+
 TEST_F(FidgetCubeTest, TheDialPointsAtTheFinger) {
   openCube();
   ASSERT_FALSE(HasFatalFailure());

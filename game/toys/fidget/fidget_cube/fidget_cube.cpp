@@ -6,6 +6,7 @@
 #include "engine/tween/tween_ops.h"
 #include "game/app/play/toy_figures.h"
 #include "game/app/play/toy_play.h"
+#include "game/toys/common/buzz_gate.h"
 #include "game/toys/common/toy_space.h"
 
 namespace calmora {
@@ -38,6 +39,15 @@ void FidgetCube::update() {
 }
 
 void FidgetCube::relax() { play->relax(); }
+
+// A finger resting still on a held control neither buzzes nor raises the meter.
+bool FidgetCube::moving(const ToyFinger& tocco) { return tocco.delta.x != 0 || tocco.delta.y != 0; }
+
+void FidgetCube::buzzWhileMoving(const ToyFinger& tocco) {
+  if (!moving(tocco)) return;
+  BuzzGate* gate = buzzGate.get();
+  if (!gate || gate->take()) play->buzz();
+}
 
 void FidgetCube::count(const char* control) { play->figures().add(control); }
 
@@ -161,7 +171,7 @@ void FidgetCube::KeepJoystick(const ToyFinger& tocco) {
   eng::AudioSource* s = audioSourceJoystick.get();
   setVolume(s, toViewport(tocco.delta).length() * 200);
   if (tocco.onObject) {
-    relax();
+    if (moving(tocco)) relax();
     if (!joystickCounted_) {
       joystickCounted_ = true;
       count("joystick");
@@ -178,7 +188,7 @@ void FidgetCube::GiraJoystick(const ToyFinger& tocco) {
   if (!stick || !base) return;
   eng::Vec3 d = (base->position() - tocco.hitPoint).normalized();
   stick->lookAt(d * inclinazioneJoystick, base->up());
-  play->buzz();
+  buzzWhileMoving(tocco);
 }
 
 void FidgetCube::LasciaJoystick() {
@@ -209,7 +219,7 @@ void FidgetCube::KeepGirello(const ToyFinger& tocco) {
   eng::AudioSource* s = audioSourceGirello.get();
   setVolume(s, toViewport(tocco.delta).length() * 200);
   if (tocco.onObject) {
-    relax();
+    if (moving(tocco)) relax();
     if (!girelloCounted_) {
       girelloCounted_ = true;
       count("dial");
@@ -227,7 +237,7 @@ void FidgetCube::GiraGirello(const ToyFinger& tocco) {
   float angle = eng::signedAngle(centre->up(), tocco.hitPoint - centre->position(), centre->forward());
   angoloGirello = angle;
   dial->setLocalEulerAngles({0, 0, angle});
-  play->buzz();
+  buzzWhileMoving(tocco);
 }
 
 // --- Breathe pad ---
@@ -259,7 +269,7 @@ void FidgetCube::KeepBreathe(const ToyFinger& tocco) {
   eng::AudioSource* s = audioSourceBreathe.get();
   setVolume(s, toViewport(tocco.delta).length() * 200);
   if (tocco.onObject) {
-    relax();
+    if (moving(tocco)) relax();
     if (!breatheCounted_) {
       breatheCounted_ = true;
       count("pad");

@@ -16,6 +16,7 @@
 
 namespace calmora {
 
+class BuzzGate;
 class ToyPlay;
 
 class FidgetCube : public eng::Component {
@@ -96,12 +97,17 @@ class FidgetCube : public eng::Component {
   void EntraBreathe();
   void LasciaBreathe();
 
+  // Held controls buzz at most this often, and only while the finger moves.
+  eng::Ref<BuzzGate> buzzGate;
+
   // The picker's action for a chosen design: the cube wears its texture.
   void ShowDesign(int id);
   int design() const { return design_; }
 
  private:
   void relax();
+  static bool moving(const ToyFinger& tocco);
+  void buzzWhileMoving(const ToyFinger& tocco);
   void count(const char* control);
   // The rest pose of the stick: along the base's axis.
   void joystickAtRest();

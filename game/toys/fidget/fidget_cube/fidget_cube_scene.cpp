@@ -13,6 +13,7 @@
 #include "game/app/play/design_picker.h"
 #include "game/audio/sound_library.h"
 #include "game/input/toy_touch.h"
+#include "game/toys/common/buzz_gate.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/fidget/fidget_cube/cube_view.h"
@@ -245,6 +246,7 @@ void buildFidgetCube(ToyBuild& toy) {
 
   auto& cubeObj = node(root.transform(), "FidgetCube");
   auto& cube = cubeObj.addComponent<FidgetCube>();
+  cube.buzzGate = &cubeObj.addComponent<BuzzGate>();
   cube.play = &toy.play;
   auto& turner = cubeObj.addComponent<CubeTurner>();
   turner.play = &toy.play;
