@@ -24,8 +24,8 @@
   PLANNED(BONGCHUN, fidget) \
   TOY(valvesDef) \
   TOY(saltShakerDef) \
-  PLANNED(MAGICBALL, fidget) \
-  PLANNED(GEARS, fidget) \
+  TOY(magicBallDef) \
+  TOY(gearsDef) \
   PLANNED(BOBATEA, food) \
   PLANNED(SLICE, food) \
   PLANNED(SOAP, food) \
