@@ -13,6 +13,7 @@ struct AdsHubBridge {
   std::function<bool()> isFirstOpen;                          // the menu has opened once
   std::function<void(bool)> showPopupNoAds;                   // the no-video popup
   std::function<std::string()> nameToySelect;                 // running toy id, or "MENU"
+  std::function<bool()> isToyOpen;                            // a toy's screen is up, not the menu
 
   static AdsHubBridge& get();
 
@@ -29,6 +30,7 @@ struct AdsHubBridge {
   void popupNoAds(bool show) const {
     if (showPopupNoAds) showPopupNoAds(show);
   }
+  bool toyOpen() const { return isToyOpen && isToyOpen(); }
   std::string toyName() const { return nameToySelect ? nameToySelect() : std::string("MENU"); }
 };
 

@@ -285,9 +285,12 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
     hub.PopupNoConnection->setActive(false);
   }
 
-  // No video available.
+  // No video available. It answers a watch button on any popup (the fortune cookie, the model
+  // offer, the continue popup) and their native panel, so its canvas lies above all of them and
+  // its dimming keeps their buttons from the finger while it is up.
   {
-    auto& card = look::popupCard("PopupNoAds", c.transform(), 860, 620);
+    auto& over = canvas("NoAdsPopup", root, 24);
+    auto& card = look::popupCard("PopupNoAds", over.transform(), 860, 620);
     card.gameObject().addComponent<PopupShow>();
     cardText(card.transform(), "No video right now", "Please try again in a moment.", 70);
     auto& ok = cardButton("BtnCloseNoAds", card.transform(), "OK", -190);

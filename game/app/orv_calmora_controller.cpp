@@ -22,6 +22,7 @@
 #include "game/ads/app_open_ad_controller.h"
 #include "game/ads/mediation_controller.h"
 #include "game/ads/native_ads_controller.h"
+#include "game/app/catalogue/playable_toys.h"
 #include "game/app/controller.h"
 #include "game/app/utilities/find_cam_canvas.h"
 #include "game/audio/audio_controller.h"
@@ -93,6 +94,7 @@ void OrvCalmoraController::installBridges() {
     if (auto* h = self.get()) h->showPopup(h->PopupNoAds.get(), show);
   };
   ads.nameToySelect = [self] { return self ? self->nameToySelect : std::string("MENU"); };
+  ads.isToyOpen = [self] { return self && !self->isHome; };
   RemoteConfigController::selectedToyProvider() = [self] { return self ? self->nameToySelect : std::string(); };
 }
 
@@ -364,6 +366,7 @@ std::string OrvCalmoraController::GetRandomGameAndToy() {
   if (ids.empty())
     if (auto* rc = RemoteConfigController::instance())
       for (const auto& t : rc->toyDatas) ids.push_back(t.id);
+  ids = playableToys(std::move(ids));
   if (ids.empty()) return {};
   const std::string& id = ids[static_cast<size_t>(eng::Random::global().range(0, static_cast<int>(ids.size())))];
   eng::log::info("RandomGame: {}", id);
@@ -377,8 +380,14 @@ void OrvCalmoraController::BackMenuFromToy() {
   showPopup(PopUpContinueToyVideo.get(), false);
   auto* launcher = Controller::instance();
   if (!launcher) return;
-  ++launcher->countHome;
   if (auto* audio = AudioController::instance()) audio->StopAndStartMusic(true);
+  // A toy still being made showed only its card: no play to pay for, so no interstitial and
+  // no count toward the next one.
+  if (!toyHasScene(nameToySelect)) {
+    BackMenu();
+    return;
+  }
+  ++launcher->countHome;
   auto* rc = RemoteConfigController::instance();
   int gate = rc ? rc->configAds.HomeCount : 0;
   auto* ads = AdsController::instance();

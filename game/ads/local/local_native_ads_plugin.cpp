@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/ads/local/local_ad_networks.h"
 #include "game/ads/base64.h"
+#include "game/ads/local/test_creatives.h"
 #include "game/ads/local/test_pictures.h"
 #include "game/ads/native_ads_mediation_plugin.h"
 
@@ -39,20 +40,14 @@ bool LocalNativeAdsPlugin::hasLoadedAd(int id) const {
 }
 
 void LocalNativeAdsPlugin::fill(Slot& s, int id) {
-  static const char* const titles[] = {"Moonlit Knitting", "Paper Boat Trip", "Tiny Tea House", "Starfield Sketch"};
-  static const char* const bodies[] = {"Knit cozy patterns under a soft night sky.",
-                                       "Fold a paper boat and drift down gentle streams.",
-                                       "Brew calm cups of tea for sleepy visitors.",
-                                       "Connect the stars into pictures of your own."};
-  static const char* const advertisers[] = {"Quietfox Games", "Driftwood Apps", "Honeycomb Play", "Pebble Lab"};
-  static const char* const installs[] = {"Install", "Play", "Get", "Try it"};
   auto seed = static_cast<uint32_t>(net_.random().range(0, 1 << 30));
-  s.title = titles[seed % 4];
-  s.body = bodies[seed % 4];
-  s.advertiser = advertisers[(seed / 4) % 4];
-  s.install = installs[(seed / 16) % 4];
-  s.icon = seed % 6 == 0 ? std::string() : png64(testpictures::makePicture(64, 64, seed));
-  s.image = png64(testpictures::makePicture(320, 180, seed + 5));
+  const auto& c = testcreatives::pick(seed);
+  s.title = c.headline;
+  s.body = c.body;
+  s.advertiser = c.advertiser;
+  s.install = c.action;
+  s.icon = seed % 6 == 0 ? std::string() : png64(testpictures::makePicture(64, 64, c.pictureSeed));
+  s.image = png64(testpictures::makePicture(320, 180, c.pictureSeed + 11));
   s.adChoices = png64(testpictures::makeAdChoicesLogo());
   s.stars = 3.5 + (seed % 4) * 0.5;
   s.rating = png64(testpictures::makeRating(s.stars));

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "game/ads/local/local_ad_networks.h"
+#include "game/ads/local/test_creatives.h"
 #include "game/ads/local/test_pictures.h"
 
 #include <cmath>
@@ -130,7 +131,6 @@ void LocalBannerView::loadAd(const AdRequest& request) {
     }
     s->loaded_ = true;
     s->impressed_ = false;
-    s->expandedOnce_ = false;
     s->revenue_ = s->net_.revenue(AdKind::Banner);
     s->response_ = responseFor(s->net_, AdKind::Banner);
     s->onBannerAdLoaded.invoke();
@@ -150,10 +150,7 @@ void LocalBannerView::impression() {
     onAdImpressionRecorded.invoke();
     onAdPaid.invoke(AdValue{micros(revenue_), "USD"});
   }
-  if (collapsible_ && !expandedOnce_) {  // a collapsible banner opens expanded once per ad
-    expandedOnce_ = true;
-    expand();
-  }
+  if (collapsible_ && net_.network().takeFirstExpand()) expand();
 }
 
 void LocalBannerView::expand() {
@@ -177,22 +174,15 @@ void LocalBannerView::destroy() {
 // ---- native ad
 
 LocalNativeAd::LocalNativeAd(LocalAdNetworks& net, uint32_t seed) : net_(net) {
-  static const char* const headlines[] = {"Cozy Garden Match", "Cloud Bakery", "Pocket Aquarium", "Lantern Puzzles"};
-  static const char* const bodies[] = {"Grow a calm little garden, one tile at a time.",
-                                       "Bake soft treats in a sky-high kitchen.",
-                                       "Raise bright fish in a tank that fits your pocket.",
-                                       "Light the way through a hundred quiet puzzles."};
-  static const char* const advertisers[] = {"Softleaf Games", "Nimbus Play", "Tidepool Studio", "Glowbug Apps"};
-  static const char* const actions[] = {"Install", "Play now", "Open", "Learn more"};
-  int i = static_cast<int>(seed % 4);
-  headline_ = headlines[i];
-  body_ = bodies[i];
-  advertiser_ = advertisers[(seed / 4) % 4];
-  callToAction_ = actions[(seed / 16) % 4];
-  if (seed % 5 != 0) icon_ = testpictures::makePicture(64, 64, seed);  // some ads come without an icon
+  const auto& c = testcreatives::pick(seed);
+  headline_ = c.headline;
+  body_ = c.body;
+  advertiser_ = c.advertiser;
+  callToAction_ = c.action;
+  if (seed % 5 != 0) icon_ = testpictures::makePicture(64, 64, c.pictureSeed);  // some ads come without an icon
   adChoices_ = testpictures::makeAdChoicesLogo();
   int pictures = 1 + static_cast<int>((seed / 64) % 2);
-  for (int k = 0; k < pictures; ++k) images_.push_back(testpictures::makePicture(320, 180, seed + 11 * (k + 1)));
+  for (int k = 0; k < pictures; ++k) images_.push_back(testpictures::makePicture(320, 180, c.pictureSeed + 11 * (k + 1)));
   response_ = responseFor(net, AdKind::Native);
   revenue_ = net.revenue(AdKind::Native);
 }

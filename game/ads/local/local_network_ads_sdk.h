@@ -40,7 +40,6 @@ class LocalBannerView final : public IBannerView, public std::enable_shared_from
   bool loaded_ = false;
   bool impressed_ = false;
   bool expanded_ = false;
-  bool expandedOnce_ = false;
   bool destroyed_ = false;
   double revenue_ = 0;
   int loadSerial_ = 0;
@@ -104,6 +103,9 @@ class LocalNetworkAdsSdk final : public INetworkAdsSdk {
   void raiseAppState(AppState state);
   void tick();
   void watchNativeAd(std::weak_ptr<LocalNativeAd> ad) { nativeAds_.push_back(std::move(ad)); }
+  // True once per run: only the first collapsible banner after start opens expanded, never a
+  // refresh or the new view a reconnect loads.
+  bool takeFirstExpand() { return !firstExpandTaken_ && (firstExpandTaken_ = true); }
 
  private:
   LocalAdNetworks& net_;
@@ -111,6 +113,7 @@ class LocalNetworkAdsSdk final : public INetworkAdsSdk {
   bool pauseOnBackground_ = false;
   bool mainThreadEvents_ = false;
   bool failInit_ = false;
+  bool firstExpandTaken_ = false;
   RequestConfiguration requestConfig_;
   eng::Event<AppState> appState_;
   eng::Ref<eng::GameObject> relay_;

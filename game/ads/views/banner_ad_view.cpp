@@ -7,8 +7,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "game/ads/ads_hub_bridge.h"
 #include "game/ads/local/local_ad_networks.h"
 #include "game/ads/local/local_network_ads_sdk.h"
+#include "game/ads/local/test_creatives.h"
 #include "game/ads/views/ad_glyphs.h"
 
 #include <functional>
@@ -25,17 +27,6 @@ void setActive(eng::GameObject* o, bool on) {
   if (o && o->activeSelf() != on) o->setActive(on);
 }
 
-struct BannerCopy {
-  const char* headline;
-  const char* line;
-};
-constexpr BannerCopy kCopies[] = {
-    {"Sunny Farm Stories", "Grow, harvest and relax"},
-    {"Paper Boat Puzzles", "Fold your way down the river"},
-    {"Starlight Jigsaw", "One calm piece at a time"},
-    {"Tea Shop Tycoon", "Brew the perfect cup"},
-};
-
 }  // namespace
 
 void BannerAdView::update() {
@@ -43,7 +34,14 @@ void BannerAdView::update() {
   auto* net = ctx ? ctx->findSystem<LocalAdNetworks>() : nullptr;
   std::shared_ptr<LocalBannerView> banner = net ? net->network().currentBanner() : nullptr;
   bool shown = banner && banner->visible() && banner->loaded();
+  bool inToy = AdsHubBridge::get().toyOpen();
+  // A toy's screen is the player's: the banner folds to its strip there and cannot open again.
+  if (shown && inToy && banner->expanded()) banner->collapse();
   bool expanded = shown && banner->expanded();
+  if (inToy != inToy_) {
+    inToy_ = inToy;
+    if (auto* t = toggle.get()) setActive(&t->gameObject(), !inToy);
+  }
   // A banner view is loaded once (a new load makes a new view), so its pointer names its ad.
   if (shown && banner.get() != filledFor_) fill(*banner);
   banner_ = banner;
@@ -59,18 +57,16 @@ void BannerAdView::update() {
 void BannerAdView::fill(const LocalBannerView& banner) {
   filledFor_ = &banner;
   const auto info = banner.getResponseInfo();
-  unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(info.responseId));
-  const BannerCopy& copy = kCopies[seed % 4];
-  if (auto* t = headline.get()) t->setText(copy.headline);
-  if (auto* t = caption.get())
-    t->setText(std::string(copy.line) + "  \xC2\xB7  " + info.loadedAdapterResponseInfo.adSourceName);
-  if (auto* img = smallPicture.get()) img->setSprite(adviews::motifPicture(seed, 128, 128, 22));
-  if (auto* img = bigPicture.get()) img->setSprite(adviews::motifPicture(seed + 7, 960, 400, 30));
+  const auto& ad = testcreatives::pick(static_cast<uint32_t>(std::hash<std::string>{}(info.responseId)));
+  if (auto* t = headline.get()) t->setText(ad.headline);
+  if (auto* t = caption.get()) t->setText(std::string(ad.line) + "  \xC2\xB7  " + ad.advertiser);
+  if (auto* img = smallPicture.get()) img->setSprite(adviews::motifPicture(ad.pictureSeed, 128, 128, 22));
+  if (auto* img = bigPicture.get()) img->setSprite(adviews::motifPicture(ad.pictureSeed + 7, 960, 400, 30));
 }
 
 void BannerAdView::OnClickToggle() {
   auto b = banner_.lock();
-  if (!b) return;
+  if (!b || inToy_) return;
   if (b->expanded()) b->collapse();
   else b->expand();
 }
@@ -124,20 +120,27 @@ BannerAdView& BannerAdView::Build(eng::Transform& parent) {
   auto& big = ui::makeImage("Picture", panel.transform(), eng::Color::white(), nullptr);
   big.raycastTarget = false;
   big.preserveAspect = true;
-  ui::placeAt(rect(big), {0.5f, 1}, {0, -40}, {960, 400});
+  ui::placeAt(rect(big), {0.5f, 1}, {0, -20}, {960, kExpandedHeight - kCollapsedHeight - 32});
   view.bigPicture = big;
   view.expandedPart = big.gameObject();
   big.gameObject().setActive(false);
 
-  // The tab that collapses and expands, riding on the panel's top edge.
-  auto& tab = ui::makeImage("BtnBannerToggle", panel.transform(), pal.surface, theme::circle());
-  ui::placeAt(rect(tab), {1, 1}, {-60, 44}, {88, 88});
+  // The tab that collapses and expands sits on the panel's top edge, clear of the strip's
+  // call to action.
+  auto& tab = ui::makeImage("BtnBannerToggle", panel.transform(), pal.surface, theme::rounded());
+  tab.type = ui::Image::Type::Sliced;
+  tab.pixelsPerUnitMultiplier = theme::radiusMultiplier(28);
+  auto& tr = rect(tab);
+  tr.setAnchors({1, 1}, {1, 1});
+  tr.setPivot({1, 0});
+  tr.setAnchoredPosition({-40, -20});
+  tr.setSizeDelta({120, kTabHeight + 20});  // its lower edge tucks under the panel's top
   auto& tabBtn = tab.gameObject().addComponent<ui::Button>();
   tabBtn.colors = theme::buttonColors();
   tabBtn.onClick.addWiredNoArgs(view, &BannerAdView::OnClickToggle);
   auto& chevron = ui::makeImage("Icon", tab.transform(), pal.ink, adviews::chevronGlyph(true));
   chevron.raycastTarget = false;
-  rect(chevron).stretchToParent(16);
+  ui::placeAt(rect(chevron), {0.5f, 1}, {0, -6}, {52, 52});
   view.toggle = tabBtn;
   view.toggleIcon = chevron;
 

@@ -24,7 +24,11 @@ class BannerAdView : public eng::Component {
   ENG_COMPONENT(BannerAdView)
  public:
   static constexpr float kCollapsedHeight = 170;
-  static constexpr float kExpandedHeight = 640;
+  // With its tab, a quarter of the reference height; the hub's canvases are never shorter.
+  static constexpr float kExpandedHeight = 416;
+  static constexpr float kTabHeight = 64;  // the fold tab above the panel (hidden in toys)
+  // How far the folded banner reaches up from the bottom edge in the menu, tab included.
+  static constexpr float kFoldedReach = kCollapsedHeight + kTabHeight;
 
   eng::Ref<eng::GameObject> root;
   eng::Ref<eng::ui::RectTransform> panel;
@@ -47,6 +51,7 @@ class BannerAdView : public eng::Component {
   const LocalBannerView* filledFor_ = nullptr;
   bool shown_ = false;
   bool expanded_ = false;
+  bool inToy_ = false;
 };
 
 }  // namespace calmora

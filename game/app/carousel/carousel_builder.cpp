@@ -19,6 +19,9 @@
 #include "game/ads/views/native_slot_view.h"
 #include "game/app/carousel/banner_feature.h"
 #include "game/app/carousel/feature_banner_control.h"
+#include "game/app/catalogue/playable_toys.h"
+#include "game/app/catalogue/toy_names.h"
+#include "engine/scene/templates.h"
 
 namespace calmora {
 namespace {
@@ -37,13 +40,25 @@ constexpr float kStep = 1080;    // anchor spacing: a card slides fully out of v
 constexpr Vec2 kZone{120, 160};
 constexpr Vec2 kMarker{80, 160};
 
-constexpr FeaturedToy kFeatured[] = {
-    {"POPIT", "Pop-it board", "Press every bubble, then flip it over"},
-    {"SLIME", "Slime", "Squish, stretch and knead"},
-    {"AQUARIUM", "Aquarium", "Feed the fish in a quiet tank"},
-    {"BOBATEA", "Boba tea", "Shake up a cup of bubble tea"},
-    {"MAYEP", "Hydraulic press", "Squash things flat, slowly"},
+// The lines of the toys the carousel likes to feature, in the order it prefers them. Only toys
+// whose scene is in the app get a card.
+struct FeatureLine {
+  const char* id;
+  const char* line;
 };
+constexpr FeatureLine kFeatureLines[] = {
+    {"POPIT", "Press every bubble, then flip it over"},
+    {"FIDCUBE", "Click, roll and flick every side"},
+    {"SPIN", "Flick it and watch it whirl"},
+    {"BUBBLES", "Blow a bubble, then pop it"},
+    {"TILEMATCH", "Find every pair of tiles"},
+    {"BALLOON", "Pump it up until it bursts"},
+    {"SLIME", "Squish, stretch and knead"},
+    {"AQUARIUM", "Feed the fish in a quiet tank"},
+    {"BOBATEA", "Shake up a cup of bubble tea"},
+    {"MAYEP", "Squash things flat, slowly"},
+};
+constexpr int kFeaturedCards = 5;
 
 struct Tones {
   eng::Color a, b;
@@ -105,13 +120,13 @@ eng::GameObject& featuredCard(eng::Transform& parent, const FeaturedToy& toy, in
   auto& well = ui::makePanel("IconWell", face.transform(), eng::Color{1, 1, 1, 0.75f}, 44, false);
   well.raycastTarget = false;
   ui::placeAt(rect(well), {0, 0.5f}, {40, 0}, {300, 300});
-  if (auto icon = toyIcon(toy.id)) {
+  if (auto icon = toyIcon(toy.id.c_str())) {
     auto& img = ui::makeImage("Icon", well.transform(), eng::Color::white(), icon);
     img.preserveAspect = true;
     img.raycastTarget = false;
     rect(img).stretchToParent(18);
   } else {
-    auto& letter = ui::makeLabel("Icon", well.transform(), std::string_view(toy.title, 1), theme::fonts().display * 1.6f,
+    auto& letter = ui::makeLabel("Icon", well.transform(), std::string_view(toy.title).substr(0, 1), theme::fonts().display * 1.6f,
                                  pal.ink, ui::TextAnchor::MiddleCenter);
     rect(letter).stretchToParent();
   }
@@ -150,9 +165,23 @@ eng::GameObject& nativeCard(eng::Transform& parent) {
 
 }  // namespace
 
-const FeaturedToy* featuredToys(int& count) {
-  count = static_cast<int>(std::size(kFeatured));
-  return kFeatured;
+std::vector<FeaturedToy> featuredToys() {
+  std::vector<FeaturedToy> out;
+  auto add = [&out](const std::string& id, const char* line) {
+    if (static_cast<int>(out.size()) >= kFeaturedCards || !toyHasScene(id)) return;
+    for (const auto& f : out)
+      if (f.id == id) return;
+    out.push_back({id, toyDisplayName(id), line});
+  };
+  for (const auto& f : kFeatureLines) add(f.id, f.line);
+  // Fewer favourites built than cards: any other toy with a scene, as the registry lists them.
+  constexpr std::string_view kScene = "Scene/";
+  for (const std::string& path : eng::Templates::paths())
+    if (path.starts_with(kScene)) add(path.substr(kScene.size()), "Tap to play");
+  if (out.empty())  // no toy built at all: the favourites, so the band is never bare
+    for (const auto& f : kFeatureLines)
+      if (static_cast<int>(out.size()) < kFeaturedCards) out.push_back({f.id, toyDisplayName(f.id), f.line});
+  return out;
 }
 
 FeatureBannerControl& buildFeatureCarousel(eng::Transform& menuCanvas) {
@@ -197,8 +226,8 @@ FeatureBannerControl& buildFeatureCarousel(eng::Transform& menuCanvas) {
   control.centreZone = zoneCollider;
 
   auto& templates = ui::makeRect("Templates", root.transform());
-  int count = 0;
-  const FeaturedToy* toys = featuredToys(count);
+  const std::vector<FeaturedToy> toys = featuredToys();
+  const int count = static_cast<int>(toys.size());
   for (int i = 0; i < count; ++i) {
     auto& card = featuredCard(templates.transform(), toys[i], i);
     card.setActive(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/ads/views/banner_ad_view.h"
 #include "game/app/catalogue/catalogue_art.h"
 #include "game/app/catalogue/catalogue_templates.h"
 #include "game/app/catalogue/tab_toy_panel.h"
@@ -62,6 +63,8 @@ TabToyPanel& installToyPanel(const eng::ui::ScrollParts& page, bool isFavourite)
   layout.childAlignment = ui::TextAnchor::UpperCenter;
   auto& panel = rt.gameObject().addComponent<TabToyPanel>();
   panel.isFavourite = isFavourite;
+  // Scrolled to its end, the last row rests above the folded banner and its tab.
+  panel.bottomMargin = BannerAdView::kFoldedReach + 24;
   panel.toyContainerPf = eng::Templates::load(catalogue::kToyContainer);
   if (isFavourite) {
     panel.mesNoToy = emptyMessage(rt.transform());

@@ -57,6 +57,8 @@ void FortuneCookieOffer::CheckFortuneCookies() {
 
 void FortuneCookieOffer::OnClickCloseFortuneCookies() {
   show(PopUpFortuneCookies.get(), false);
+  // The native ad came up with the offer; left up, it would keep the banner away all visit.
+  if (auto* m = MediationController::instance()) m->HideNativeAd();
   if (auto* data = DataController::instance()) data->gameData.fortuneCookiesTimeStap = ToolHelper::ConvertToUnixTimeNow();
 }
 

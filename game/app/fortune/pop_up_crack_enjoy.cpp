@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween_ops.h"
 #include "engine/ui/button.h"
+#include "game/ads/mediation_controller.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/audio/audio_controller.h"
 
@@ -31,6 +32,8 @@ eng::Routine PopUpCrackEnjoy::crackSound() {
 void PopUpCrackEnjoy::Close() {
   if (auto* hub = OrvCalmoraController::instance()) hub->showPopup(&gameObject(), false);
   else gameObject().setActive(false);
+  // The offer's native ad stays up through the reveal and goes with it.
+  if (auto* m = MediationController::instance()) m->HideNativeAd();
 }
 
 }  // namespace calmora

@@ -9,14 +9,24 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/mediation_controller.h"
+#include "game/app/catalogue/playable_toys.h"
 #include "game/app/catalogue/toy_names.h"
 #include "game/app/controller.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/services/remote_config_controller.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace calmora {
+namespace {
+
+std::string upperId(std::string id) {
+  for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return id;
+}
+
+}  // namespace
 
 void PopupRandomToy::onCreate() {
   auto* hub = OrvCalmoraController::instance();
@@ -34,8 +44,14 @@ void PopupRandomToy::onDestroy() {
 void PopupRandomToy::Init() {
   auto* rc = RemoteConfigController::instance();
   if (!rc || rc->toyDatas.empty()) return;
-  const auto& toys = rc->toyDatas;
-  nameToy = toys[static_cast<size_t>(eng::Random::global().range(0, static_cast<int>(toys.size())))].id;
+  std::vector<std::string> ids;
+  for (const auto& t : rc->toyDatas) ids.push_back(t.id);
+  // Catalogue ids may be lower case; scenes are named in upper case.
+  std::vector<std::string> upperIds;
+  for (const auto& id : ids) upperIds.push_back(upperId(id));
+  std::vector<std::string> offered = playableToys(upperIds);
+  const std::string& pick = offered[static_cast<size_t>(eng::Random::global().range(0, static_cast<int>(offered.size())))];
+  nameToy = ids[static_cast<size_t>(std::find(upperIds.begin(), upperIds.end(), pick) - upperIds.begin())];
   eng::log::info("Random toy suggested: {}", nameToy);
   for (const auto& s : eng::Resources::loadAllSprites("IconGames")) {
     if (!s || s->name != nameToy) continue;
@@ -55,8 +71,7 @@ void PopupRandomToy::Init() {
 }
 
 void PopupRandomToy::OnClickPlayGame() {
-  std::string id = nameToy;
-  for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string id = upperId(nameToy);
   if (auto* c = Controller::instance(); c && !id.empty()) c->CreaScena(id);
   if (auto* p = popup.get()) p->setActive(false);
 }

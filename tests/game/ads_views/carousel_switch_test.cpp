@@ -3,6 +3,7 @@
 // a toy runs.
 #include "engine/scene/world.h"
 #include "game/ads/native_ads_mediation_controller.h"
+#include "game/app/carousel/banner_feature.h"
 #include "game/app/carousel/feature_banner_control.h"
 #include "game_fixture.h"
 
@@ -26,6 +27,15 @@ class CarouselTest : public testing::GameFixture {
   // Lets a switch finish (slide and pause) before the next.
   void settle() { app->runFor(1.3); }
   std::string centre() { return state()["carousel"]; }
+  // The featured toys' ids in show order (the built toys the carousel picked).
+  static std::vector<std::string> cards() {
+    std::vector<std::string> ids;
+    for (auto& card : FeatureBannerControl::instance()->bannerPfs)
+      if (auto* f = card ? card->getComponent<BannerFeature>() : nullptr) ids.push_back(f->nameGame);
+    EXPECT_EQ(ids.size(), 5u);
+    ids.resize(5);
+    return ids;
+  }
   // A finger on the centre card, moved through these horizontal places (viewport units), then
   // lifted; then the switch it started settles.
   static std::string drag(std::initializer_list<float> xs) {
@@ -37,14 +47,15 @@ class CarouselTest : public testing::GameFixture {
 
 TEST_F(CarouselTest, AutomaticSwitchesBringTheNextCardsAndTheNativeCardOnTheFourth) {
   auto& c = menu();
-  EXPECT_EQ(centre(), "POPIT");
+  const auto k = cards();
+  EXPECT_EQ(centre(), k[0]);
   std::vector<std::string> seen;
   for (int i = 0; i < 5; ++i) {
     std::string before = c.CentreCardId();
     ASSERT_TRUE(app->runUntil([&] { return c.CentreCardId() != before; }, 8 * 60)) << i;
     seen.push_back(c.CentreCardId());
   }
-  EXPECT_THAT(seen, ElementsAre("SLIME", "AQUARIUM", "BOBATEA", "NATIVE", "MAYEP"));
+  EXPECT_THAT(seen, ElementsAre(k[1], k[2], k[3], "NATIVE", k[4]));
   EXPECT_EQ(c.countNativeRight, 1);
   // The dots moved with every switch, the native card's included.
   EXPECT_EQ(c.indexNode, 0);
@@ -55,11 +66,12 @@ TEST_F(CarouselTest, AutomaticSwitchesBringTheNextCardsAndTheNativeCardOnTheFour
 
 TEST_F(CarouselTest, SwitchingWrapsAtBothEndsOfFiveCards) {
   auto& c = menu();
+  const auto ids = cards();
   struct Case {
     int from;
     bool right;
-    const char* to;
-  } cases[] = {{4, true, "POPIT"}, {0, false, "MAYEP"}, {2, true, "BOBATEA"}, {2, false, "SLIME"}};
+    std::string to;
+  } cases[] = {{4, true, ids[0]}, {0, false, ids[4]}, {2, true, ids[3]}, {2, false, ids[1]}};
   for (const auto& k : cases) {
     c.idBannerSpawn = k.from;
     c.Init();
@@ -88,27 +100,29 @@ TEST_F(CarouselTest, AlternatingSwitchesNeverBringTheNativeCard) {
 
 TEST_F(CarouselTest, DraggingTheCardOutOfTheCentreSwitchesThatWay) {
   menu();
+  const auto k = cards();
   // Drag right: the previous card comes in from the left.
   script(drag({0.55f, 0.7f, 0.9f}));
-  EXPECT_EQ(centre(), "MAYEP");
+  EXPECT_EQ(centre(), k[4]);
   script(drag({0.45f, 0.3f, 0.1f}));
-  EXPECT_EQ(centre(), "POPIT");
+  EXPECT_EQ(centre(), k[0]);
   // A short drag that stays in the zone switches nothing.
   script(drag({0.53f, 0.56f}));
-  EXPECT_EQ(centre(), "POPIT");
+  EXPECT_EQ(centre(), k[0]);
 }
 
 TEST_F(CarouselTest, ItStandsStillWhileAToyRunsAndWaitsAFullRoundAfterComingBack) {
   auto& c = menu();
+  const auto k = cards();
   script("open POPIT");
   EXPECT_TRUE(c.isNotMove);
   app->runFor(20);
   script("back");
   EXPECT_FALSE(c.isNotMove);
   app->runFor(c.timeRateSwipe - 0.5);
-  EXPECT_EQ(centre(), "POPIT");
+  EXPECT_EQ(centre(), k[0]);
   app->runFor(1.5);
-  EXPECT_EQ(centre(), "SLIME");
+  EXPECT_EQ(centre(), k[1]);
 }
 
 }  // namespace

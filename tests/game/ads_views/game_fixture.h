@@ -13,6 +13,7 @@
 #include "game/services/analytics_recorder.h"
 #include "game/services/endpoints.h"
 #include "game/services/remote_config_controller.h"
+#include "game/toys/toys.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -57,13 +58,17 @@ class GameFixture : public ::testing::Test {
     app.reset();
     LocalAdNetworks::setDefaultConfig(ads);
     NetworkAdsController::_isInitialized.reset();
-    app = std::make_unique<eng::testing::HeadlessApp>(eng::testing::HeadlessConfig{.dataDir = dir});
+    app = std::make_unique<eng::testing::HeadlessApp>(eng::testing::HeadlessConfig{.dataDir = dir, .screen = screen});
     app->engine().setPlatform(&platform);
     transport.clearRules();
     transport.addRule("HEAD", "*", {});
     app->engine().setTransport(&transport);
     Endpoints::get().connectivityCheck = "http://check.test/";
-    app->boot([](eng::Engine& e) { bootGame(e); });
+    // The toys' scenes, as the program has them: the menu offers only toys with a scene.
+    app->boot([](eng::Engine& e) {
+      registerToys();
+      bootGame(e);
+    });
     // The fortune-cookie offer (with its native panel) would cover the menu these tests use.
     // The configuration is read in the first frame.
     app->step();
@@ -100,6 +105,7 @@ class GameFixture : public ::testing::Test {
   }
 
   std::filesystem::path dir;
+  eng::testing::ScreenSize screen{};  // the window the next boot opens
   eng::FakePlatform platform;
   eng::net::FakeTransport transport;
   std::unique_ptr<eng::testing::HeadlessApp> app;

@@ -1,0 +1,98 @@
+// What the menu offers leads to toys that exist: carousel cards, the random button and the
+// random-toy popup pick only toys with a scene, and leaving a toy still being made shows no
+// interstitial.
+#include "engine/scene/world.h"
+#include "game/app/carousel/banner_feature.h"
+#include "game/app/carousel/feature_banner_control.h"
+#include "game/app/catalogue/playable_toys.h"
+#include "game/app/controller.h"
+#include "game/app/offers/popup_random_toy.h"
+#include "game_fixture.h"
+
+#include <set>
+
+namespace calmora {
+namespace {
+
+class MenuOffersTest : public testing::GameFixture {
+ protected:
+  void toMenu() {
+    boot(quickAds(0));
+    ASSERT_TRUE(app->runUntil([] { return menuShown(); }, 900));
+  }
+  // A catalogue toy not built yet, as a player can still find it in the grid.
+  static std::string unbuiltToy() {
+    for (const auto& t : rc()->toyDatas)
+      if (!toyHasScene(t.id)) return t.id;
+    return {};
+  }
+};
+
+TEST_F(MenuOffersTest, CarouselCardsLeadOnlyToToysWithAScene) {
+  toMenu();
+  ASSERT_FALSE(unbuiltToy().empty()) << "every toy is built: nothing left to skip";
+  auto* carousel = FeatureBannerControl::instance();
+  ASSERT_NE(carousel, nullptr);
+  ASSERT_EQ(carousel->bannerPfs.size(), 5u);
+  EXPECT_EQ(carousel->nodes.size(), carousel->bannerPfs.size());  // one dot per card
+  std::set<std::string> ids;
+  for (auto& card : carousel->bannerPfs) {
+    ASSERT_TRUE(card);
+    auto* feature = card->getComponent<BannerFeature>();
+    ASSERT_NE(feature, nullptr);
+    EXPECT_TRUE(toyHasScene(feature->nameGame)) << feature->nameGame;
+    ids.insert(feature->nameGame);
+  }
+  EXPECT_EQ(ids.size(), 5u);  // no toy featured twice
+}
+
+TEST_F(MenuOffersTest, TheRandomButtonAndTheRandomToyPopupPickOnlyBuiltToys) {
+  toMenu();
+  ASSERT_FALSE(unbuiltToy().empty());
+  std::set<std::string> picked;
+  for (int i = 0; i < 60; ++i) {
+    std::string id = hub()->GetRandomGameAndToy();
+    EXPECT_TRUE(toyHasScene(id)) << id;
+    picked.insert(id);
+  }
+  EXPECT_GT(picked.size(), 3u);  // still a random pick among the built ones
+
+  auto* popup = app->world().findObjectOfType<PopupRandomToy>();
+  ASSERT_NE(popup, nullptr);
+  for (int i = 0; i < 30; ++i) {
+    popup->Init();
+    EXPECT_TRUE(toyHasScene(popup->nameToy)) << popup->nameToy;
+    popup->OnClickClose();
+  }
+
+  // Pressed by the player, the button opens a toy that plays, never the "being made" card.
+  for (int i = 0; i < 3; ++i) {
+    script("click BtnRandom\nframes 3");
+    EXPECT_FALSE(Controller::instance()->noSceneCard->activeSelf()) << hub()->nameToySelect;
+    EXPECT_TRUE(toyHasScene(hub()->nameToySelect)) << hub()->nameToySelect;
+    script("back\nwait-menu");
+  }
+}
+
+TEST_F(MenuOffersTest, LeavingAToyWithoutASceneShowsNoInterstitial) {
+  boot();
+  script("ad-close");
+  ASSERT_TRUE(app->runUntil([] { return menuShown(); }, 300));
+  rc()->configAds.StartToyCount = 1000;
+  rc()->configAds.HomeCount = 1;
+  rc()->configAds.TimeCheckforNextAd = 0;
+  const std::string unbuilt = unbuiltToy();
+  ASSERT_FALSE(unbuilt.empty());
+
+  script("open " + unbuilt + "\nframes 2");
+  EXPECT_TRUE(Controller::instance()->noSceneCard->activeSelf());
+  script("back\nframes 5");
+  EXPECT_FALSE(adOnScreen());
+  EXPECT_TRUE(hub()->isHome);
+
+  script("open POPIT\nframes 2\nback\nframes 5");  // a toy that plays: its return still pays
+  EXPECT_EQ(kindOnScreen(), AdKind::Interstitial);
+}
+
+}  // namespace
+}  // namespace calmora
