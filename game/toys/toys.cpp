@@ -75,7 +75,7 @@
   PLANNED(BILLIARD, throwing) \
   TOY(ballShootDef) \
   TOY(goalShootDef) \
-  PLANNED(CANTOSS, throwing) \
+  TOY(canTossDef) \
   TOY(flipCupDef) \
   TOY(bottleFlipDef) \
   TOY(bounceBallsDef) \
