@@ -137,7 +137,7 @@ void buildSigns(Transform& root, CanTossController& toy) {
   toy.txtBestScore->transform().parent()->setLocalScale({1.8f, 1.8f, 1.8f});
 }
 
-GameObject& buildBall(Transform& toyT, CanTossController& toy) {
+GameObject& buildBall(Transform& toyT) {
   auto& ball = node(toyT, "PaperBall");
   ball.setTag("Ball");
   auto paper = mats::matte({0.97f, 0.96f, 0.92f, 1});
@@ -154,7 +154,6 @@ GameObject& buildBall(Transform& toyT, CanTossController& toy) {
   p.crumple = &crumple.transform();
   p.audioQuack = eng::audio::recipes::spring(3);
   p.audioRustle = eng::audio::recipes::crunch(2);
-  (void)toy;
   ball.setActive(false);
   return ball;
 }
@@ -182,7 +181,7 @@ void buildCanToss(ToyBuild& build) {
   buildBin(r);
   buildFan(r, toy);
   buildSigns(r, toy);
-  toy.ball = buildBall(toyObj.transform(), toy).getComponent<eng::Rigidbody>();
+  toy.ball = buildBall(toyObj.transform()).getComponent<eng::Rigidbody>();
   toy.audioSwish = eng::audio::recipes::whoosh(5);
   toy.audioDin = eng::audio::recipes::bell(84);
   toy.fanHum = eng::audio::recipes::wind(4, 2);
