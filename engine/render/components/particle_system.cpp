@@ -70,6 +70,10 @@ void ParticleSystem::reserve() {
   mesh_.editUvs().reserve(verts);
   mesh_.editColors().reserve(verts);
   mesh_.setSubMeshCount(1);
+  // Grow the mesh's index list to its full size once, so a system filling up later never
+  // reallocates it frame by frame.
+  mesh_.setTriangles(std::span<const std::uint32_t>(indices_.data(), indices_.size()), 0);
+  mesh_.setTriangles(std::span<const std::uint32_t>(), 0);
 }
 
 void ParticleSystem::applySeed() {

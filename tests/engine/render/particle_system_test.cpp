@@ -1,5 +1,6 @@
 #include "engine/render/components/particle_system.h"
 #include "tests/engine/render/scene_fixture.h"
+#include "tests/support/heap_watch.h"
 
 namespace eng::testing {
 namespace {
@@ -143,6 +144,23 @@ TEST_F(ParticleTest, AllParticlesAreOneDrawOfCameraFacingQuadsThatFollowGravityA
   EXPECT_EQ(ps.mesh().triangleCount(), 8u);
   // The camera looks along +Z, so every quad lies in a plane of constant z.
   for (Vec3 v : ps.mesh().positions()) EXPECT_NEAR(v.z, 0, 1e-4f);
+}
+
+TEST_F(ParticleTest, AGrowingSystemDrawsWithoutAllocatingOnceStarted) {
+  // From empty to full, and down again as the lifetime shortens: the quads' indices were
+  // reserved with the particles.
+  ParticleSystem& ps = system(80);
+  ps.maxParticles = 60;
+  ps.startLifetime = 1;
+  frames(1);
+  calmora::testing::HeapWatch watch;
+  frames(90);
+  ps.startLifetime = 0.2f;
+  frames(60);
+  ps.startLifetime = 1;
+  frames(60);
+  EXPECT_EQ(watch.allocations(), 0);
+  EXPECT_EQ(ps.particleCount(), 60);
 }
 
 }  // namespace
