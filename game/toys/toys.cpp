@@ -47,7 +47,7 @@
   PLANNED(PAINT, destruction) \
   TOY(moneyGunDef) \
   PLANNED(ROCKET, destruction) \
-  PLANNED(FIRE, destruction) \
+  TOY(fireDef) \
   TOY(tileMatchDef) \
   TOY(rouletteDef) \
   TOY(slotMachineDef) \
