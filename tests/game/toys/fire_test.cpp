@@ -115,8 +115,14 @@ TEST_F(FireTest, TheNozzleFollowsAnyFingerButTheOneOnTheSwitch) {
   EXPECT_LT(hose->body->position().x, rest.x - 1);
   EXPECT_TRUE(toggle->isOpen);
   app->input().touchUp(5);
+  app->step(30);
+  // Letting go of the switch leaves the nozzle where it was aimed.
+  const eng::Vec2 aimed = hose->body->position();
   letGo();
+  app->step(30);
   EXPECT_FALSE(toggle->isOpen);
+  EXPECT_NEAR(hose->body->position().x, aimed.x, 1e-3f);
+  EXPECT_NEAR(hose->body->position().y, aimed.y, 1e-3f);
 }
 
 TEST_F(FireTest, SprayingStopsWhenTheJetLeavesTheFire) {

@@ -25,7 +25,8 @@ void FireHose::update() {
   const Toggle* t = toggle.get();
   const int held = t ? t->finger() : 0;
   for (const ToyFinger& f : play->fingers()) {
-    if ((t && f.id == held) || f.canceled) continue;
+    // A lifting finger steers nothing: the switch lets go of its finger before this frame.
+    if ((t && f.id == held) || f.ended) continue;
     if (const eng::Transform* sw = switchObject.get(); sw && f.began && isOver(f, *sw)) continue;
     if (auto p = screenToPlane(*camera, f.position)) {
       target_ = {std::clamp(p->x + below.x, min.x, max.x), std::clamp(p->y + below.y, min.y, max.y)};
