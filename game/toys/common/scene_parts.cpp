@@ -1,6 +1,7 @@
 #include "game/toys/common/scene_parts.h"
 
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -19,6 +20,15 @@ eng::GameObject& shape(eng::Transform& parent, const std::string& name, eng::Mes
   o.transform().setLocalScale(scale);
   o.addComponent<eng::MeshRenderer>(std::make_shared<eng::Mesh>(std::move(mesh)), std::move(material));
   return o;
+}
+
+eng::SpriteRenderer& spriteShape(eng::Transform& parent, const std::string& name, std::shared_ptr<eng::Sprite> sprite,
+                                 eng::Vec3 pos, int order, float scale) {
+  auto& o = node(parent, name, pos);
+  o.transform().setLocalScale({scale, scale, 1});
+  auto& r = o.addComponent<eng::SpriteRenderer>(std::move(sprite));
+  r.sortingOrder = order;
+  return r;
 }
 
 }  // namespace calmora

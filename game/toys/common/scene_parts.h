@@ -9,6 +9,8 @@
 namespace eng {
 class GameObject;
 class Material;
+class Sprite;
+class SpriteRenderer;
 class Transform;
 }  // namespace eng
 
@@ -20,5 +22,8 @@ eng::GameObject& node(eng::Transform& parent, const std::string& name, eng::Vec3
 eng::GameObject& shape(eng::Transform& parent, const std::string& name, eng::Mesh mesh,
                        std::shared_ptr<eng::Material> material, eng::Vec3 pos = {}, eng::Vec3 euler = {},
                        eng::Vec3 scale = {1, 1, 1});
+// A sprite under parent, drawn at `order` among the scene's sprites, scaled evenly.
+eng::SpriteRenderer& spriteShape(eng::Transform& parent, const std::string& name, std::shared_ptr<eng::Sprite> sprite,
+                                 eng::Vec3 pos = {}, int order = 0, float scale = 1);
 
 }  // namespace calmora

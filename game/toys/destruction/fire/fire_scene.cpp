@@ -38,15 +38,6 @@ using eng::Vec3;
 
 constexpr float kGround = -1.6f;
 
-eng::SpriteRenderer& sprite(Transform& parent, const std::string& name, std::shared_ptr<eng::Sprite> s, Vec3 pos,
-                            int order, float scale = 1) {
-  auto& o = node(parent, name, pos);
-  o.transform().setLocalScale({scale, scale, 1});
-  auto& r = o.addComponent<eng::SpriteRenderer>(std::move(s));
-  r.sortingOrder = order;
-  return r;
-}
-
 eng::ParticleSystem& flames(Transform& parent) {
   auto& ps = node(parent, "Flame").addComponent<eng::ParticleSystem>();
   ps.rateOverTime = 60;
@@ -138,7 +129,7 @@ FireOff& buildFireSpot(Transform& house, const std::string& name, Vec2 at, ToyPl
   trigger.setTrigger(true);
   auto& fire = o.addComponent<FireOff>();
   fire.play = &play;
-  fire.glow = &sprite(o.transform(), "Glow", fire_art::glow(), {0, 0.3f, 0}, 2, 1.2f);
+  fire.glow = &spriteShape(o.transform(), "Glow", fire_art::glow(), {0, 0.3f, 0}, 2, 1.2f);
   fire.fires = {&flames(o.transform()), &embers(o.transform()), &soot(o.transform())};
   fire.steam = &steam(o.transform());
   fire.douse = fire_art::douse();
@@ -164,7 +155,7 @@ void buildSwitch(Transform& r, Toggle& toggle, FireHose& hose) {
         eng::materials::toyPlastic({0.93f, 0.82f, 0.22f, 1}), {0, 0, 0.1f});
   auto& cap = shape(sw.transform(), "Cap", eng::meshes::cylinder(0.5f, 0.34f, 40),
                     eng::materials::glossy({0.90f, 0.22f, 0.20f, 1}), {0, 0, -0.12f}, {90, 0, 0});
-  auto& mark = sprite(cap.transform(), "Drop", fire_art::drop(), {0, -0.18f, 0}, 7);
+  auto& mark = spriteShape(cap.transform(), "Drop", fire_art::drop(), {0, -0.18f, 0}, 7);
   mark.transform().setLocalEulerAngles({-90, 0, 0});
   toggle.cap = &cap.transform();
   auto& touch = sw.addComponent<ToyTouch>();
@@ -185,11 +176,11 @@ void buildFire(ToyBuild& toy) {
   ToyScaffold scaffold = buildToyScaffold(toy, look);
   Transform& r = root.transform();
 
-  auto& lawn = sprite(r, "Lawn", fire_art::lawn(), {0, kGround + 0.25f, 0.05f}, 0);
+  auto& lawn = spriteShape(r, "Lawn", fire_art::lawn(), {0, kGround + 0.25f, 0.05f}, 0);
   lawn.drawMode = eng::SpriteDrawMode::Sliced;
   lawn.size = {40, 9};
-  sprite(r, "BushLeft", fire_art::bush(), {-2.9f, kGround, 0}, 1, 1.1f);
-  sprite(r, "BushRight", fire_art::bush(), {2.9f, kGround, 0}, 1, 0.9f);
+  spriteShape(r, "BushLeft", fire_art::bush(), {-2.9f, kGround, 0}, 1, 1.1f);
+  spriteShape(r, "BushRight", fire_art::bush(), {2.9f, kGround, 0}, 1, 0.9f);
 
   auto& controllerObj = node(r, "FireFighting");
   auto& controller = controllerObj.addComponent<FireFlighting>();
@@ -201,7 +192,7 @@ void buildFire(ToyBuild& toy) {
     const HouseLook& h = kHouses[static_cast<size_t>(m)];
     auto& house = node(r, "House" + std::to_string(m), {0, kGround, 0});
     house.transform().setLocalScale({h.scale, h.scale, 1});
-    sprite(house.transform(), "Picture", fire_art::house(m), {}, 1);
+    spriteShape(house.transform(), "Picture", fire_art::house(m), {}, 1);
     for (int k = 0; k < 3; ++k)
       controller.fireOffs.emplace_back(&buildFireSpot(house.transform(), "Fire" + std::to_string(m) + "_" + std::to_string(k),
                                                       h.fires[static_cast<size_t>(k)], toy.play));
@@ -216,8 +207,8 @@ void buildFire(ToyBuild& toy) {
   grip.setSize({0.8f, 1.4f, 0.4f});
   grip.setCenter({0, -0.6f, 0});
   auto& lookObj = node(nozzle.transform(), "NozzleLook");
-  sprite(lookObj.transform(), "Brass", fire_art::nozzle(), {}, 6);
-  auto& jet = sprite(lookObj.transform(), "Jet", fire_art::jet(), {0, 0.02f, 0}, 5);
+  spriteShape(lookObj.transform(), "Brass", fire_art::nozzle(), {}, 6);
+  auto& jet = spriteShape(lookObj.transform(), "Jet", fire_art::jet(), {0, 0.02f, 0}, 5);
   jet.transform().setLocalScale({1.0f, 1.0f, 1});
   auto& drops = node(jet.transform(), "Drops", {0, 0.1f, 0}).addComponent<eng::ParticleSystem>();
   drops.rateOverTime = 60;
