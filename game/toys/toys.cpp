@@ -29,7 +29,7 @@
   PLANNED(BOBATEA, food) \
   PLANNED(SLICE, food) \
   PLANNED(SOAP, food) \
-  PLANNED(POPCORN, food) \
+  TOY(popcornDef) \
   PLANNED(MUKBANG, food) \
   PLANNED(DALGONA, food) \
   PLANNED(NUOCCHANH, food) \
