@@ -53,7 +53,7 @@
   TOY(slotMachineDef) \
   PLANNED(XUCXAC, chance) \
   TOY(trisDef) \
-  PLANNED(SWAPCUP, chance) \
+  TOY(swapCupDef) \
   PLANNED(CASAU, chance) \
   PLANNED(SCRATCH, chance) \
   TOY(mazeDef) \

@@ -16,6 +16,7 @@
 #include "game/toys/chance/roulette/roulette_look.h"
 #include "game/toys/chance/roulette/roulette_sounds.h"
 #include "game/toys/common/flashlight_blink.h"
+#include "game/toys/common/round_button.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 
@@ -158,16 +159,6 @@ void buildTable(Transform& root, RouletteController& c) {
 
 const Vec3 kButtonAt{0, -2.45f, -1.6f};
 
-GameObject& button(Transform& root, const char* name, const char* label, Color color) {
-  auto& b = node(root, name, kButtonAt);
-  shape(b.transform(), "Cap", eng::meshes::cylinder(0.62f, 0.2f, 40), mats::glossy(color), {0, 0, -0.08f}, {90, 0, 0});
-  auto& text = node(b.transform(), "Label", {0, 0, -0.2f}).addComponent<eng::TextMesh>(label);
-  text.characterSize = 0.26f;
-  text.color = Color::white();
-  b.addComponent<eng::BoxCollider>().setSize({1.6f, 1.6f, 0.5f});
-  return b;
-}
-
 }  // namespace
 
 void buildRoulette(ToyBuild& toy) {
@@ -207,10 +198,10 @@ void buildRoulette(ToyBuild& toy) {
   // The ring both buttons sit in; it stays while they take turns (scripts press it).
   shape(game.transform(), "ButtonPlate", eng::meshes::cylinder(0.75f, 0.16f, 40), mats::toyPlastic({0.95f, 0.93f, 0.9f, 1}),
         kButtonAt + Vec3{0, 0, 0.05f}, {90, 0, 0});
-  auto& shoot = button(game.transform(), "BtnShoot", "SHOOT", {0.94f, 0.42f, 0.45f, 1});
+  auto& shoot = roundButton(game.transform(), "BtnShoot", "SHOOT", {0.94f, 0.42f, 0.45f, 1}, kButtonAt);
   shoot.addComponent<ToyTouch>().onPress.addWired(c, &RouletteController::PressShoot);
   c.btnShoot = &shoot;
-  auto& replay = button(game.transform(), "BtnReplay", "REPLAY", {0.45f, 0.78f, 0.6f, 1});
+  auto& replay = roundButton(game.transform(), "BtnReplay", "REPLAY", {0.45f, 0.78f, 0.6f, 1}, kButtonAt);
   replay.addComponent<ToyTouch>().onPress.addWired(c, &RouletteController::PressReplay);
   replay.setActive(false);
   c.btnReplay = &replay;

@@ -1,0 +1,8 @@
+#pragma once
+// The cup shuffle's synthesized sounds, made once per run.
+#include "engine/audio/audio_clip.h"
+
+namespace calmora::swap_cup_sounds {
+eng::audio::ClipPtr slide();  // two cups sliding past each other on the cloth
+eng::audio::ClipPtr lift();   // a cup lifted off the table with a hollow knock
+}  // namespace calmora::swap_cup_sounds
