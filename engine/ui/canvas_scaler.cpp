@@ -21,7 +21,10 @@ float CanvasScaler::scaleFor(Vec2 screen) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   float sx = screen.x / referenceResolution.x, sy = screen.y / referenceResolution.y;
   switch (matchMode) {
-    case MatchMode::Expand: return std::min(sx, sy);
+    case MatchMode::Expand:
+      if (screen.x > screen.y && wideReference.x > 0 && wideReference.y > 0)
+        return std::min(screen.x / wideReference.x, screen.y / wideReference.y);
+      return std::min(sx, sy);
     case MatchMode::Shrink: return std::max(sx, sy);
     case MatchMode::MatchWidthOrHeight: break;
   }

@@ -16,6 +16,9 @@ class CanvasScaler : public Component {
   float constantScale = 1;          // ConstantPixelSize
   Vec2 referenceResolution{1080, 1920};
   MatchMode matchMode = MatchMode::MatchWidthOrHeight;
+  // Expand only: the reference that fits instead on a screen wider than tall (zero: none), so a
+  // wide window is not a phone-sized column with tiny text.
+  Vec2 wideReference{0, 0};
   // Canvas units per sprite-pixel-per-unit, for sprites' own size.
   float referencePixelsPerUnit = 100;
 

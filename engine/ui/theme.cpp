@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng::ui::theme {
 
@@ -22,7 +23,7 @@ const Metrics& metrics() {
 
 Color buttonFill(ButtonStyle s) {
   switch (s) {
-    case ButtonStyle::Primary: return palette().accent;
+    case ButtonStyle::Primary: return palette().accentDeep;
     case ButtonStyle::Soft: return palette().accentSoft;
     case ButtonStyle::Quiet: return palette().surfaceAlt;
   }
@@ -111,6 +112,30 @@ const std::shared_ptr<Sprite>& rounded() { return atlas().rounded; }
 const std::shared_ptr<Sprite>& pill() { return atlas().pill; }
 const std::shared_ptr<Sprite>& circle() { return atlas().circle; }
 const std::shared_ptr<Sprite>& shadow() { return atlas().shadow; }
+
+float contrastRatio(Color a, Color b) {
+  auto channel = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  auto luminance = [&](Color c) { return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b); };
+  float la = luminance(a), lb = luminance(b);
+  if (la < lb) std::swap(la, lb);
+  return (la + 0.05f) / (lb + 0.05f);
+}
+
+std::vector<TextPair> textPairs() {
+  const Palette& p = palette();
+  std::vector<TextPair> out;
+  for (auto [name, ground] : {std::pair{"background", p.background}, {"backgroundDeep", p.backgroundDeep},
+                              {"surface", p.surface}, {"surfaceAlt", p.surfaceAlt}, {"accentSoft", p.accentSoft},
+                              {"peach", p.peach}, {"butter", p.butter}, {"mint", p.mint}, {"sky", p.sky}}) {
+    out.push_back({name, p.ink, ground});
+    out.push_back({name, p.inkSoft, ground});
+  }
+  out.push_back({"lavender", p.ink, p.lavender});
+  out.push_back({"surface", p.accentDeep, p.surface});
+  for (auto style : {ButtonStyle::Primary, ButtonStyle::Soft, ButtonStyle::Quiet})
+    out.push_back({"button", buttonInk(style), buttonFill(style)});
+  return out;
+}
 
 float radiusMultiplier(float radius) { return radius > 0 ? (kRoundedRadius + 4) / (radius + 4) : 100.0f; }
 

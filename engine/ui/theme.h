@@ -7,6 +7,7 @@
 #include "engine/ui/selectable.h"
 
 #include <memory>
+#include <vector>
 
 namespace eng::ui::theme {
 
@@ -16,8 +17,9 @@ struct Palette {
   Color surface{1.0f, 0.992f, 0.976f, 1};       // cards
   Color surfaceAlt{0.941f, 0.914f, 0.878f, 1};  // wells, tracks
   Color ink{0.243f, 0.227f, 0.224f, 1};         // text
-  Color inkSoft{0.541f, 0.506f, 0.486f, 1};
+  Color inkSoft{0.400f, 0.370f, 0.350f, 1};      // captions: still readable on every pastel
   Color accent{0.933f, 0.549f, 0.435f, 1};      // coral: the one strong colour
+  Color accentDeep{0.740f, 0.330f, 0.230f, 1};  // coral dark enough to carry white text, or be text
   Color accentSoft{0.984f, 0.851f, 0.800f, 1};
   Color mint{0.749f, 0.890f, 0.816f, 1};
   Color sky{0.788f, 0.867f, 0.949f, 1};
@@ -34,6 +36,7 @@ struct FontSizes {
   float heading = 42;
   float body = 34;
   float caption = 27;
+  float small = 24;  // the least any text may be: 12 pixels on a half-scale phone
   float button = 36;
 };
 
@@ -47,6 +50,9 @@ struct Metrics {
   float shadowOffset = 10;
   Vec2 reference{1080, 1920};
   float columnWidth = 1080;  // wide windows keep the content in a phone-wide column
+  // What a wide window fits instead of the phone reference: 1440 units tall, so text keeps its
+  // size in pixels from a 720-pixel-high window up.
+  Vec2 wideReference{1920, 1440};
 };
 
 const Palette& palette();
@@ -58,6 +64,20 @@ Color buttonFill(ButtonStyle s);
 Color buttonInk(ButtonStyle s);
 // Tints that read as pressed and disabled on any of the fills.
 ColorBlock buttonColors();
+
+// The contrast of two opaque colours, from 1 (the same) to 21 (black on white).
+float contrastRatio(Color a, Color b);
+// Body text wants 4.5:1 against its ground; large text (this size and up, in reference units)
+// 3:1.
+inline constexpr float kBodyContrast = 4.5f, kLargeContrast = 3.0f;
+inline constexpr float kLargeTextSize = 48;
+// The text colours the theme puts on its grounds, so a test can hold every pair to its bar.
+struct TextPair {
+  const char* name;
+  Color ink, ground;
+  bool large = false;
+};
+std::vector<TextPair> textPairs();
 
 // Pictures (all in one texture). Rounded and pill are sliced; circle is simple.
 const std::shared_ptr<Sprite>& white();

@@ -29,6 +29,7 @@ Canvas& makeCanvas(std::string name, const CanvasOptions& o, Transform* parent) 
   scaler.scaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler.referenceResolution = o.reference;
   scaler.setMatchWidthOrHeight(o.match);
+  scaler.wideReference = o.wideReference;
   auto& c = go.addComponent<Canvas>();
   c.renderMode = o.mode;
   c.worldCamera = o.camera;

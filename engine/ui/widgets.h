@@ -26,6 +26,7 @@ struct CanvasOptions {
   int sortingOrder = 0;
   Vec2 reference{1080, 1920};
   float match = 0.5f;
+  Vec2 wideReference = theme::metrics().wideReference;  // used by Expand canvases in wide windows
 };
 
 Canvas& makeCanvas(std::string name, const CanvasOptions& options = {}, Transform* parent = nullptr);

@@ -16,6 +16,7 @@
 #include "game/app/fortune/fortune_popups.h"
 #include "game/ads/views/ads_hub.h"
 #include "game/app/hub_look.h"
+#include "game/app/hub_wide_layout.h"
 #include "game/app/offers/hub_offers.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/continue_popup.h"
@@ -122,6 +123,7 @@ ui::ScrollParts tabPage(const char* name, eng::Transform& parent) {
 void buildMenu(eng::Transform& menuRoot, OrvCalmoraController& hub, Controller& launcher) {
   const auto& pal = theme::palette();
   auto& c = canvas("MenuCanvas", menuRoot, 0);
+  c.gameObject().addComponent<HubWideLayout>();
   auto& bg = ui::makeImage("Background", c.transform(), pal.background);
   rect(bg).stretchToParent();
 
@@ -257,10 +259,10 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
     cardButton("BtnCloseSetting", card.transform(), "Close", -450)
         .onClick.addWiredNoArgs(hub, &OrvCalmoraController::HideAllPopUp);
     // The version and the id a tester puts on the test-device list.
-    auto& version = label("Version", card.transform(), "", 24, pal.inkSoft);
+    auto& version = label("Version", card.transform(), "", theme::fonts().small, pal.inkSoft);
     ui::placeAt(rect(version), {0.5f, 0}, {0, 66}, {760, 34});
     version.gameObject().addComponent<VersionDisplay>();
-    auto& deviceId = label("DeviceId", card.transform(), "", 22, pal.inkSoft);
+    auto& deviceId = label("DeviceId", card.transform(), "", theme::fonts().small, pal.inkSoft);
     ui::placeAt(rect(deviceId), {0.5f, 0}, {0, 26}, {780, 34});
     deviceId.gameObject().addComponent<DeviceIdDisplay>();
     hub.PopUpSetting = card.transform().parent()->gameObject();

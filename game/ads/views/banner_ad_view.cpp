@@ -13,6 +13,7 @@
 #include "game/ads/local/test_creatives.h"
 #include "game/ads/views/ad_glyphs.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace calmora {
@@ -45,12 +46,21 @@ void BannerAdView::update() {
   // A banner view is loaded once (a new load makes a new view), so its pointer names its ad.
   if (shown && banner.get() != filledFor_) fill(*banner);
   banner_ = banner;
-  if (shown == shown_ && expanded == expanded_) return;
+  // A wide window's canvas is shorter: the expanded banner keeps to a quarter of it, tab included.
+  float tall = kExpandedHeight;
+  if (auto* r = root.get())
+    tall = std::max(kCollapsedHeight + 60, std::min(tall, ui::rectOf(*r).rect().height * 0.25f - kTabHeight));
+  if (shown == shown_ && expanded == expanded_ && (!expanded || tall == expandedTall_)) return;
   shown_ = shown;
   expanded_ = expanded;
+  expandedTall_ = tall;
   setActive(root.get(), shown);
   setActive(expandedPart.get(), expanded);
-  if (auto* p = panel.get()) p->setSizeDelta({p->sizeDelta().x, expanded ? kExpandedHeight : kCollapsedHeight});
+  if (auto* p = panel.get()) p->setSizeDelta({p->sizeDelta().x, expanded ? tall : kCollapsedHeight});
+  if (auto* big = bigPicture.get()) {
+    auto& r = rect(*big);
+    r.setSizeDelta({r.sizeDelta().x, tall - kCollapsedHeight - 32});
+  }
   if (auto* icon = toggleIcon.get()) icon->setSprite(adviews::chevronGlyph(!expanded));
 }
 
@@ -104,7 +114,7 @@ BannerAdView& BannerAdView::Build(eng::Transform& parent) {
   view.smallPicture = small;
   auto& chip = ui::makePanel("AdChip", strip.transform(), pal.butter, 12, false);
   ui::placeAt(rect(chip), {0, 0.5f}, {182, 34}, {62, 38});
-  auto& chipText = ui::makeLabel("Label", chip.transform(), "Ad", theme::fonts().caption * 0.8f, pal.ink,
+  auto& chipText = ui::makeLabel("Label", chip.transform(), "Ad", theme::fonts().small, pal.ink,
                                  ui::TextAnchor::MiddleCenter);
   rect(chipText).stretchToParent();
   auto& head = ui::makeLabel("Headline", strip.transform(), "", theme::fonts().body, pal.ink);

@@ -52,6 +52,7 @@ class BannerAdView : public eng::Component {
   bool shown_ = false;
   bool expanded_ = false;
   bool inToy_ = false;
+  float expandedTall_ = 0;
 };
 
 }  // namespace calmora

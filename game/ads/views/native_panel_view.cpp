@@ -54,7 +54,7 @@ NativeAdPanelView& NativeAdPanelView::Build(eng::Transform& parent, NativeAdsCon
 
   auto& chip = ui::makePanel("AdChip", panel.transform(), pal.butter, 12, false);
   ui::placeAt(rect(chip), {0, 1}, {36, -28}, {62, 38});
-  auto& chipText = ui::makeLabel("Label", chip.transform(), "Ad", theme::fonts().caption * 0.8f, pal.ink,
+  auto& chipText = ui::makeLabel("Label", chip.transform(), "Ad", theme::fonts().small, pal.ink,
                                  ui::TextAnchor::MiddleCenter);
   rect(chipText).stretchToParent();
   auto& online = ui::makeImage("Connected", panel.transform(), pal.mint, theme::circle());
@@ -95,7 +95,7 @@ NativeAdPanelView& NativeAdPanelView::Build(eng::Transform& parent, NativeAdsCon
   auto& text = ui::makeLabel("AdBody", panel.transform(), "", theme::fonts().body, pal.ink, ui::TextAnchor::UpperLeft);
   ui::placeAt(rect(text), {0, 0}, {548, 156}, {420, 150});
   view.body = text;
-  auto& cta = ui::makePanel("AdCallToAction", panel.transform(), pal.accent, 46, false);
+  auto& cta = ui::makePanel("AdCallToAction", panel.transform(), pal.accentDeep, 46, false);
   ui::placeAt(rect(cta), {1, 0}, {-36, 36}, {416, 96});
   auto& ctaText = ui::makeLabel("Label", cta.transform(), "", theme::fonts().button, pal.onAccent,
                                 ui::TextAnchor::MiddleCenter);

@@ -112,7 +112,7 @@ NativeSlotView& NativeSlotView::Build(eng::Transform& parent, Vec2 size, std::st
   auto& chip = ui::makePanel("AdChip", panel.transform(), pal.butter, 12, false);
   chip.raycastTarget = false;
   ui::placeAt(rect(chip), {0, 1}, {pad + 10, -pad - 10}, {62, 38});
-  auto& chipText = ui::makeLabel("TxtMessage", chip.transform(), "Ad", theme::fonts().caption * 0.8f, pal.ink,
+  auto& chipText = ui::makeLabel("TxtMessage", chip.transform(), "Ad", theme::fonts().small, pal.ink,
                                  ui::TextAnchor::MiddleCenter);
   rect(chipText).stretchToParent();
   slot.txtMessage = chipText.gameObject();
@@ -137,7 +137,7 @@ NativeSlotView& NativeSlotView::Build(eng::Transform& parent, Vec2 size, std::st
   slot.iconApp = icon.gameObject();
   view.icon = icon;
   auto& adv = clickableLabel("TxtAdvertiser", panel.transform(), theme::fonts().caption * 0.9f, pal.inkSoft);
-  adv.setBestFit(true, 16, theme::fonts().caption * 0.9f);
+  adv.setBestFit(true, theme::fonts().small, theme::fonts().caption * 0.9f);
   ui::placeAt(rect(adv), {0, 1}, {x0 + 78, -top - 14}, {colW - 78 - 44, 36});
   slot.txtAdvertiser = adv.gameObject();
   view.advertiser = adv;
@@ -169,7 +169,7 @@ NativeSlotView& NativeSlotView::Build(eng::Transform& parent, Vec2 size, std::st
   }
 
   const float ctaW = narrow ? colW : std::min(240.0f, colW - 170);
-  auto& action = ui::makePanel("BtnAction", panel.transform(), pal.accent, ctaH / 2, false);
+  auto& action = ui::makePanel("BtnAction", panel.transform(), pal.accentDeep, ctaH / 2, false);
   ui::placeAt(rect(action), {1, 0}, {-pad, pad}, {ctaW, ctaH});
   slot.btnAction = action.gameObject();
   auto& install = clickableLabel("TxtInstall", action.transform(), theme::fonts().caption * 1.1f, pal.onAccent,

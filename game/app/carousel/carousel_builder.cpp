@@ -133,7 +133,7 @@ eng::GameObject& featuredCard(eng::Transform& parent, const FeaturedToy& toy, in
   auto& chip = ui::makePanel("Chip", face.transform(), eng::Color{1, 1, 1, 0.8f}, 22, false);
   chip.raycastTarget = false;
   ui::placeAt(rect(chip), {0, 1}, {380, -48}, {200, 50});
-  auto& chipText = ui::makeLabel("Label", chip.transform(), "FEATURED", theme::fonts().caption * 0.85f, pal.ink,
+  auto& chipText = ui::makeLabel("Label", chip.transform(), "FEATURED", theme::fonts().small, pal.ink,
                                  ui::TextAnchor::MiddleCenter);
   rect(chipText).stretchToParent();
   auto& title = ui::makeLabel("Title", face.transform(), toy.title, theme::fonts().title, pal.ink);
@@ -145,7 +145,7 @@ eng::GameObject& featuredCard(eng::Transform& parent, const FeaturedToy& toy, in
   auto& play = ui::makePanel("Play", face.transform(), pal.surface, 40, false);
   play.raycastTarget = false;
   ui::placeAt(rect(play), {0, 0}, {380, 40}, {220, 80});
-  auto& playText = ui::makeLabel("Label", play.transform(), "Play", theme::fonts().button, pal.accent,
+  auto& playText = ui::makeLabel("Label", play.transform(), "Play", theme::fonts().button, pal.accentDeep,
                                  ui::TextAnchor::MiddleCenter);
   rect(playText).stretchToParent();
   return face.gameObject();
