@@ -72,7 +72,7 @@
   TOY(compassDef) \
   TOY(fizzTabletDef) \
   PLANNED(DARTS, throwing) \
-  PLANNED(BILLIARD, throwing) \
+  TOY(billiardDef) \
   TOY(ballShootDef) \
   TOY(goalShootDef) \
   TOY(canTossDef) \
