@@ -94,12 +94,19 @@ void Billiard::OnKeep(const ToyFinger& tocco) {
 }
 
 void Billiard::Lancia(const ToyFinger& tocco) {
+  // A pause or the toy going away took the finger: drop the aim, start nothing (the scene may be
+  // on its way out).
+  if (tocco.canceled) {
+    isOnObject = false;
+    showAim(false);
+    return;
+  }
   eng::Rigidbody* cue = ball.get();
   const bool aimed = isOnObject;
   isOnObject = false;
   showAim(false);
   // A pull with no direction (the finger let go on the ball) shoots nothing.
-  if (aimed && tocco.onObject && !tocco.canceled && cue && dir.length() > 1e-4f) {
+  if (aimed && tocco.onObject && cue && dir.length() > 1e-4f) {
     cue->setVelocity(dir.normalized() * force);
     play->figures().add("shots");
   }
