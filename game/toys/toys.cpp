@@ -32,7 +32,7 @@
   TOY(popcornDef) \
   PLANNED(MUKBANG, food) \
   PLANNED(DALGONA, food) \
-  PLANNED(NUOCCHANH, food) \
+  TOY(lemonadeDef) \
   PLANNED(CUPSHAKE, food) \
   TOY(glassWaterDef) \
   PLANNED(CHATCU, food) \

@@ -33,7 +33,15 @@ void DesignPicker::Init() {
   for (size_t i = 0; i < iconRewards.size(); ++i)
     if (hub && hub->GetItemSkinReward(static_cast<int>(i), mode))
       if (auto* badge = iconRewards[i].get()) badge->setActive(false);
-  OnClickChooseItem(0);
+  if (chooseFirst)
+    OnClickChooseItem(0);
+  else
+    ClearMarks();
+}
+
+void DesignPicker::ClearMarks() {
+  for (auto& badge : iconRewards)
+    if (auto* mark = markOf(badge.get())) mark->setColor(kMarkOther);
 }
 
 bool DesignPicker::isLocked(int id) const {
@@ -43,6 +51,7 @@ bool DesignPicker::isLocked(int id) const {
 }
 
 void DesignPicker::OnClickChooseItem(int id) {
+  if (canChoose && !canChoose(id)) return;
   if (!isLocked(id)) {
     OnEarned(id);
     return;
@@ -64,8 +73,7 @@ void DesignPicker::OnEarned(int id) {
   onEarned.invoke(id);
   if (id >= 0 && id < static_cast<int>(iconRewards.size()))
     if (auto* badge = iconRewards[static_cast<size_t>(id)].get()) badge->setActive(false);
-  for (auto& badge : iconRewards)
-    if (auto* mark = markOf(badge.get())) mark->setColor(kMarkOther);
+  ClearMarks();
   if (id >= 0 && id < static_cast<int>(iconRewards.size()))
     if (auto* mark = markOf(iconRewards[static_cast<size_t>(id)].get())) mark->setColor(kMarkChosen);
   if (auto* hub = OrvCalmoraController::instance()) hub->SetItemSkinReward(id, mode);

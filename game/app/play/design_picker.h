@@ -19,13 +19,21 @@ class DesignPicker : public eng::Component {
   std::string mode;       // the unlock list ("" for most toys)
   std::string nameEvent;  // the reward's analytics event, e.g. "model_POPIT"
   bool initOnStart = true;
+  // Whether Init chooses design 0; a toy that adds what is picked (a topping) starts with none.
+  bool chooseFirst = true;
+  // Asked before a choice counts (and before any video): a toy may turn a pick down, e.g. a
+  // topping already in the glass. None: every pick counts.
+  std::function<bool(int)> canChoose;
   // The toy's own action for a chosen design (wired in the scene: the design's index).
   eng::Event<int> onEarned;
 
   void start() override;
 
-  // Hides the badges of designs already earned, then chooses design 0.
+  // Hides the badges of designs already earned, then chooses design 0 (or, without
+  // chooseFirst, marks none as chosen).
   void Init();
+  // Every selection mark back to the not-chosen colour.
+  void ClearMarks();
   // Bound to design id's button.
   void OnClickChooseItem(int id);
   // Makes design id the chosen one: the toy's action, badge hidden, marks, recorded as earned.
