@@ -166,6 +166,7 @@ void Physics3DWorld::addCollider(Collider& c) {
   if (c.inWorld_) return;
   c.inWorld_ = true;
   c.id_ = nextColliderId_++;
+  ++membershipStamp_;
   colliders_.push_back(&c);
   shapeChanged(c);
 }
@@ -178,6 +179,7 @@ void Physics3DWorld::shapeChanged(Collider& c) {
 
 void Physics3DWorld::removeCollider(Collider& c) {
   if (!c.inWorld_) return;
+  ++membershipStamp_;
   std::erase_if(pairs_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
   std::erase(colliders_, &c);
   std::erase(dirtyColliders_, &c);

@@ -50,6 +50,8 @@ class Physics3DWorld : public ContextSystem {
   int overlapSphere(Vec3 center, float radius, uint32_t mask, bool hitTriggers, std::vector<Collider*>& out);
 
   size_t bodyCount() const { return bodies_.size(); }
+  // Counts colliders joining or leaving the world, so a cached query knows when to ask again.
+  uint64_t membershipStamp() const { return membershipStamp_; }
   float fixedDeltaTime() const { return ctx_.time().fixedDeltaTime; }
   btDiscreteDynamicsWorld* native() const;
 
@@ -124,6 +126,7 @@ class Physics3DWorld : public ContextSystem {
   std::vector<RaycastHit> closest_;  // raycastClosest's one hit, kept for its capacity
   Collision3D collision_;
   uint32_t nextColliderId_ = 1;
+  uint64_t membershipStamp_ = 0;
   int deliverDepth_ = 0;
   bool jointsPending_ = false;
 };

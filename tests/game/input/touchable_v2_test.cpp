@@ -1,6 +1,7 @@
 // The multi-finger manager: records per finger up to the limit, which events need a handler
 // wired in the scene, double taps across fingers, and the two-finger gesture.
 #include "engine/physics2d/layer_matrix.h"
+#include "game/input/ray_query.h"
 #include "game/input/touchable_v2.h"
 #include "tests/game/input/touch_fixture.h"
 
@@ -245,6 +246,34 @@ TEST_F(TouchableV2Test, RightMouseButtonIsFingerTwoAndLongPressFires) {
   step(2);
   std::vector<std::string> want = {"2 enter", "2 press", "2 longPress", "2 release"};
   EXPECT_EQ(l.names(), want);
+}
+
+TEST_F(TouchableV2Test, ManyTrackersOfOneFingerShareItsRayButAColliderLeavingIsSeenAtOnce) {
+  // The same ray asked twice in one frame is answered once; a collider switched off in between
+  // is not hit by the second asking.
+  auto& front = cube("Front", {0, 0, -2});
+  cube("Back", {0, 0, 2});
+  step();
+  const eng::Ray ray = camera->screenPointToRay(px(0.5f, 0.5f));
+  eng::RaycastHit hit;
+  ASSERT_TRUE(raycastNearest(ray, 100, eng::kAllLayers, hit));
+  EXPECT_EQ(hit.transform, &front.transform());
+  ASSERT_TRUE(raycastNearest(ray, 100, eng::kAllLayers, hit));
+  EXPECT_EQ(hit.transform, &front.transform());
+  front.setActive(false);
+  ASSERT_TRUE(raycastNearest(ray, 100, eng::kAllLayers, hit));
+  EXPECT_EQ(hit.transform->gameObject().name(), "Back");
+  // Keys side by side, each with its own tracker: a finger presses only the one under it.
+  auto& l = log();
+  auto& a = cube("KeyA", {-3, 0, 0});
+  auto& b = cube("KeyB", {3, 0, 0});
+  manager(a, l);
+  auto& lb = log("LogB");
+  manager(b, lb);
+  step();
+  input().tap(px(0.2f, 0.5f));
+  step(3);
+  EXPECT_EQ(count(l, "0 press") + count(lb, "0 press"), 1);
 }
 
 }  // namespace
