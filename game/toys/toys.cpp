@@ -18,7 +18,7 @@
   TOY(fidgetCubeDef) \
   TOY(spinnerDef) \
   TOY(bubblesDef) \
-  PLANNED(KEYBOARD, fidget) \
+  TOY(keyboardDef) \
   TOY(balloonsDef) \
   PLANNED(SLIME, fidget) \
   PLANNED(BONGCHUN, fidget) \
