@@ -274,6 +274,27 @@ TEST_F(SpinnerTest, TheWhirrFollowsTheSpeedAndRaisesTheMeterEveryHalfSecond) {
   hub()->isGamePause = false;
 }
 
+TEST_F(SpinnerTest, UnderAPopupTheWhirrFallsSilentAndComesBackWithTheSpin) {
+  openSpinner();
+  ASSERT_FALSE(HasFatalFailure());
+  eng::AudioSource* whirr = spinner->myAudio.get();
+  ASSERT_NE(whirr, nullptr);
+  drag({0, 20, 45, 85});
+  app->step(10);
+  ASSERT_GT(whirr->volume, 0.5f);
+  hub()->ShowPopupContinue();  // the continue popup pauses the toy
+  app->step(2);
+  ASSERT_TRUE(hub()->isGamePause);
+  const float speed = spinner->angoloInerzia;
+  app->step(30);
+  EXPECT_EQ(whirr->volume, 0);
+  EXPECT_EQ(spinner->angoloInerzia, speed);
+  hub()->showPopup(hub()->PopUpContinueToyVideo.get(), false);
+  hub()->isGamePause = false;
+  app->step(2);
+  EXPECT_GT(whirr->volume, 0.5f);  // the spin it kept sounds again
+}
+
 TEST_F(SpinnerTest, DesignZeroIsFreeALockedOneAsksForItsVideoAndChoosingStopsTheSpinner) {
   openSpinner();
   ASSERT_FALSE(HasFatalFailure());

@@ -133,6 +133,37 @@ TEST_F(TileMatchTest, FindsNinePairsThenReshufflesAndCountsOneActionPerGame) {
   EXPECT_FALSE(tile(0).isWaiting);
 }
 
+TEST_F(TileMatchTest, ASecondTapRightAfterTheFirstFindsTheTileBehindTheLiftedOne) {
+  for (auto screen : {eng::testing::ScreenSize{540, 960}, eng::testing::ScreenSize{1280, 720}}) {
+    SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
+    play(100, screen);
+    ASSERT_FALSE(HasFatalFailure());
+    auto onScreen = [](int n) { return eng::Camera::main()->worldToScreenPoint(tile(n).transform().position()); };
+    // Each tile with the one right behind it in its column: the lift raises the first in front
+    // of the second.
+    std::vector<std::pair<int, int>> columns;
+    for (int a = 0; a < TileMatchController::kTiles; ++a) {
+      int behind = -1;
+      for (int b = 0; b < TileMatchController::kTiles; ++b) {
+        eng::Vec3 pa = onScreen(a), pb = onScreen(b);
+        if (std::abs(pa.x - pb.x) > 8 || pb.y <= pa.y) continue;
+        if (behind < 0 || pb.y < onScreen(behind).y) behind = b;
+      }
+      if (behind >= 0 && tile(a).id != tile(behind).id) columns.emplace_back(a, behind);
+    }
+    ASSERT_GE(columns.size(), 4u);
+    for (auto [a, b] : columns) {
+      press(a);
+      app->runFor(0.15);  // near the top of its lift
+      ASSERT_GT(tile(a).transform().localPosition().y, 1.0f);
+      press(b);
+      EXPECT_TRUE(tile(b).isWaiting) << "the tap meant for tile " << b << " was lost to lifted tile " << a;
+      app->runFor(2.5);  // a wrong pair turns back down and frees the board
+    }
+    back();
+  }
+}
+
 TEST_F(TileMatchTest, SecondPickLocksTheBoardFor1point4Seconds) {
   play();
   tap(0);

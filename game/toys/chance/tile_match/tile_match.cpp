@@ -30,6 +30,13 @@ void TileMatch::Pick(const ToyFinger&) {
   Lift(true);
 }
 
+void TileMatch::update() {
+  eng::Transform* zone = restZone.get();
+  if (!zone) return;
+  const eng::Vec3 p = transform().localPosition();
+  zone->setLocalPosition({p.x, 0, p.z});
+}
+
 void TileMatch::SetPicture(const std::shared_ptr<eng::Material>& picture) {
   if (auto* r = faceRenderer(*this)) r->setSharedMaterial(picture);
 }

@@ -37,6 +37,11 @@ class TileMatch : public eng::Component {
   eng::audio::ClipPtr audioSelect;
   eng::Ref<TileMatchController> controller;
   ToyPlay* play = nullptr;
+  // Where the finger finds the tile: a box where it rests on the board, which follows its slot
+  // but not its lift or turn, so a lifted tile never hides the one behind it.
+  eng::Ref<eng::Transform> restZone;
+
+  void update() override;
 
   // Wired to its ToyTouch's onPress.
   void Pick(const ToyFinger& finger);

@@ -114,13 +114,16 @@ void buildTiles(eng::GameObject& root, TileMatchController& game, TileBoardFrame
   const eng::Quat faceDown = eng::Quat::fromToRotation(Vec3::back(), Vec3::down());
   eng::GameObject& board = child(root, "Board");
   for (int n = 0; n < TileMatchController::kTiles; ++n) {
-    eng::GameObject& t = child(board, "Tile" + std::to_string(n), TileMatchController::SlotOf(n));
+    eng::GameObject& t = child(board, "TileBody" + std::to_string(n), TileMatchController::SlotOf(n));
     t.transform().setLocalEulerAngles({0, 0, TileMatch::kFaceDown});
-    t.addComponent<eng::BoxCollider>().setSize(kTileSize);
     auto& tile = t.addComponent<TileMatch>();
     tile.controller = eng::Ref<TileMatchController>(&game);
     tile.play = game.play;
-    t.addComponent<ToyTouch>().onPress.addWired(tile, &TileMatch::Pick);
+    // What the player touches is the tile where it rests (named as the tile), not its moving body.
+    eng::GameObject& zone = child(board, "Tile" + std::to_string(n), TileMatchController::SlotOf(n));
+    zone.addComponent<eng::BoxCollider>().setSize(kTileSize);
+    zone.addComponent<ToyTouch>().onPress.addWired(tile, &TileMatch::Pick);
+    tile.restZone = &zone.transform();
     tile.id = n / 2;
     tile.audioSelect = select;
     // Children in this order: the picture is the third.

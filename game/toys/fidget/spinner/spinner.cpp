@@ -90,7 +90,11 @@ void Spinner::turn(float degrees) {
 }
 
 void Spinner::update() {
-  if (play->paused()) return;
+  if (play->paused()) {
+    // Standing still under a popup, it makes no sound; the speed it keeps brings the whirr back.
+    if (auto* s = myAudio.get()) s->volume = 0;
+    return;
+  }
   const float dt = eng::Time::deltaTime();
 
   // The offer stops the spinner when it opens (called at once, so `this` is alive); its reward
