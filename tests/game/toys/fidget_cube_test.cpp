@@ -188,6 +188,31 @@ TEST_F(FidgetCubeTest, TheSwitchTurnsOffToMinusFortyAndBackWithTheZonesTakingTur
   EXPECT_EQ(figure("switch"), 2);
 }
 
+TEST_F(FidgetCubeTest, ATapOnTheSwitchsIdleHalfFlipsNothingWhatLiesBehindIt) {
+  openCube();
+  ASSERT_FALSE(HasFatalFailure());
+  turn("0.85 0.5", 2);
+  ASSERT_TRUE(cube->interruttoreAcceso);  // on: the low half takes the tap, the high half is idle
+  eng::GameObject* idle = find("FidgetSwitchHigh");
+  ASSERT_NE(idle, nullptr);
+  // Points all over the idle half's zone, as a finger finds them on screen.
+  int taps = 0;
+  for (float x : {-0.45f, -0.15f, 0.15f, 0.45f})
+    for (float y : {-0.5f, 0.0f, 0.5f})
+      for (float z : {-0.45f, 0.0f, 0.45f}) {
+        eng::Vec3 at = idle->transform().transformPoint({x, y, z});
+        eng::Vec3 px = eng::Camera::main()->worldToScreenPoint(at);
+        app->input().tap({px.x, px.y}, 0, 1);
+        app->step(8);
+        ++taps;
+        ASSERT_TRUE(cube->interruttoreAcceso) << "flipped by a tap at (" << x << ", " << y << ", " << z << ")";
+      }
+  EXPECT_EQ(figure("switch"), 0);
+  script("tap-object FidgetSwitchLow\nwait 0.5");  // the half the lever leans into still flips it
+  EXPECT_FALSE(cube->interruttoreAcceso);
+  EXPECT_EQ(taps, 36);
+}
+
 TEST_F(FidgetCubeTest, AFingerSlidingOffTheHeldJoystickMutesItAndLeavesTheTiltUntilRelease) {
   openCube();
   ASSERT_FALSE(HasFatalFailure());

@@ -1,5 +1,7 @@
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/design_picker.h"
 #include "game/audio/vibration_controller.h"
@@ -7,6 +9,9 @@
 #include "game/toys/fidget/popit/pop_it_designs.h"
 #include "tests/support/source_dir.h"
 #include "toy_fixture.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,6 +202,39 @@ TEST_F(PopItTest, WithoutAVideoTheBoardInPlayStays) {
   EXPECT_EQ(board(), before);
   EXPECT_EQ(popped(face(1)), 1);
   EXPECT_EQ(figures()["design"], 0);
+}
+
+TEST_F(PopItTest, TapsOnTheNoVideoNoticeNeverReachTheBubblesUnderIt) {
+  start(0);
+  ASSERT_TRUE(open("POPIT"));
+  app->step(10);
+  ASSERT_TRUE(press("Design2"));  // no video to unlock it: the notice comes up over the board
+  app->step(20);
+  auto* notice = app->world().find("PopupNoAds");
+  ASSERT_TRUE(notice && notice->activeInHierarchy());
+  // Every bubble of the board, tapped where it shows through the notice and its dimming; not
+  // those under the notice's own button, which would close it.
+  auto& ok = eng::ui::rectOf(*app->world().find("BtnCloseNoAds"));
+  const float scale = ok.gameObject().getComponentInParent<eng::ui::Canvas>()->rootCanvas()->scaleFactor();
+  eng::CameraMath math;
+  ASSERT_TRUE(ok.gameObject().getComponentInParent<eng::ui::Canvas>()->rootCanvas()->eventMath(math));
+  const eng::Vec3 okAt = math.worldToScreenPoint(ok.worldCenter());
+  int tapped = 0;
+  for (auto* b : face(1)) {
+    eng::Vec2 px = onScreen(b->gameObject());
+    if (std::fabs(px.x - okAt.x) < ok.rect().width * scale / 2 + 8 && std::fabs(px.y - okAt.y) < ok.rect().height * scale / 2 + 8)
+      continue;
+    tapObject(b->gameObject());
+    ++tapped;
+  }
+  ASSERT_GT(tapped, 20);
+  EXPECT_TRUE(notice->activeInHierarchy());
+  EXPECT_EQ(popped(face(1)), 0);
+  EXPECT_EQ(figures()["popped"], 0);
+  ASSERT_TRUE(press("BtnCloseNoAds"));
+  app->step(5);
+  tapObject(face(1).front()->gameObject());
+  EXPECT_EQ(popped(face(1)), 1);  // the board plays again once it is gone
 }
 
 // A design chosen while the cleared face waits to turn, or while it turns, replaces the board:

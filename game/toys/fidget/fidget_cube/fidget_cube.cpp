@@ -1,6 +1,7 @@
 #include "game/toys/fidget/fidget_cube/fidget_cube.h"
 
 #include "engine/core/math/ease.h"
+#include "engine/render/components/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time_state.h"
 #include "engine/tween/tween_ops.h"
@@ -8,6 +9,8 @@
 #include "game/app/play/toy_play.h"
 #include "game/toys/common/buzz_gate.h"
 #include "game/toys/common/toy_space.h"
+
+#include <cmath>
 
 namespace calmora {
 namespace {
@@ -138,6 +141,21 @@ void FidgetCube::AzionaInterruttore() {
   }
   relax();
   count("switch");
+}
+
+void FidgetCube::TocchiInterruttore(const ToyFinger& tocco) {
+  eng::Transform* lever = battat.get();
+  eng::Camera* camera = eng::Camera::main();
+  eng::Transform* plate = lever ? lever->parent() : nullptr;
+  if (!plate || !camera) return;
+  const eng::Ray ray = camera->screenPointToRay(tocco.position);
+  const eng::Vec3 normal = plate->up();
+  const float facing = eng::dot(ray.direction, normal);
+  if (std::abs(facing) < 1e-4f) return;
+  const float along = eng::dot(lever->position() - ray.origin, normal) / facing;
+  const float side = plate->inverseTransformPoint(ray.getPoint(along)).x;
+  // On, the lever leans to the low (negative) side; off, to the high one.
+  if ((side < 0) == interruttoreAcceso) AzionaInterruttore();
 }
 
 // --- Gears ---

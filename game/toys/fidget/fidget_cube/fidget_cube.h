@@ -82,6 +82,9 @@ class FidgetCube : public eng::Component {
   void GiraSfera(const ToyFinger& tocco);
   void GiraRele(const ToyFinger& tocco);
   void AzionaInterruttore();
+  // The halves' taps: a tap flips the switch only where the finger meets the plate on the half
+  // the lever leans into, so a ray through the idle half never reaches the live one behind it.
+  void TocchiInterruttore(const ToyFinger& tocco);
   void PrendiIngranaggio(int val);
   void GiraIngranaggio(const ToyFinger& tocco);
   void EntraJoystick();

@@ -166,11 +166,11 @@ void buildSwitch(Transform& f, FidgetCube& cube) {
   // The two halves of the switch; only the half the lever leans into takes a tap.
   auto& low = node(f, "FidgetSwitchLow", {-0.6f, 0.7f, 0});
   cube.boxColliderInterruttoreGiu = &box(low, {1.2f, 1.4f, 1.3f});
-  touchable(low).onTap.addWiredNoArgs(cube, &FidgetCube::AzionaInterruttore);
+  touchable(low).onTap.addWired(cube, &FidgetCube::TocchiInterruttore);
   auto& high = node(f, "FidgetSwitchHigh", {0.6f, 0.7f, 0});
   cube.boxColliderInterruttoreSu = &box(high, {1.2f, 1.4f, 1.3f});
   cube.boxColliderInterruttoreSu->setEnabled(false);
-  touchable(high).onTap.addWiredNoArgs(cube, &FidgetCube::AzionaInterruttore);
+  touchable(high).onTap.addWired(cube, &FidgetCube::TocchiInterruttore);
 }
 
 void buildDial(Transform& f, FidgetCube& cube) {
