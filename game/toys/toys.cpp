@@ -35,7 +35,7 @@
   TOY(lemonadeDef) \
   PLANNED(CUPSHAKE, food) \
   TOY(glassWaterDef) \
-  PLANNED(CHATCU, food) \
+  TOY(carrotDef) \
   PLANNED(MAYEP, destruction) \
   PLANNED(NGHIENMAY, destruction) \
   PLANNED(STONE, destruction) \

@@ -28,6 +28,10 @@ void ToyCameraFit::fit() {
   if (!(aspect > 0)) return;
   float t = std::tan(cam->fieldOfView * 0.5f * 3.14159265f / 180.0f);
   float distance = std::max(halfExtent.y / t, halfExtent.x / (t * aspect));
+  if (inParent) {
+    transform().setLocalPosition(focus - transform().localRotation() * eng::Vec3::forward() * distance);
+    return;
+  }
   eng::Vec3 forward = transform().forward();
   transform().setPosition(focus - forward * distance);
 }

@@ -22,6 +22,9 @@ class ToyCameraFit : public eng::Component {
  public:
   eng::Vec3 focus;
   eng::Vec2 halfExtent{2, 3};
+  // Fit in the parent's space: `focus` is local, and the camera rides along with a parent that
+  // moves (a rig stepping along the scene).
+  bool inParent = false;
   void start() override { fit(); }
   void postUpdate() override { fit(); }
   void fit();
