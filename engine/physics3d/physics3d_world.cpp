@@ -139,10 +139,12 @@ void Physics3DWorld::addBody(Rigidbody& rb) {
 
 void Physics3DWorld::removeBody(Rigidbody& rb) {
   std::erase(pendingBodies_, &rb);
-  std::erase(refreshBodies_, &rb);
   std::erase(bodies_, &rb);
   btRigidBody* body = rb.body_;
-  if (!body) return;
+  if (!body) {
+    std::erase(refreshBodies_, &rb);
+    return;
+  }
   rb.velocity_ = ev(body->getLinearVelocity());
   rb.angularVelocity_ = ev(body->getAngularVelocity());
   dropJointsOf(rb);
@@ -151,6 +153,9 @@ void Physics3DWorld::removeBody(Rigidbody& rb) {
     detachCollider(*c);
     shapeChanged(*c);
   }
+  // Detaching the colliders queues the body for a refresh again; a body on its way out must
+  // not stay queued.
+  std::erase(refreshBodies_, &rb);
   // Pairs with the body's compound go quietly: the 3D world sends no exits for removals.
   std::erase_if(pairs_, [&](const Pair& p) { return p.a->attached_.get() == &rb || p.b->attached_.get() == &rb; });
   engine_->world.removeRigidBody(body);

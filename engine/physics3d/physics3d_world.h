@@ -52,6 +52,8 @@ class Physics3DWorld : public ContextSystem {
   size_t bodyCount() const { return bodies_.size(); }
   // Counts colliders joining or leaving the world, so a cached query knows when to ask again.
   uint64_t membershipStamp() const { return membershipStamp_; }
+  // Bodies waiting to be rebuilt at the next step.
+  size_t pendingRefreshes() const { return refreshBodies_.size(); }
   float fixedDeltaTime() const { return ctx_.time().fixedDeltaTime; }
   btDiscreteDynamicsWorld* native() const;
 

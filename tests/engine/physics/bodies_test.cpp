@@ -148,3 +148,24 @@ TEST_F(PhysicsTest, KinematicMoveDragsADynamicBody) {
   EXPECT_GT(ball.transform().position().x, 3.5f);
   EXPECT_LT(distance(ball.transform().position(), handle.transform().position()), 1.5f);
 }
+
+TEST_F(PhysicsTest, ABodyWhoseShapeIsOnAChildLeavesNothingQueuedWhenDestroyed) {
+  // Taking the child's shape out of the compound asks for a rebuild of the body on its way out;
+  // a queued body that is gone is rebuilt from freed memory at the next step.
+  auto& bag = object("Bag", {0, 2, 0});
+  auto& body = bag.addComponent<Rigidbody>();
+  auto& part = world().createObject("Part", &bag.transform());
+  part.addComponent<BoxCollider>().setSize({1, 1, 1});
+  auto& hook = bag.addComponent<HingeJoint>();
+  hook.axis = Vec3::forward();
+  frames(3);
+  ASSERT_GT(body.mass(), 0);
+  auto* physics = Physics3DWorld::current();
+  ASSERT_NE(physics, nullptr);
+  ASSERT_EQ(physics->pendingRefreshes(), 0u);
+  world().destroy(bag);
+  frame();
+  EXPECT_EQ(physics->pendingRefreshes(), 0u);
+  EXPECT_EQ(physics->bodyCount(), 0u);
+  frames(2);
+}
