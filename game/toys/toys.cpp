@@ -39,7 +39,7 @@
   PLANNED(MAYEP, destruction) \
   PLANNED(NGHIENMAY, destruction) \
   PLANNED(STONE, destruction) \
-  PLANNED(DAMBOC, destruction) \
+  TOY(boxingSandbagDef) \
   TOY(dollViewerDef) \
   PLANNED(XEBUPBE, destruction) \
   PLANNED(RACKET, destruction) \
