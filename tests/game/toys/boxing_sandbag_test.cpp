@@ -8,6 +8,8 @@
 #include "game/toys/destruction/boxing_sandbag/boxing_sandbag.h"
 #include "toy_fixture.h"
 
+#include <cmath>
+
 namespace calmora {
 namespace {
 
@@ -20,10 +22,13 @@ class BoxingSandbagTest : public testing::ToyFixture {
     ASSERT_NE(bag, nullptr);
     app->runFor(0.5);  // the bag settles
   }
-  // Where the bag's middle shows, moved across by `side` of its radius.
-  eng::Vec2 onBag(float side) {
+  // Where the bag shows, `down` below its top, moved across by `side` of its radius.
+  eng::Vec2 onBag(float side, float down = 1.1f) {
     eng::Transform& body = find("BagBody")->transform();
-    const eng::Vec3 at = body.position() + eng::Vec3{side * 0.5f, -1.1f, -0.55f};
+    // On the bag's front in its own frame, so the point stays on it as it swings.
+    const float x = side * 0.35f, r = 0.55f;
+    const float z = std::abs(x) < r ? -std::sqrt(r * r - x * x) : -r;
+    const eng::Vec3 at = body.transformPoint({x, -down, z});
     const eng::Vec3 px = eng::Camera::main()->worldToScreenPoint(at);
     return {px.x, px.y};
   }
@@ -82,14 +87,15 @@ TEST_F(BoxingSandbagTest, EveryPunchFreezesTheGameForTheHitStopInRealTime) {
 
 TEST_F(BoxingSandbagTest, SwipesArePacedAndNeedANewPlaceWhileJabsAreNeverLimited) {
   play();
-  const eng::Vec2 left = onBag(-3), right = onBag(3);
+  // Across the top of the bag, which hardly moves as it swings.
+  const eng::Vec2 left = onBag(-4, 0.3f), right = onBag(4, 0.3f);
   slide(left, right, 8);  // slides onto the bag moving right: one swipe punch
   EXPECT_EQ(punches(), 1);
   EXPECT_EQ(figures()["swipes"], 1);
   slide(right, left, 8);  // at once: within tempoTraColpi of the first
   EXPECT_EQ(punches(), 1);
   app->runFor(bag->tempoTraColpi + 0.1);
-  slide(right, left, 8);
+  slide(onBag(5, 0.3f), onBag(-5, 0.3f), 8);
   EXPECT_EQ(punches(), 2);
   EXPECT_EQ(figures()["swipes"], 2);
 
@@ -100,7 +106,7 @@ TEST_F(BoxingSandbagTest, SwipesArePacedAndNeedANewPlaceWhileJabsAreNeverLimited
   bag->ColpitoDestraSwipe(same);
   EXPECT_EQ(punches(), 2);
 
-  for (int i = 0; i < 3; ++i) jab(i - 1);  // jabs in quick succession all land
+  for (int i = 0; i < 3; ++i) jab(static_cast<float>(i - 1));  // jabs in quick succession all land
   EXPECT_EQ(punches(), 5);
 }
 
