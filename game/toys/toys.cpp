@@ -38,7 +38,7 @@
   TOY(carrotDef) \
   PLANNED(MAYEP, destruction) \
   PLANNED(NGHIENMAY, destruction) \
-  PLANNED(STONE, destruction) \
+  TOY(stoneDef) \
   TOY(boxingSandbagDef) \
   TOY(dollViewerDef) \
   PLANNED(XEBUPBE, destruction) \
