@@ -23,4 +23,19 @@ eng::ParticleSystem& addConfetti(eng::GameObject& object, int maxParticles) {
   return ps;
 }
 
+eng::ParticleSystem& addConfettiCannon(eng::GameObject& object, int maxParticles) {
+  auto& ps = addConfetti(object, maxParticles);
+  ps.duration = 0.25f;
+  ps.rateOverTime = 260;
+  ps.startLifetime = {1.4f, 2.4f};
+  ps.startSpeed = {3.0f, 5.5f};
+  ps.startSize = {0.09f, 0.17f};
+  ps.gravityModifier = 0.4f;
+  ps.drag = 1.8f;
+  ps.shape.type = eng::ParticleShapeType::Cone;
+  ps.shape.angle = 18;
+  ps.startColor = eng::ColorRange({1, 0.55f, 0.65f, 1}, {0.55f, 0.8f, 1, 1});
+  return ps;
+}
+
 }  // namespace calmora

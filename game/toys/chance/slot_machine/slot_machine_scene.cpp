@@ -119,18 +119,7 @@ void buildLever(Transform& cabinet) {
 
 eng::ParticleSystem& confettiCannon(Transform& cabinet, const char* name, Vec3 at, float tilt) {
   // A quarter-second stream up out of the marquee's corner.
-  auto& ps = addConfetti(node(cabinet, name, at, {0, 0, tilt}), 160);
-  ps.duration = 0.25f;
-  ps.rateOverTime = 260;
-  ps.startLifetime = {1.4f, 2.4f};
-  ps.startSpeed = {3.0f, 5.5f};
-  ps.startSize = {0.09f, 0.17f};
-  ps.gravityModifier = 0.4f;
-  ps.drag = 1.8f;
-  ps.shape.type = eng::ParticleShapeType::Cone;
-  ps.shape.angle = 18;
-  ps.startColor = eng::ColorRange({1, 0.55f, 0.65f, 1}, {0.55f, 0.8f, 1, 1});
-  return ps;
+  return addConfettiCannon(node(cabinet, name, at, {0, 0, tilt}), 160);
 }
 
 }  // namespace

@@ -76,17 +76,8 @@ eng::ParticleSystem& addDust(eng::GameObject& o) {
 }
 
 eng::ParticleSystem& confettiCannon(Transform& root, const char* name, Vec3 at, float tilt) {
-  auto& ps = addConfetti(node(root, name, at, {0, 0, tilt}), 140);
-  ps.duration = 0.25f;
-  ps.rateOverTime = 240;
-  ps.startLifetime = {1.4f, 2.4f};
-  ps.startSpeed = {3.0f, 5.0f};
-  ps.startSize = {0.08f, 0.15f};
-  ps.gravityModifier = 0.4f;
-  ps.drag = 1.8f;
-  ps.shape.type = eng::ParticleShapeType::Cone;
-  ps.shape.angle = 20;
-  ps.startColor = eng::ColorRange({1, 0.8f, 0.35f, 1}, {0.55f, 0.85f, 1, 1});
+  auto& ps = addConfettiCannon(node(root, name, at, {0, 0, tilt}), 140);
+  ps.startColor = eng::ColorRange({1, 0.8f, 0.35f, 1}, {0.55f, 0.85f, 1, 1});  // gold and sky
   return ps;
 }
 
