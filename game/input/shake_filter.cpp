@@ -20,4 +20,11 @@ bool ShakeFilter::detectShake() {
   return deltaAcceleration.sqrMagnitude() >= shakeDetectionThreshold;
 }
 
+bool ShakeFilter::shakingNow(float dt) {
+  const bool device = detectShake();
+  const bool hand = byHand_ > 0;
+  if (hand) byHand_ -= dt;
+  return device || hand;
+}
+
 }  // namespace calmora

@@ -19,9 +19,15 @@ struct ShakeFilter {
   void setupShakeFilter();
   // Every frame: reads the device and tells whether this frame shakes.
   bool detectShake();
+  // A press that stands in for a shake for `seconds`, for a player without a phone.
+  void shakeByHand(float seconds) { byHand_ = byHand_ > seconds ? byHand_ : seconds; }
+  // Every frame instead of detectShake(): the device's shake, or a shake by hand still running
+  // (counted down by dt).
+  bool shakingNow(float dt);
 
  private:
   bool thresholdSquared_ = false;
+  float byHand_ = 0;
 };
 
 }  // namespace calmora

@@ -33,7 +33,7 @@
   PLANNED(MUKBANG, food) \
   PLANNED(DALGONA, food) \
   TOY(lemonadeDef) \
-  PLANNED(CUPSHAKE, food) \
+  TOY(cupShakeDef) \
   TOY(glassWaterDef) \
   TOY(carrotDef) \
   PLANNED(MAYEP, destruction) \

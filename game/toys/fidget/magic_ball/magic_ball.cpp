@@ -39,7 +39,7 @@ void MagicBall::onDisable() {
 
 void MagicBall::Press(const ToyFinger&) {
   if (play && play->paused()) return;
-  byHand_ = kShakeHold;
+  shakeByHand(kShakeHold);
 }
 
 void MagicBall::setCover(float alpha) {
@@ -131,9 +131,7 @@ void MagicBall::update() {
   if (!play || play->paused()) return;
   const float dt = eng::Time::deltaTime();
   sinceBuzz_ += dt;
-  const bool shaking = detectShake();
-  if (byHand_ > 0) byHand_ -= dt;
-  if (shaking || byHand_ > 0) shakeFrame();
+  if (shakingNow(dt)) shakeFrame();
   timerShaking -= dt;
   isShaking = timerShaking >= 0;
   if (timerShaking < 0 && hasShaked) stopShaking();

@@ -66,7 +66,6 @@ class MagicBall : public eng::Component, public ShakeFilter {
 
   Sequence sequence_ = Sequence::None;
   float alpha_ = 1;
-  float byHand_ = 0;
   float sinceBuzz_ = 1;
   eng::Vec3 rigRest_, rigOffset_, rigFrom_;
   float rigBack_ = 0;  // seconds left of the easing home

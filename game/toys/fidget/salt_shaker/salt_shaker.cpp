@@ -38,7 +38,7 @@ void SaltShaker::ShowDesign(int id) {
 
 void SaltShaker::Press(const ToyFinger&) {
   if (play && play->paused()) return;
-  byHand_ = kByHand;
+  shakeByHand(kByHand);
 }
 
 int SaltShaker::grainsShown() const {
@@ -112,9 +112,7 @@ void SaltShaker::update() {
   const float dt = eng::Time::deltaTime();
   play->modelOfferByTime();
   sinceSound_ += dt;
-  const bool shaking = detectShake();
-  if (byHand_ > 0) byHand_ -= dt;
-  if (shaking || byHand_ > 0) shakeFrame(dt);
+  if (shakingNow(dt)) shakeFrame(dt);
   moveGrains(dt);
   // The shaker jiggles while it pours and settles back when it stops.
   if (eng::Transform* s = salt.get()) {

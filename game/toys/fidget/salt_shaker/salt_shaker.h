@@ -58,7 +58,6 @@ class SaltShaker : public eng::Component, public ShakeFilter {
   void moveGrains(float dt);
   std::vector<Grain> state_;
   size_t next_ = 0;
-  float byHand_ = 0;       // seconds of shaking by hand left
   float sinceSound_ = 1;   // a rattle at most this often, so repeats do not drone
   float wobble_ = 0;       // how hard the shaker jiggles, easing off
   size_t nextSound_ = 0;
