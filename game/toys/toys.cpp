@@ -51,7 +51,7 @@
   TOY(tileMatchDef) \
   TOY(rouletteDef) \
   TOY(slotMachineDef) \
-  PLANNED(XUCXAC, chance) \
+  TOY(diceDef) \
   TOY(trisDef) \
   TOY(swapCupDef) \
   PLANNED(CASAU, chance) \
