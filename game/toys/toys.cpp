@@ -43,7 +43,7 @@
   TOY(dollViewerDef) \
   PLANNED(XEBUPBE, destruction) \
   PLANNED(RACKET, destruction) \
-  PLANNED(ROCKTHROW, destruction) \
+  TOY(rockThrowDef) \
   PLANNED(PAINT, destruction) \
   TOY(moneyGunDef) \
   PLANNED(ROCKET, destruction) \
