@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include <execinfo.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,8 +33,25 @@ std::atomic<std::uint64_t> gAllocations{0};
 // Only the main thread's allocations inside a frame count; the services and audio threads
 // allocate on their own schedule.
 thread_local bool tCounting = false;
+// CALMORA_ALLOC_TRACE=N prints the call stack of the first N allocations counted in play, to
+// find where a frame allocates.
+int gTraceLeft = 0;
+thread_local bool tTracing = false;
+void traceOne() {
+  if (tTracing || gTraceLeft <= 0) return;
+  tTracing = true;
+  --gTraceLeft;
+  void* frames[24];
+  int n = backtrace(frames, 24);
+  static const char kMark[] = "---- allocation in play\n";
+  (void)!write(2, kMark, sizeof kMark - 1);
+  backtrace_symbols_fd(frames, n, 2);
+  tTracing = false;
+}
 inline void countOne() {
-  if (tCounting) gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (!tCounting) return;
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (gTraceLeft > 0) traceOne();
 }
 }  // namespace
 
@@ -118,19 +136,35 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
       std::vector<double> cpu;
       cpu.reserve(static_cast<size_t>(frames));
       std::uint64_t steadyAllocs = 0;
+      int steady = 0, pausedFrames = 0;
+      auto* figures = root ? root->getComponentInChildren<calmora::ToyFigures>() : nullptr;
+      const std::vector<calmora::ToyFigures::Figure> before = figures ? figures->figures() : std::vector<calmora::ToyFigures::Figure>{};
       long menuRss = calmora::toys::rssKb();
       calmora::toys::resetPeakRss();
       for (int f = 0; f < frames && s.alive(); ++f) {
         // A full-screen ad that comes up during play is closed at once, as a player would.
         if (calmora::adOnScreen()) calmora::closeAdOnScreen();
         monkey.beforeFrame();
+        // Frames under a popup or an ad, and the frame that opens one, are the hub's, not play.
+        auto hubPaused = [] {
+          auto* hub = calmora::OrvCalmoraController::instance();
+          return (hub && hub->isGamePause) || calmora::adOnScreen();
+        };
+        bool paused = hubPaused();
         std::uint64_t a0 = gAllocations.load(std::memory_order_relaxed);
         double t0 = threadCpuMs();
         tCounting = true;
         s.step();
         tCounting = false;
         cpu.push_back(threadCpuMs() - t0);
-        if (f >= warm) steadyAllocs += gAllocations.load(std::memory_order_relaxed) - a0;
+        paused = paused || hubPaused();
+        if (f >= warm && paused) ++pausedFrames;
+        if (f >= warm && !paused) {
+          steadyAllocs += gAllocations.load(std::memory_order_relaxed) - a0;
+          ++steady;
+        }
+        if (f + 1 == warm)
+          if (const char* t = std::getenv("CALMORA_ALLOC_TRACE")) gTraceLeft = std::atoi(t);
       }
       long peak = calmora::toys::peakRssKb();
       // Then the toy left alone: the last finger lifted, a second to settle, two seconds counted.
@@ -140,14 +174,19 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
       for (int f = 0; f < 120 && s.alive(); ++f) s.step();
       tCounting = false;
       double idleAllocs = static_cast<double>(gAllocations.load(std::memory_order_relaxed) - i0) / 120.0;
-      int steady = static_cast<int>(cpu.size()) - warm;
       // What the play did, in the toy's own figures (state.toy), to show the input reached it.
-      std::string figures;
-      if (auto* f = root ? root->getComponentInChildren<calmora::ToyFigures>() : nullptr)
-        for (const auto& [name, value] : f->figures()) figures += (figures.empty() ? "" : ",") + name + "=" + std::to_string(value);
-      std::printf("RESULT %s %zu %.4f %.4f %.2f %.2f %ld %ld %d %s\n", id.c_str(), cpu.size(), percentile(cpu, 0.5),
+      std::string shown;
+      bool moved = false;
+      if (figures)
+        for (const auto& [name, value] : figures->figures()) {
+          shown += (shown.empty() ? "" : ",") + name + "=" + std::to_string(value);
+          auto was = std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == name; });
+          // The chosen design is the picker's, not play.
+          if (name != "design" && (was == before.end() || was->second != value)) moved = true;
+        }
+      std::printf("RESULT %s %zu %.4f %.4f %.2f %.2f %ld %ld %d %d %d %s\n", id.c_str(), cpu.size(), percentile(cpu, 0.5),
                   percentile(cpu, 0.99), steady > 0 ? static_cast<double>(steadyAllocs) / steady : 0.0, idleAllocs, peak,
-                  peak - menuRss, monkey.gestures(), figures.empty() ? "-" : figures.c_str());
+                  peak - menuRss, monkey.gestures(), pausedFrames, moved ? 1 : 0, shown.empty() ? "-" : shown.c_str());
       std::fflush(stdout);
     }
   }
@@ -276,6 +315,8 @@ struct Row {
   double p50 = 0, p99 = 0, allocs = 0, idleAllocs = 0;
   long peakKb = 0, growthKb = 0;
   int gestures = 0;
+  int pausedFrames = 0;
+  int moved = 0;
   std::string figures;
 };
 
@@ -288,7 +329,7 @@ Row measureToy(const std::string& id, double seconds, uint64_t seed) {
     if (line.rfind("RESULT ", 0) != 0) continue;
     std::istringstream in(line.substr(7));
     std::string name;
-    in >> name >> row.frames >> row.p50 >> row.p99 >> row.allocs >> row.idleAllocs >> row.peakKb >> row.growthKb >> row.gestures >> row.figures;
+    in >> name >> row.frames >> row.p50 >> row.p99 >> row.allocs >> row.idleAllocs >> row.peakKb >> row.growthKb >> row.gestures >> row.pausedFrames >> row.moved >> row.figures;
     row.ok = static_cast<bool>(in) && r.exitCode == 0;
   }
   if (!row.ok) row.why = fmt::format("exit {}: {}", r.exitCode, tail(r.output, 8));
@@ -335,11 +376,13 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> ids = only.empty() ? calmora::toys::toyIds() : splitCommas(only);
   std::printf("Toys: %zu registered, %.0f s each at 60 fps, seed %llu (CPU time of the main thread per frame;\n"
-              "allocations per frame after the first second, and per frame left alone afterwards; peak RSS of the toy's process, and above the menu)\n\n",
+              "allocations per frame after the first second (frames under a popup or an ad left out, counted as\n"
+              "paused), and per frame left alone afterwards; peak RSS of the toy's process, and above the menu)\n\n",
               ids.size(), seconds, static_cast<unsigned long long>(seed));
-  std::printf("%-12s %7s %8s %8s %12s %11s %8s %9s %9s  %s\n", "toy", "frames", "p50 ms", "p99 ms", "allocs/frame",
-              "idle allocs", "peak MB", "+menu MB", "gestures", "toy figures");
+  std::printf("%-12s %7s %8s %8s %12s %11s %8s %9s %9s %7s  %s\n", "toy", "frames", "p50 ms", "p99 ms", "allocs/frame",
+              "idle allocs", "peak MB", "+menu MB", "gestures", "paused", "toy figures");
   int failures = 0;
+  std::vector<std::string> still, heavy;
   for (const std::string& id : ids) {
     Row r = measureToy(id, seconds, seed);
     if (!r.ok) {
@@ -347,11 +390,21 @@ int main(int argc, char** argv) {
       std::printf("%-12s FAILED %s\n", id.c_str(), r.why.c_str());
       continue;
     }
-    std::printf("%-12s %7zu %8.3f %8.3f %12.1f %11.2f %8.1f %9.1f %9d  %s\n", r.id.c_str(), r.frames, r.p50, r.p99, r.allocs,
+    std::printf("%-12s %7zu %8.3f %8.3f %12.2f %11.2f %8.1f %9.1f %9d %7d  %s\n", r.id.c_str(), r.frames, r.p50, r.p99, r.allocs,
                 r.idleAllocs, static_cast<double>(r.peakKb) / 1024.0, static_cast<double>(r.growthKb) / 1024.0, r.gestures,
-                r.figures.c_str());
+                r.pausedFrames, r.figures.c_str());
     std::fflush(stdout);
+    if (!r.moved) still.push_back(id);
+    if (r.allocs > 0.1 || r.idleAllocs > 0) heavy.push_back(id);
   }
+  auto list = [](const std::vector<std::string>& v) {
+    std::string out;
+    for (const auto& id : v) out += (out.empty() ? "" : ", ") + id;
+    return out;
+  };
+  if (!still.empty()) std::printf("\nWARNING: the play moved none of these toys' figures: %s\n", list(still).c_str());
+  if (!heavy.empty())
+    std::printf("WARNING: above 0.1 allocations per play frame or any in idle frames: %s\n", list(heavy).c_str());
   if (ids.empty()) std::printf("(no toy scenes registered yet)\n");
 
   if (startup) {

@@ -30,10 +30,12 @@
 #include "game/input/muovi_nuovo.h"
 #include "game/input/touchable.h"
 #include "game/input/touchable_v2.h"
+#include "game/input/toy_touch.h"
 #include "game/input/trascina_oggetto.h"
 #include "game/toys/toys.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -200,11 +202,17 @@ inline bool isQuitButton(const std::string& name) {
   return lower.find("quit") != std::string::npos || lower.find("exit") != std::string::npos;
 }
 
-// Screen points of what a finger can play with under `root` (everything when null): objects
-// with colliders or touch components, aimed at the middle of what they draw, and visible
-// buttons. Only points the main camera shows on screen count.
-inline std::vector<eng::Vec2> interactivePoints(eng::Engine& engine, eng::GameObject* root) {
-  std::vector<eng::Vec2> out;
+// A place a finger can play with: the screen rectangle (pixels) of what an object draws, or a
+// small square round a button.
+struct AimTarget {
+  eng::Vec2 min, max;
+};
+
+// What a finger can play with under `root` (everything when null): objects with colliders or
+// touch components, over the screen area of what they draw, and visible buttons. Only what the
+// main camera shows on screen counts, clipped to the screen.
+inline std::vector<AimTarget> interactiveTargets(eng::Engine& engine, eng::GameObject* root) {
+  std::vector<AimTarget> out;
   eng::Camera* cam = eng::Camera::main();
   const float width = static_cast<float>(engine.width()), height = static_cast<float>(engine.height());
   auto under = [root](eng::GameObject& o) {
@@ -219,11 +227,28 @@ inline std::vector<eng::Vec2> interactivePoints(eng::Engine& engine, eng::GameOb
     if (!cam || !under(o) || std::find(seen.begin(), seen.end(), &o) != seen.end()) return;
     seen.push_back(&o);
     eng::Vec3 centre = o.transform().position();
-    if (auto* r = o.getComponent<eng::Renderer>(); r && r->enabled()) centre = r->worldBounds().center;
-    else if (auto* c2 = o.getComponent<eng::Collider2D>()) centre += eng::Vec3{c2->offset().x, c2->offset().y, 0};
+    eng::Vec3 half{};
+    if (auto* r = o.getComponent<eng::Renderer>(); r && r->enabled()) {
+      eng::Bounds b = r->worldBounds();
+      centre = b.center;
+      half = b.extents;
+    } else if (auto* c2 = o.getComponent<eng::Collider2D>()) {
+      centre += eng::Vec3{c2->offset().x, c2->offset().y, 0};
+    }
     eng::Vec3 s = cam->worldToScreenPoint(centre);
     if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > width || s.y > height) return;
-    out.push_back({s.x, s.y});
+    AimTarget t{{s.x, s.y}, {s.x, s.y}};
+    // The corners of the bounds on screen, so a drag can start on a spinner's arm or a slider's end.
+    for (int k = 0; k < 8; ++k) {
+      eng::Vec3 corner = centre + eng::Vec3{k & 1 ? half.x : -half.x, k & 2 ? half.y : -half.y, k & 4 ? half.z : -half.z};
+      eng::Vec3 p = cam->worldToScreenPoint(corner);
+      if (p.z <= 0) continue;
+      t.min = {std::min(t.min.x, p.x), std::min(t.min.y, p.y)};
+      t.max = {std::max(t.max.x, p.x), std::max(t.max.y, p.y)};
+    }
+    t.min = {std::clamp(t.min.x, 1.0f, width - 1), std::clamp(t.min.y, 1.0f, height - 1)};
+    t.max = {std::clamp(t.max.x, 1.0f, width - 1), std::clamp(t.max.y, 1.0f, height - 1)};
+    out.push_back(t);
   };
   auto addAll = [&](auto* tag) {
     using T = std::remove_pointer_t<decltype(tag)>;
@@ -238,12 +263,13 @@ inline std::vector<eng::Vec2> interactivePoints(eng::Engine& engine, eng::GameOb
   addAll(static_cast<MeshDeformerInput*>(nullptr));
   addAll(static_cast<MeshDeformerInputNew*>(nullptr));
   addAll(static_cast<MuoviNuovo*>(nullptr));
+  addAll(static_cast<ToyTouch*>(nullptr));
   if (eng::IClickResolver* resolver = engine.context().system<eng::ClickTargets>().resolver()) {
     for (auto* b : engine.world().findObjectsOfType<eng::ui::Button>()) {
       if (!b->isInteractable() || !under(b->gameObject()) || isQuitButton(b->gameObject().name())) continue;
       eng::Vec2 px;
       std::string why;
-      if (resolver->locate(b->gameObject().name(), px, why)) out.push_back(px);
+      if (resolver->locate(b->gameObject().name(), px, why)) out.push_back({px - eng::Vec2{4, 4}, px + eng::Vec2{4, 4}});
     }
   }
   return out;
@@ -267,7 +293,7 @@ class Monkey {
       return;
     }
     if (--refresh_ <= 0) {
-      targets_ = interactivePoints(engine_, options_.aimRoot);
+      targets_ = interactiveTargets(engine_, options_.aimRoot);
       refresh_ = 30;
     }
     act();
@@ -282,9 +308,13 @@ class Monkey {
     return {uniform(0.05f, 0.95f) * static_cast<float>(engine_.width()),
             uniform(0.05f, 0.95f) * static_cast<float>(engine_.height())};
   }
+  // Mostly on something to play with, anywhere over it (half the time near its middle).
   eng::Vec2 aim() {
-    if (!targets_.empty() && pick(4) != 0) return targets_[static_cast<size_t>(pick(static_cast<int>(targets_.size())))];
-    return anywhere();
+    if (targets_.empty() || pick(4) == 0) return anywhere();
+    const AimTarget& t = targets_[static_cast<size_t>(pick(static_cast<int>(targets_.size())))];
+    const float spread = pick(2) == 0 ? 0.25f : 1.0f;
+    const eng::Vec2 mid = (t.min + t.max) * 0.5f, half = (t.max - t.min) * (0.5f * spread);
+    return {mid.x + uniform(-1, 1) * half.x, mid.y + uniform(-1, 1) * half.y};
   }
   eng::Vec2 near(eng::Vec2 p, float reach) {
     float w = static_cast<float>(engine_.width()), h = static_cast<float>(engine_.height());
@@ -294,7 +324,7 @@ class Monkey {
   void act() {
     eng::ScriptedInput& in = engine_.scriptedInput();
     ++gestures_;
-    int kind = pick(options_.pressButtons ? 10 : 8);
+    int kind = pick(options_.pressButtons ? 11 : 9);
     int frames = 0;
     switch (kind) {
       case 0:
@@ -316,8 +346,10 @@ class Monkey {
         break;
       }
       case 5: frames = in.hold(aim(), 10 + pick(50), 0); break;
-      case 6:  // tilt: gravity somewhere around the screen's down
+      case 6:  // tilt: gravity somewhere around the screen's down; the device also turns a little
         in.setAcceleration({uniform(-1, 1), uniform(-1, 0.3f), uniform(-1, 0)});
+        heading_ += uniform(-90, 90);
+        in.setHeading(std::fmod(heading_ + 360.0f, 360.0f));
         frames = 10 + pick(30);
         break;
       case 7: {
@@ -326,13 +358,35 @@ class Monkey {
         frames = static_cast<int>(s * 60) + 1;
         break;
       }
-      case 8: frames = pressButton(); break;
+      case 8: frames = circle(); break;
+      case 9: frames = pressButton(); break;
       default:  // the device's back key
         in.key(eng::KeyCode::Escape);
         frames = 2;
         break;
     }
     busy_ = frames + 1 + pick(10);
+  }
+
+  // A finger round the middle of something: turns knobs, wheels, spinners and dials.
+  int circle() {
+    eng::ScriptedInput& in = engine_.scriptedInput();
+    eng::Vec2 mid = aim();
+    if (!targets_.empty()) {
+      const AimTarget& t = targets_[static_cast<size_t>(pick(static_cast<int>(targets_.size())))];
+      mid = (t.min + t.max) * 0.5f;
+    }
+    const float r = uniform(0.05f, 0.2f) * static_cast<float>(std::min(engine_.width(), engine_.height()));
+    const int frames = 20 + pick(40);
+    const float turn = (pick(2) == 0 ? 1.0f : -1.0f) * uniform(2.0f, 9.0f);
+    const float a0 = uniform(0, 6.2831853f);
+    in.touchDown(0, mid + eng::Vec2{std::cos(a0), std::sin(a0)} * r, 0);
+    for (int k = 1; k <= frames; ++k) {
+      const float a = a0 + turn * static_cast<float>(k) / static_cast<float>(frames);
+      in.touchMove(0, mid + eng::Vec2{std::cos(a), std::sin(a)} * r, k);
+    }
+    in.touchUp(0, frames + 1);
+    return frames + 1;
   }
 
   int pressButton() {
@@ -356,9 +410,10 @@ class Monkey {
   eng::Engine& engine_;
   Options options_;
   std::mt19937_64 rng_;
-  std::vector<eng::Vec2> targets_;
+  std::vector<AimTarget> targets_;
   int busy_ = 0;
   int refresh_ = 0;
+  float heading_ = 0;
   int gestures_ = 0;
   int buttonPresses_ = 0;
 };

@@ -22,10 +22,16 @@ struct Line {
   std::string text;
 };
 
-// Thread-safe ring of the lines written since the last clear().
+// Thread-safe ring of the lines written since the last clear(). The text sits back to back in one
+// block reserved on the first line, so logging in steady play takes no heap memory.
 class Capture {
  public:
-  void add(Level level, std::string text);
+  Capture();
+  ~Capture();
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+
+  void add(Level level, std::string_view text);
   bool contains(std::string_view needle) const;
   std::vector<Line> lines() const;
   std::vector<Line> linesAtLeast(Level level) const;
@@ -33,8 +39,18 @@ class Capture {
   void clear();
 
  private:
+  struct Entry {
+    Level level;
+    std::size_t offset;
+    std::size_t length;
+  };
+  std::string_view textOf(const Entry& e) const { return {text_ + e.offset, e.length}; }
+  void dropOldest(std::size_t count);
+
   mutable std::mutex mutex_;
-  std::vector<Line> lines_;
+  std::vector<Entry> entries_;  // oldest first
+  char* text_ = nullptr;
+  std::size_t used_ = 0;
 };
 
 // Installs the default console logger with the capture sink. Safe to call more than once.
@@ -45,16 +61,18 @@ spdlog::logger& logger();
 
 // Writes one formatted line to the console and the capture.
 void write(Level level, std::string_view text);
+// Formats into a buffer on the stack, so a line of ordinary length costs no heap memory.
+void vwrite(Level level, fmt::string_view format, fmt::format_args args);
 
 template <typename... Args>
-void trace(fmt::format_string<Args...> f, Args&&... a) { write(Level::Trace, fmt::format(f, std::forward<Args>(a)...)); }
+void trace(fmt::format_string<Args...> f, Args&&... a) { vwrite(Level::Trace, f, fmt::make_format_args(a...)); }
 template <typename... Args>
-void debug(fmt::format_string<Args...> f, Args&&... a) { write(Level::Debug, fmt::format(f, std::forward<Args>(a)...)); }
+void debug(fmt::format_string<Args...> f, Args&&... a) { vwrite(Level::Debug, f, fmt::make_format_args(a...)); }
 template <typename... Args>
-void info(fmt::format_string<Args...> f, Args&&... a) { write(Level::Info, fmt::format(f, std::forward<Args>(a)...)); }
+void info(fmt::format_string<Args...> f, Args&&... a) { vwrite(Level::Info, f, fmt::make_format_args(a...)); }
 template <typename... Args>
-void warn(fmt::format_string<Args...> f, Args&&... a) { write(Level::Warning, fmt::format(f, std::forward<Args>(a)...)); }
+void warn(fmt::format_string<Args...> f, Args&&... a) { vwrite(Level::Warning, f, fmt::make_format_args(a...)); }
 template <typename... Args>
-void error(fmt::format_string<Args...> f, Args&&... a) { write(Level::Error, fmt::format(f, std::forward<Args>(a)...)); }
+void error(fmt::format_string<Args...> f, Args&&... a) { vwrite(Level::Error, f, fmt::make_format_args(a...)); }
 
 }  // namespace eng::log

@@ -52,8 +52,10 @@ struct CastCollector : b2RayCastCallback {
   }
 };
 
+// Collects into the world's own list, so a query in play takes no heap memory.
 struct AabbCollector : b2QueryCallback {
-  std::vector<b2Fixture*> found;
+  explicit AabbCollector(std::vector<b2Fixture*>& list) : found(list) { found.clear(); }
+  std::vector<b2Fixture*>& found;
   bool ReportFixture(b2Fixture* f) override {
     found.push_back(f);
     return true;
@@ -70,11 +72,14 @@ void sortTopmost(std::vector<Collider2D*>& v) {
   v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
-// Nearest first, one hit per collider (a collider may be several engine shapes).
+// Nearest first, one hit per collider (a collider may be several engine shapes). The order is
+// total, so a plain sort (which, unlike a stable one, needs no buffer) gives the same result.
 void byDistance(std::vector<RaycastHit2D>& v) {
-  std::stable_sort(v.begin(), v.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+  std::sort(v.begin(), v.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
-    return a.collider->creationOrder() < b.collider->creationOrder();
+    if (a.collider != b.collider) return a.collider->creationOrder() < b.collider->creationOrder();
+    if (a.point.x != b.point.x) return a.point.x < b.point.x;
+    return a.point.y < b.point.y;
   });
   size_t kept = 0;
   for (size_t i = 0; i < v.size(); ++i) {
@@ -113,9 +118,8 @@ int Physics2DWorld::cast(Vec2 origin, Vec2 direction, float distance, uint32_t m
 }
 
 RaycastHit2D Physics2DWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool hitTriggers) {
-  std::vector<RaycastHit2D> hits;
-  cast(origin, direction, distance, mask, hitTriggers, true, hits);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  cast(origin, direction, distance, mask, hitTriggers, true, hitScratch_);
+  return hitScratch_.empty() ? RaycastHit2D{} : hitScratch_.front();
 }
 
 bool Physics2DWorld::colliderContains(const Collider2D& c, Vec2 p) const {
@@ -128,7 +132,7 @@ int Physics2DWorld::overlapPointAll(Vec2 p, uint32_t mask, bool hitTriggers, std
   out.clear();
   if (!std::isfinite(p.x) || !std::isfinite(p.y)) return 0;
   syncTransforms();
-  AabbCollector q;
+  AabbCollector q(queryFixtures_);
   b2AABB box;
   box.lowerBound = {p.x - 1e-4f, p.y - 1e-4f};
   box.upperBound = {p.x + 1e-4f, p.y + 1e-4f};
@@ -151,7 +155,7 @@ int Physics2DWorld::overlapCircleAll(Vec2 c, float radius, uint32_t mask, bool h
   out.clear();
   if (!(radius > 0) || !std::isfinite(radius) || !std::isfinite(c.x) || !std::isfinite(c.y)) return 0;
   syncTransforms();
-  AabbCollector q;
+  AabbCollector q(queryFixtures_);
   b2AABB box;
   box.lowerBound = {c.x - radius, c.y - radius};
   box.upperBound = {c.x + radius, c.y + radius};

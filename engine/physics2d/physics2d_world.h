@@ -131,6 +131,8 @@ class Physics2DWorld : public ContextSystem {
   std::vector<Event> events_;
   std::vector<Collider2D*> scratch_;
   std::vector<b2Fixture*> foundFixtures_;
+  std::vector<b2Fixture*> queryFixtures_;  // the queries' own, apart from the step's
+  std::vector<RaycastHit2D> hitScratch_;
   Collision2D collision_;
   uint32_t nextColliderId_ = 1;
   int deliverDepth_ = 0;

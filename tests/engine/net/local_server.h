@@ -82,6 +82,9 @@ class LocalServer {
     server_.set_tcp_nodelay(true);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop() that comes before the listening loop has started is lost and the join below
+    // would wait for ever, so the server is only handed out once it runs.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
   ~LocalServer() {
