@@ -68,6 +68,8 @@ class Mesh {
   // --- indices and sub-meshes
   const std::vector<std::uint32_t>& indices() const { return indices_; }
   std::size_t indexCount() const { return indices_.size(); }
+  // Room for this many indices, so a mesh refilled every frame does not grow in play.
+  void reserveIndices(std::size_t n) { indices_.reserve(n); }
   std::size_t triangleCount() const { return indices_.size() / 3; }
   int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
   const SubMesh& subMesh(int i) const { return subMeshes_[static_cast<std::size_t>(i)]; }

@@ -27,7 +27,18 @@ UiSystem::Batch& UiSystem::batchFor(const Entry& e, const std::shared_ptr<Textur
     if (b.group == group && b.kind == kind && b.texture == tex && sameClip) return b;
     finishBatch(b);
   }
-  if (usedBatches_ == batches_.size()) batches_.push_back(std::make_unique<Batch>());
+  if (usedBatches_ == batches_.size()) {
+    // Room for a full panel of quads up front: a batch's slot holds different graphics from
+    // frame to frame, and growing it mid-play would allocate.
+    constexpr std::size_t kVertices = 256;
+    auto fresh = std::make_unique<Batch>();
+    fresh->mesh->editPositions().reserve(kVertices);
+    fresh->mesh->editUvs().reserve(kVertices);
+    fresh->mesh->editColors().reserve(kVertices);
+    fresh->indices.reserve(kVertices * 3 / 2);
+    fresh->mesh->reserveIndices(kVertices * 3 / 2);
+    batches_.push_back(std::move(fresh));
+  }
   Batch& b = *batches_[usedBatches_++];
   b.kind = kind;
   b.texture = tex;

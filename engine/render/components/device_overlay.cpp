@@ -133,6 +133,7 @@ void DeviceOverlay::rebuildFrames(int width, int height) {
   builtW_ = width;
   builtH_ = height;
   toastDirty_ = true;
+  for (PropertyBlock* b : {&flashBlock_, &pulseBlock_, &backBlock_, &textBlock_}) b->setColor("_Color", Color{1, 1, 1, 0});
 }
 
 void DeviceOverlay::rebuildToast(int width, int height) {
@@ -174,10 +175,11 @@ DrawItem DeviceOverlay::item(const Mesh& mesh, const Material& mat, PropertyBloc
 void DeviceOverlay::contribute(RenderFrame& frame) {
   advance();
   const bool pulse = pulseAlpha_ > 0.002f, flash = flashAlpha_ > 0.002f, toast = toastAlpha_ > 0.002f;
-  if (!pulse && !flash && !toast) return;
   const int w = Screen::width(), h = Screen::height();
   if (w <= 0 || h <= 0) return;
+  // Built before the first pulse is needed, so a buzz in play costs no heap memory.
   if (w != builtW_ || h != builtH_) rebuildFrames(w, h);
+  if (!pulse && !flash && !toast) return;
   if (toastDirty_) rebuildToast(w, h);
 
   CameraMath m;
