@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/math/polygon_triangulate.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_writer.h"
 
@@ -13,40 +14,6 @@ namespace {
 using detail::MeshWriter;
 constexpr float kPi = 3.14159265358979f;
 
-float cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  return cross2(b - a, p - a) >= 0 && cross2(c - b, p - b) >= 0 && cross2(a - c, p - c) >= 0;
-}
-
-// Ear clipping of a CCW simple polygon; falls back to a fan if no ear can be found.
-void triangulate(const std::vector<Vec2>& pts, std::vector<std::uint32_t>& out) {
-  std::vector<std::uint32_t> left(pts.size());
-  for (std::size_t i = 0; i < pts.size(); ++i) left[i] = static_cast<std::uint32_t>(i);
-  std::size_t guard = 0;
-  while (left.size() > 3 && guard < pts.size() * pts.size()) {
-    bool clipped = false;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-      std::uint32_t a = left[(i + left.size() - 1) % left.size()], b = left[i], c = left[(i + 1) % left.size()];
-      if (cross2(pts[b] - pts[a], pts[c] - pts[b]) <= 1e-12f) continue;
-      bool empty = true;
-      for (std::uint32_t o : left)
-        if (o != a && o != b && o != c && insideTriangle(pts[o], pts[a], pts[b], pts[c])) {
-          empty = false;
-          break;
-        }
-      if (!empty) continue;
-      out.insert(out.end(), {a, b, c});
-      left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
-      clipped = true;
-      break;
-    }
-    ++guard;
-    if (!clipped) break;
-  }
-  for (std::size_t i = 1; i + 1 < left.size(); ++i) out.insert(out.end(), {left[0], left[i], left[i + 1]});
-}
-
 }  // namespace
 
 Mesh extrude(std::span<const Vec2> outline, const ExtrudeOptions& options) {
@@ -55,7 +22,7 @@ Mesh extrude(std::span<const Vec2> outline, const ExtrudeOptions& options) {
     if (pts.empty() || (p - pts.back()).sqrMagnitude() > 1e-12f) pts.push_back(p);
   while (pts.size() > 1 && (pts.front() - pts.back()).sqrMagnitude() <= 1e-12f) pts.pop_back();
   float area = 0;
-  for (std::size_t i = 0; i < pts.size(); ++i) area += cross2(pts[i], pts[(i + 1) % pts.size()]);
+  for (std::size_t i = 0; i < pts.size(); ++i) area += cross(pts[i], pts[(i + 1) % pts.size()]);
   if (pts.size() < 3 || std::fabs(area) < 1e-10f) {
     log::warn("extrude: outline of {} points has no area", outline.size());
     Mesh empty;
@@ -132,7 +99,7 @@ Mesh extrude(std::span<const Vec2> outline, const ExtrudeOptions& options) {
   }
   Vec2 span{std::max(hi.x - lo.x, 1e-6f), std::max(hi.y - lo.y, 1e-6f)};
   std::vector<std::uint32_t> tris;
-  triangulate(capPts, tris);
+  triangulatePolygon(capPts, {}, tris);
   for (float side : {-1.0f, 1.0f}) {
     std::uint32_t first = w.count();
     for (Vec2 p : capPts) {
