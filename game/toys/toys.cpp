@@ -60,7 +60,7 @@
   PLANNED(AVOIDVIRUS, chance) \
   PLANNED(AQUARIUM, calm) \
   PLANNED(XEPDA, calm) \
-  PLANNED(POND, calm) \
+  TOY(pondDef) \
   PLANNED(CHALKBOARD, calm) \
   PLANNED(FOGWINDOW, calm) \
   TOY(petalsDef) \
