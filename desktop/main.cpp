@@ -38,6 +38,7 @@ std::vector<eng::ExtraOption> gameOptions() {
       {"--config", true, "KEY=FILE: the local services serve FILE as remote document KEY (repeatable)"},
       {"--ads", true, "the local test ad networks: fill=0.9,latency=0.5 (also init, countdown, rewarded, seed, close)"},
       {"--fast-start", false, "benchmarks: the hub's loading waits take no time"},
+      {"--show-fps", false, "show the frame rate in the top-right corner"},
       {"--list-toys", false, "print the registered toys (id, tab, name) and exit"},
       {"--contact-sheet", true, "PNG: read \"ID PATH\" lines of toy screenshots and write their sheet, then exit"},
   };
@@ -50,6 +51,7 @@ eng::BootFn bootFor(const eng::CommandLine& cl) {
   if (!cl.has("--demo")) {
     calmora::BootOptions options;
     options.fastStart = cl.has("--fast-start");
+    options.showFps = cl.has("--show-fps");
     return [options](eng::Engine& engine) {
       if (gServices) gServices->registerScriptCommands(engine);
       calmora::registerToys();

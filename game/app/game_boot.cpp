@@ -16,6 +16,7 @@
 #include "game/audio/flash_light.h"
 #include "engine/render/components/device_overlay.h"
 #include "game/app/orv_calmora_controller.h"
+#include "game/app/utilities/show_fps.h"
 #include "game/app/play/play_report.h"
 #include "game/sdk/zrk_behaviour.h"
 #include "game/services/analytics_recorder.h"
@@ -109,8 +110,9 @@ void bootGame(eng::Engine& engine, const BootOptions& options) {
     eng::log::error("The hub could not be built");
     return;
   }
-  engine.world().instantiate(*tmpl, eng::Vec3{}, eng::Quat::identity());
+  eng::GameObject& hub = engine.world().instantiate(*tmpl, eng::Vec3{}, eng::Quat::identity());
   if (auto* h = OrvCalmoraController::instance()) h->fastStart = options.fastStart;
+  if (options.showFps) ShowFPS::Build(hub.transform());
   eng::log::info("Calmora started");
 }
 

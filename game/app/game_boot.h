@@ -9,6 +9,7 @@ namespace calmora {
 
 struct BootOptions {
   bool fastStart = false;  // --fast-start: the hub's loading waits take no time (benchmarks)
+  bool showFps = false;    // --show-fps: the frame-rate label in the top-right corner
 };
 
 void bootGame(eng::Engine& engine, const BootOptions& options = {});

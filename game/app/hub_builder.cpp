@@ -273,7 +273,8 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
   // the loading screen too, so its canvas lies above that one.
   {
     auto& top = canvas("ConnectionPopup", root, 40);
-    auto& card = look::popupCard("PopupNoConnection", top.transform(), 860, 900);
+    // Wide enough to hide the loading bar behind it.
+    auto& card = look::popupCard("PopupNoConnection", top.transform(), 960, 1000);
     card.gameObject().addComponent<PopupShow>();
     if (auto pic = look::uiIcon("WIFI_OFF")) {
       auto& img = ui::makeImage("Picture", card.transform(), eng::Color::white(), pic);
@@ -281,8 +282,10 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
     }
     cardText(card.transform(), "No connection", "Calmora needs the internet to start.\nCheck your connection and try again.",
              300);
-    auto& re = cardButton("BtnReConnect", card.transform(), "Reconnect", -330);
+    auto& re = cardButton("BtnReConnect", card.transform(), "Reconnect", -360);
     hub.BtnReConnect = re;
+    if (auto* body = card.transform().find("Body")) hub.txtNoConnection = body->gameObject().getComponent<ui::Text>();
+    if (auto* l = re.transform().find("Label")) hub.txtReConnect = l->gameObject().getComponent<ui::Text>();
     hub.PopupNoConnection = card.transform().parent()->gameObject();
     hub.PopupNoConnection->setActive(false);
   }

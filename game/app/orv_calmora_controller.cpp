@@ -8,6 +8,7 @@
 #include "engine/platform/platform_access.h"
 #include "engine/resources/resources.h"
 #include "engine/sched/routine.h"
+#include "engine/sched/waits.h"
 #include "engine/time/time_state.h"
 #include "engine/tween/tween_ops.h"
 #include "engine/tween/tween_value.h"
@@ -120,8 +121,57 @@ void OrvCalmoraController::wireReconnect(void (OrvCalmoraController::*handler)()
   BtnReConnect->onClick.removeAllListeners();
   eng::Ref<OrvCalmoraController> self(this);
   BtnReConnect->onClick.addListener([self, handler] {
-    if (auto* h = self.get()) (h->*handler)();
+    auto* h = self.get();
+    if (!h || h->isReconnecting) return;
+    h->beginReconnect();
+    (h->*handler)();
   });
+}
+
+namespace {
+constexpr const char* kNoConnectionAtStart = "Calmora needs the internet to start.\nCheck your connection and try again.";
+constexpr const char* kNoConnectionLater = "The connection was lost.\nReconnect once you are back online.";
+constexpr const char* kStillNoConnection = "Still no connection.\nCheck it and try again.";
+}  // namespace
+
+void OrvCalmoraController::hideNoConnection() {
+  if (!isReconnecting) showPopup(PopupNoConnection.get(), false);
+}
+
+void OrvCalmoraController::showNoConnection(const char* text) {
+  if (txtNoConnection) txtNoConnection->setText(text);
+  showPopup(PopupNoConnection.get(), true);
+}
+
+void OrvCalmoraController::beginReconnect() {
+  isReconnecting = true;
+  reconnectStarted_ = eng::Time::unscaledTime();
+  if (txtReConnect) txtReConnect->setText("Connecting...");
+  if (BtnReConnect) BtnReConnect->setInteractable(false);
+  if (txtNoConnection) txtNoConnection->setText("Trying to reconnect...");
+}
+
+void OrvCalmoraController::endReconnect(bool online, std::function<void()> then) {
+  if (!isReconnecting) {
+    if (then) then();
+    return;
+  }
+  const double left = kReconnectShownSeconds - (eng::Time::unscaledTime() - reconnectStarted_);
+  if (left > 0) {
+    eng::Ref<OrvCalmoraController> self(this);
+    startRoutine([](eng::Ref<OrvCalmoraController> s, double wait, bool on, std::function<void()> next) -> eng::Routine {
+      co_await eng::realSeconds(static_cast<float>(wait));
+      if (auto* h = s.get()) h->endReconnect(on, std::move(next));
+    }(self, left, online, std::move(then)));
+    return;
+  }
+  isReconnecting = false;
+  if (txtReConnect) txtReConnect->setText("Reconnect");
+  if (BtnReConnect) BtnReConnect->setInteractable(true);
+  if (online) showPopup(PopupNoConnection.get(), false);
+  if (then) then();
+  // Still offline: whoever shows the popup again says so.
+  if (!online && txtNoConnection) txtNoConnection->setText(kStillNoConnection);
 }
 
 void OrvCalmoraController::setStatus(const std::string& text) {
@@ -158,7 +208,7 @@ void OrvCalmoraController::SetProgressLoading(float value, float timeDue, std::f
 void OrvCalmoraController::LoadingFirstOpen() {
   eng::log::info("LoadingFirstOpen");
   if (loadingProgress) loadingProgress->setSizeDelta({0, 60});
-  showPopup(PopupNoConnection.get(), false);
+  hideNoConnection();
   if (LoadingAnim) LoadingAnim->setActive(true);
   if (loadingGroup) {
     loadingGroup->blocksRaycasts = true;
@@ -182,7 +232,7 @@ void OrvCalmoraController::LoadingFirstOpen() {
 }
 
 void OrvCalmoraController::loadingFailed() {
-  showPopup(PopupNoConnection.get(), true);
+  showNoConnection(kNoConnectionAtStart);
   if (auto* m = MediationController::instance()) m->HideBanner();
 }
 
@@ -246,7 +296,7 @@ void OrvCalmoraController::finishOpening() {
 void OrvCalmoraController::CheckConnectionGame(bool isShowPoppup, std::function<void()> ssCall,
                                                std::function<void()> errorCall) {
   if (isCheckCn) return;  // the running check answers; these callbacks are dropped
-  showPopup(PopupNoConnection.get(), false);
+  hideNoConnection();
   eng::log::info("CheckConnectInternet");
   isCheckCn = true;
   check_ = std::make_shared<ConnectionCheck>();
@@ -261,18 +311,23 @@ void OrvCalmoraController::CheckConnectionGame(bool isShowPoppup, std::function<
     h->check_ = nullptr;
     h->isCheckCn = false;
     h->isConnected = online;
-    if (online) {
-      eng::log::info("Co Internet");
-      if (done->isShowPoppup) h->showPopup(h->PopupNoConnection.get(), false);
-      if (done->ssCall) done->ssCall();
-    } else {
-      eng::log::info("Khong Internet");
-      if (done->isShowPoppup) {
-        h->showPopup(h->PopupNoConnection.get(), true);
-        if (auto* m = MediationController::instance()) m->HideBanner();
+    h->endReconnect(online, [self, done, online] {
+      auto* h = self.get();
+      if (!h) return;
+      if (online) {
+        eng::log::info("Co Internet");
+        if (done->isShowPoppup) h->showPopup(h->PopupNoConnection.get(), false);
+        if (done->ssCall) done->ssCall();
+      } else {
+        eng::log::info("Khong Internet");
+        if (done->isShowPoppup) {
+          h->showNoConnection(h->txtNoConnection && h->txtNoConnection->text() == kStillNoConnection ? kStillNoConnection
+                                                                                                     : kNoConnectionLater);
+          if (auto* m = MediationController::instance()) m->HideBanner();
+        }
+        if (done->errorCall) done->errorCall();
       }
-      if (done->errorCall) done->errorCall();
-    }
+    });
   };
   const std::string& url = Endpoints::get().connectivityCheck;
   if (url.empty()) {
@@ -294,7 +349,7 @@ void OrvCalmoraController::ReConnection() {
   if (auto* m = MediationController::instance()) m->HideBanner();
   if (loadingProgress) loadingProgress->setSizeDelta({0, 60});
   eng::log::info("ReConnection");
-  showPopup(PopupNoConnection.get(), false);
+  hideNoConnection();
   if (LoadingAnim) LoadingAnim->setActive(true);
   if (loadingGroup) {
     loadingGroup->blocksRaycasts = true;

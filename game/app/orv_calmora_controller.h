@@ -46,6 +46,12 @@ class OrvCalmoraController : public eng::Component, public SingleInstance<OrvCal
   eng::Ref<eng::ui::Text> txtLoadingStates;
   eng::Ref<eng::GameObject> PopupNoConnection;
   eng::Ref<eng::ui::Button> BtnReConnect;
+  eng::Ref<eng::ui::Text> txtNoConnection;  // what happened, where the popup shows
+  eng::Ref<eng::ui::Text> txtReConnect;     // the button's label: "Reconnect" or "Connecting..."
+  // A reconnect the player pressed is under way: the popup stays up and says so.
+  bool isReconnecting = false;
+  // The least time the popup says it is trying, so an instant answer is seen to have been tried.
+  static constexpr float kReconnectShownSeconds = 1.0f;
   eng::Ref<eng::GameObject> PopUpSetting;
   eng::Ref<eng::GameObject> PopupNoAds;
   eng::Ref<eng::GameObject> panelGame;
@@ -127,12 +133,18 @@ class OrvCalmoraController : public eng::Component, public SingleInstance<OrvCal
 
  private:
   void loadingFailed();
+  void hideNoConnection();
+  void showNoConnection(const char* text);
+  void beginReconnect();
+  // Ends a pressed reconnect (at least kReconnectShownSeconds after it began), then goes on.
+  void endReconnect(bool online, std::function<void()> then);
   void finishOpening();
   void runReturnOffers();
   void selectTabLooks(eng::ui::Button* selected);
   void wireReconnect(void (OrvCalmoraController::*handler)());
   void installBridges();
   eng::Transient<std::shared_ptr<struct ConnectionCheck>> check_;
+  double reconnectStarted_ = 0;
 };
 
 }  // namespace calmora

@@ -1,7 +1,12 @@
 #include "game/app/utilities/show_fps.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/time/time_state.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -25,6 +30,27 @@ void ShowFPS::update() {
   char buf[24];
   auto end = fmt::format_to_n(buf, sizeof buf, "FPS: {}", fps).out;
   t->setText(std::string_view(buf, static_cast<size_t>(end - buf)));
+}
+
+ShowFPS& ShowFPS::Build(eng::Transform& parent) {
+  namespace ui = eng::ui;
+  namespace theme = eng::ui::theme;
+  const auto& pal = theme::palette();
+  ui::CanvasOptions o;
+  o.sortingOrder = 70;  // over the ads and every popup: it measures them too
+  o.match = 0;
+  auto& canvas = ui::makeCanvas("FpsCanvas", o, &parent);
+  canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
+  auto& chip = ui::makePanel("FpsChip", canvas.transform(), pal.surface.withAlpha(0.92f), 20, false);
+  chip.raycastTarget = false;
+  ui::placeAt(ui::rectOf(chip.gameObject()), {1, 1}, {-24, -24}, {200, 56});
+  auto& label = ui::makeLabel("FpsLabel", chip.transform(), "FPS: -", theme::fonts().caption, pal.ink,
+                              ui::TextAnchor::MiddleCenter);
+  label.raycastTarget = false;
+  ui::rectOf(label.gameObject()).stretchToParent();
+  auto& fps = canvas.gameObject().addComponent<ShowFPS>();
+  fps.fpsText = label;
+  return fps;
 }
 
 }  // namespace calmora

@@ -4,6 +4,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
+namespace eng {
+class Transform;
+}
 namespace eng::ui {
 class Text;
 }
@@ -22,6 +25,9 @@ class ShowFPS : public eng::Component {
   void update() override;
   // One frame of smoothing; returns the whole frames per second to show (0 before any time).
   int Step(float frameTime);
+
+  // A small label in the top-right corner over everything, for --show-fps.
+  static ShowFPS& Build(eng::Transform& parent);
 
  private:
   int shown_ = -1;

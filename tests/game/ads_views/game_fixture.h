@@ -65,9 +65,9 @@ class GameFixture : public ::testing::Test {
     app->engine().setTransport(&transport);
     Endpoints::get().connectivityCheck = "http://check.test/";
     // The toys' scenes, as the program has them: the menu offers only toys with a scene.
-    app->boot([](eng::Engine& e) {
+    app->boot([this](eng::Engine& e) {
       registerToys();
-      bootGame(e);
+      bootGame(e, bootOptions);
     });
     // The fortune-cookie offer (with its native panel) would cover the menu these tests use.
     // The configuration is read in the first frame.
@@ -106,6 +106,7 @@ class GameFixture : public ::testing::Test {
 
   std::filesystem::path dir;
   eng::testing::ScreenSize screen{};  // the window the next boot opens
+  BootOptions bootOptions{};
   eng::FakePlatform platform;
   eng::net::FakeTransport transport;
   std::unique_ptr<eng::testing::HeadlessApp> app;

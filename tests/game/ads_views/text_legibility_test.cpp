@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "game_fixture.h"
@@ -64,6 +65,27 @@ TEST_F(TextLegibilityTest, TheMenuAndItsPopupsReadAtEverySupportedSize) {
     checkTexts(where.str() + " settings");
     script("click BtnCloseSetting");
   }
+}
+
+TEST_F(TextLegibilityTest, ShowFpsPutsTheFrameRateInTheTopRightCornerOverEverything) {
+  bootOptions.showFps = true;
+  screen = {540, 960};
+  boot(quickAds(0));
+  ASSERT_TRUE(app->runUntil([] { return menuShown(); }, 900));
+  app->runFor(10);
+  auto* label = app->world().find("FpsLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getComponent<eng::ui::Text>()->text(), "FPS: 60");  // the fixture's steady 60
+  auto* canvas = label->getComponent<eng::ui::Text>()->canvas()->rootCanvas();
+  for (auto* other : app->world().findObjectsOfType<eng::ui::Canvas>(true))
+    if (other->isRootCanvas() && other != canvas) {
+      EXPECT_GT(canvas->sortingOrder, other->sortingOrder) << other->gameObject().name();
+    }
+  eng::CameraMath math;
+  ASSERT_TRUE(canvas->eventMath(math));
+  eng::Vec3 at = math.worldToScreenPoint(eng::ui::rectOf(*label).worldCenter());
+  EXPECT_GT(at.x, 540 * 0.75f);
+  EXPECT_GT(at.y, 960 * 0.9f);  // screen y runs up from the bottom
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/audio/components/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/audio/audio_controller.h"
@@ -52,7 +53,7 @@ TEST_F(HubFlowTest, OfflineStartStopsAtThePopupAndItsButtonStartsAgain) {
   // checks again and the popup comes back.
   auto pressed = app->runScript("click BtnReConnect\n");
   ASSERT_EQ(pressed.exitCode, 0) << pressed.message;
-  ASSERT_TRUE(app->runUntil([this] { return noConnectionShown(); }, 120));
+  ASSERT_TRUE(app->runUntil([this] { return noConnectionShown() && !hub()->isReconnecting; }, 240));
   EXPECT_EQ(logged("LoadingFirstOpen"), 2u);
 
   // Online again: the same button runs the whole loading sequence to the menu.
@@ -64,6 +65,42 @@ TEST_F(HubFlowTest, OfflineStartStopsAtThePopupAndItsButtonStartsAgain) {
   EXPECT_EQ(hub()->status, "Open Game");
   EXPECT_FALSE(noConnectionShown());
   EXPECT_TRUE(hub()->panelGame->activeSelf());
+}
+
+TEST_F(HubFlowTest, TheNoConnectionPopupSaysWhatHappenedAndReconnectShowsItIsTrying) {
+  setOnline(false);
+  boot();
+  ASSERT_TRUE(app->runUntil([this] { return noConnectionShown(); }, 120));
+  auto body = [] { return hub()->txtNoConnection->text(); };
+  auto button = [] { return hub()->txtReConnect->text(); };
+  EXPECT_NE(body().find("to start"), std::string::npos) << body();
+  EXPECT_EQ(button(), "Reconnect");
+
+  ASSERT_TRUE(press("BtnReConnect"));
+  app->step(2);
+  // However quickly the check answers, the popup stays and says it is trying for a second.
+  EXPECT_TRUE(noConnectionShown());
+  EXPECT_EQ(button(), "Connecting...");
+  EXPECT_FALSE(hub()->BtnReConnect->interactable());
+  EXPECT_NE(body().find("Trying"), std::string::npos) << body();
+  EXPECT_FALSE(press("BtnReConnect"));  // one try at a time
+  ASSERT_TRUE(app->runUntil([] { return !hub()->isReconnecting; }, 240));
+  EXPECT_TRUE(noConnectionShown());
+  EXPECT_EQ(button(), "Reconnect");
+  EXPECT_TRUE(hub()->BtnReConnect->interactable());
+  EXPECT_NE(body().find("Still no connection"), std::string::npos) << body();
+
+  // Online, then lost in the middle of play: the popup says so, not that the game needs it to start.
+  setOnline(true);
+  ASSERT_TRUE(press("BtnReConnect"));
+  ASSERT_TRUE(reachMenu());
+  rc()->configAds.StartToyCount = 1000;
+  launcher()->CreaScena("TOY");
+  app->step(2);
+  setOnline(false);
+  AudioController::instance()->PlaySfx(nullptr, false, 0, false);
+  ASSERT_TRUE(app->runUntil([this] { return noConnectionShown(); }, 120));
+  EXPECT_NE(body().find("connection was lost"), std::string::npos) << body();
 }
 
 TEST_F(HubFlowTest, ANetworkLostInAToyShowsThePopupAndReconnectingReopensTheMenu) {
