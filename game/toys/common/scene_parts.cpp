@@ -4,6 +4,9 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
 
 namespace calmora {
 
@@ -29,6 +32,17 @@ eng::SpriteRenderer& spriteShape(eng::Transform& parent, const std::string& name
   auto& r = o.addComponent<eng::SpriteRenderer>(std::move(sprite));
   r.sortingOrder = order;
   return r;
+}
+
+eng::ui::Button& buttonUnderMeter(eng::Transform& parent, const std::string& name, const std::string& label,
+                                  float top, float width, float height) {
+  eng::ui::CanvasOptions o;
+  o.sortingOrder = 6;
+  o.match = 1;
+  auto& canvas = eng::ui::makeCanvas("Canvas" + name, o, &parent);
+  auto& button = eng::ui::makeButton(name, canvas.transform(), label);
+  eng::ui::placeAt(eng::ui::rectOf(button.gameObject()), {0.5f, 1}, {0, -top}, {width, height});
+  return button;
 }
 
 }  // namespace calmora

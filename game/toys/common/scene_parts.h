@@ -7,6 +7,9 @@
 #include <string>
 
 namespace eng {
+namespace ui {
+class Button;
+}
 class GameObject;
 class Material;
 class Sprite;
@@ -22,6 +25,10 @@ eng::GameObject& node(eng::Transform& parent, const std::string& name, eng::Vec3
 eng::GameObject& shape(eng::Transform& parent, const std::string& name, eng::Mesh mesh,
                        std::shared_ptr<eng::Material> material, eng::Vec3 pos = {}, eng::Vec3 euler = {},
                        eng::Vec3 scale = {1, 1, 1});
+// A button of the toy's own, centred under the relax meter on a canvas of its own that keeps
+// its size by the screen's height (so a wide window does not blow it up).
+eng::ui::Button& buttonUnderMeter(eng::Transform& parent, const std::string& name, const std::string& label,
+                                  float top = 240, float width = 380, float height = 110);
 // A sprite under parent, drawn at `order` among the scene's sprites, scaled evenly.
 eng::SpriteRenderer& spriteShape(eng::Transform& parent, const std::string& name, std::shared_ptr<eng::Sprite> sprite,
                                  eng::Vec3 pos = {}, int order = 0, float scale = 1);

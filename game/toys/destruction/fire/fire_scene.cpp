@@ -4,6 +4,7 @@
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics3d/colliders.h"
+#include "engine/render/components/camera.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/particle_textures.h"
@@ -11,11 +12,9 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
 #include "game/app/play/toy_play.h"
 #include "game/input/toy_touch.h"
+#include "engine/ui/button.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/destruction/fire/fire_art.h"
@@ -250,12 +249,7 @@ void buildFire(ToyBuild& toy) {
   buildSwitch(r, toggle, hose);
 
   // The next house, under the meter.
-  eng::ui::CanvasOptions o;
-  o.sortingOrder = 6;
-  o.match = 1;  // a wide window keeps it button-sized, clear of the house
-  auto& canvas = eng::ui::makeCanvas("CanvasFire", o, &r);
-  auto& button = eng::ui::makeButton("BtnNext", canvas.transform(), "Next house");
-  eng::ui::placeAt(eng::ui::rectOf(button.gameObject()), {0.5f, 1}, {0, -270}, {420, 140});
+  auto& button = buttonUnderMeter(r, "BtnNext", "Next house", 270, 420, 140);
   button.onClick.addWired(controller, &FireFlighting::NextMap);
 }
 
