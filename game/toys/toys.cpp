@@ -21,7 +21,7 @@
   TOY(keyboardDef) \
   TOY(balloonsDef) \
   PLANNED(SLIME, fidget) \
-  PLANNED(BONGCHUN, fidget) \
+  TOY(elasticBallDef) \
   TOY(valvesDef) \
   TOY(saltShakerDef) \
   TOY(magicBallDef) \

@@ -1,0 +1,12 @@
+#include "game/toys/fidget/elastic_ball/elastic_ball_scene.h"
+#include "game/toys/toy_def.h"
+
+namespace calmora {
+
+const ToyDef& elasticBallDef() {
+  static const ToyDef def("BONGCHUN", "fidget", buildElasticBall, {"pulls", "hits", "stacks", "design"},
+                          /*picker=*/true);
+  return def;
+}
+
+}  // namespace calmora
