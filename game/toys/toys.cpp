@@ -44,7 +44,7 @@
   PLANNED(XEBUPBE, destruction) \
   PLANNED(RACKET, destruction) \
   TOY(rockThrowDef) \
-  PLANNED(PAINT, destruction) \
+  TOY(paintThrowDef) \
   TOY(moneyGunDef) \
   PLANNED(ROCKET, destruction) \
   TOY(fireDef) \
