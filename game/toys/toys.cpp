@@ -41,7 +41,7 @@
   TOY(stoneDef) \
   TOY(boxingSandbagDef) \
   TOY(dollViewerDef) \
-  PLANNED(XEBUPBE, destruction) \
+  TOY(ragDollDef) \
   PLANNED(RACKET, destruction) \
   TOY(rockThrowDef) \
   TOY(paintThrowDef) \
