@@ -5,7 +5,7 @@
 namespace calmora {
 
 void ShakeTrigger::update() {
-  if (detectShake()) {
+  if (shakingNow(eng::Time::unscaledDeltaTime())) {
     callbackShake.invoke();
     hasShaken = true;
     timerShake = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// Reports the start of a shake at once and its end after a quiet spell.
+// Reports every shaking frame (the device's, or a shake by hand) and the end of a shake after a
+// quiet spell.
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "game/input/shake_filter.h"

@@ -75,17 +75,7 @@ void Xucxac::FineShake() {
 void Xucxac::Toss() {
   ShakeTrigger* s = shakeTrigger.get();
   if (play->paused() || !s || !s->enabled()) return;
-  handShake_ = kHandShakeSeconds;
-}
-
-void Xucxac::handShake(float dt) {
-  ShakeTrigger* s = shakeTrigger.get();
-  if (handShake_ <= 0 || !s || !s->enabled()) return;
-  handShake_ -= dt;
-  // Every frame of it counts as a shaking frame of the detector, whose quiet spell then ends it.
-  s->callbackShake.invoke();
-  s->hasShaken = true;
-  s->timerShake = 0;
+  s->shakeByHand(kHandShakeSeconds);
 }
 
 void Xucxac::judge() {
@@ -115,7 +105,6 @@ void Xucxac::update() {
       const eng::Transform* tray = this->tray.get();
       if (f.began && f.over && ((tray && f.over->isChildOf(*tray)) || f.over->isChildOf(transform()))) Toss();
     }
-    handShake(eng::Time::deltaTime());
   }
   switch (phase_) {
     case Phase::Idle:

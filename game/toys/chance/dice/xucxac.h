@@ -56,12 +56,10 @@ class Xucxac : public eng::Component {
   void judge();
   void popTo(float scale, float seconds, bool easeIn);
   void animateSum(float dt);
-  void handShake(float dt);
 
   Phase phase_ = Phase::Idle;
   float phaseTime_ = 0;
   int sum_ = 0;
-  float handShake_ = 0;
   // The sum's scale tween.
   float popFrom_ = 0, popTo_ = 0, popTime_ = 0, popSeconds_ = 0;
   bool popEaseIn_ = false;
