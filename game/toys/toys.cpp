@@ -54,7 +54,7 @@
   TOY(diceDef) \
   TOY(trisDef) \
   TOY(swapCupDef) \
-  PLANNED(CASAU, chance) \
+  TOY(crocodileDef) \
   PLANNED(SCRATCH, chance) \
   TOY(mazeDef) \
   PLANNED(AVOIDVIRUS, chance) \

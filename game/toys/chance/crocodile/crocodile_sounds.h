@@ -1,0 +1,8 @@
+#pragma once
+// The crocodile's synthesized sounds, made once per run.
+#include "engine/audio/audio_clip.h"
+
+namespace calmora::crocodile_sounds {
+eng::audio::ClipPtr tooth();  // a plastic tooth clicking down into the gum
+eng::audio::ClipPtr snap();   // the jaw snapping shut: a hollow clack with a rattle
+}  // namespace calmora::crocodile_sounds
