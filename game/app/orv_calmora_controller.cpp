@@ -368,6 +368,10 @@ void OrvCalmoraController::ReConnection() {
       });
 }
 
+namespace {
+constexpr float kPopupTopMargin = 60;
+}  // namespace
+
 void OrvCalmoraController::SetPosPopupNativeShow() {
   auto* native = NativeAdsController::instance();
   bool loaded = native && native->IsLoadNativeAds;
@@ -375,6 +379,11 @@ void OrvCalmoraController::SetPosPopupNativeShow() {
     auto* r = popupPosMoves[i].get();
     if (!r) continue;
     eng::Vec2 want = loaded && i < popupPosShowNativeStarts.size() ? popupPosShowNativeStarts[i] : eng::Vec2{0, 100};
+    // Raised for the native panel, a tall card still keeps a margin under the top edge.
+    if (auto* parent = r->parentRect()) {
+      const float room = parent->rect().height / 2 - kPopupTopMargin - r->rect().height / 2;
+      want.y = std::max(0.0f, std::min(want.y, room));
+    }
     if (r->anchoredPosition() != want) r->setAnchoredPosition(want);
   }
 }

@@ -45,18 +45,18 @@ PopupRandomToy& PopupRandomToy::Build(eng::Transform& popupCanvas, OrvCalmoraCon
   random.iconGame = icon;
   auto& name = ui::makeLabel("NameToy", card.transform(), "", theme::fonts().heading, pal.ink,
                              ui::TextAnchor::MiddleCenter);
-  ui::placeAt(rect(name), {0.5f, 1}, {0, -610}, {720, 64});
+  ui::placeAt(rect(name), {0.5f, 1}, {0, -596}, {720, 64});
   random.txtName = name;
   auto& body = ui::makeLabel("Body", card.transform(), "Picked just for you.", theme::fonts().body, pal.inkSoft,
                              ui::TextAnchor::MiddleCenter);
-  ui::placeAt(rect(body), {0.5f, 1}, {0, -680}, {720, 50});
+  ui::placeAt(rect(body), {0.5f, 1}, {0, -662}, {720, 50});  // clear of the Play button
 
   auto& play = ui::makeButton("BtnPlayRandomToy", card.transform(), "Play", theme::ButtonStyle::Primary);
-  ui::placeAt(rect(play), {0.5f, 0}, {0, 150}, {560, theme::metrics().buttonHeight});
+  ui::placeAt(rect(play), {0.5f, 0}, {0, 140}, {560, theme::metrics().buttonHeight});
   play.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickPlayGame);
   play.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickClose);
   auto& later = ui::makeButton("BtnCloseRandomToy", card.transform(), "Maybe later", theme::ButtonStyle::Quiet);
-  ui::placeAt(rect(later), {0.5f, 0}, {0, 30}, {400, 100});
+  ui::placeAt(rect(later), {0.5f, 0}, {0, 24}, {400, 100});
   later.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickClose);
 
   random.popup->setActive(false);

@@ -7,9 +7,6 @@
 namespace calmora {
 namespace {
 
-const eng::Color kMarkOther{1, 0, 0, 1};
-const eng::Color kMarkChosen{1, 1, 1, 1};
-
 eng::ui::Image* markOf(eng::GameObject* badge) {
   if (!badge) return nullptr;
   eng::Transform* button = badge->transform().parent();
@@ -41,7 +38,7 @@ void DesignPicker::Init() {
 
 void DesignPicker::ClearMarks() {
   for (auto& badge : iconRewards)
-    if (auto* mark = markOf(badge.get())) mark->setColor(kMarkOther);
+    if (auto* mark = markOf(badge.get())) mark->setColor(DesignPicker::kMarkOther);
 }
 
 bool DesignPicker::isLocked(int id) const {
@@ -75,7 +72,7 @@ void DesignPicker::OnEarned(int id) {
     if (auto* badge = iconRewards[static_cast<size_t>(id)].get()) badge->setActive(false);
   ClearMarks();
   if (id >= 0 && id < static_cast<int>(iconRewards.size()))
-    if (auto* mark = markOf(iconRewards[static_cast<size_t>(id)].get())) mark->setColor(kMarkChosen);
+    if (auto* mark = markOf(iconRewards[static_cast<size_t>(id)].get())) mark->setColor(DesignPicker::kMarkChosen);
   if (auto* hub = OrvCalmoraController::instance()) hub->SetItemSkinReward(id, mode);
 }
 

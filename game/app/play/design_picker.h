@@ -3,6 +3,7 @@
 // unlocked by a rewarded video named <toy id>_<index + 1> and stays recorded through the hub's
 // unlock store. Each design's button holds its locked badge (active while locked) and, as its
 // child number 1, the selection mark: pure white on the chosen design, pure red on the others.
+#include "engine/core/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
@@ -15,6 +16,10 @@ namespace calmora {
 class DesignPicker : public eng::Component {
   ENG_COMPONENT(DesignPicker)
  public:
+  // The selection ring's tints: a soft warm rim on every design, the theme's teal on the chosen
+  // one (a dark or red rim read as an error).
+  static constexpr eng::Color kMarkOther{0.902f, 0.859f, 0.804f, 1};
+  static constexpr eng::Color kMarkChosen{0.30f, 0.74f, 0.68f, 1};
   std::vector<eng::Ref<eng::GameObject>> iconRewards;
   std::string mode;       // the unlock list ("" for most toys)
   std::string nameEvent;  // the reward's analytics event, e.g. "model_POPIT"

@@ -23,17 +23,15 @@ namespace paint = eng::paint;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
-// The selection mark: a ring around the design. Painted in a cool teal so the mark's tint
-// reads as intended: white shows the teal ring on the chosen design, red leaves a quiet dark
-// rim on the others.
+// The selection mark: a white ring around the design, tinted by the picker (DesignPicker's
+// kMarkOther and kMarkChosen).
 std::shared_ptr<eng::Sprite> ring() {
   static std::shared_ptr<eng::Sprite> s = [] {
     auto tex = std::make_shared<eng::Texture2D>(128, 128);
     paint::Painter p(*tex);
     p.clear();
-    auto outer = paint::Path::roundedRect({3, 3, 122, 122}, 36);
-    p.stroke(outer, 6, paint::Brush(eng::Color{0.30f, 0.74f, 0.68f, 1}));
-    p.stroke(paint::Path::roundedRect({8, 8, 112, 112}, 31), 3, paint::Brush(eng::Color{0.30f, 0.74f, 0.68f, 0.35f}));
+    p.stroke(paint::Path::roundedRect({3, 3, 122, 122}, 36), 6, paint::Brush(eng::Color::white()));
+    p.stroke(paint::Path::roundedRect({8, 8, 112, 112}, 31), 3, paint::Brush(eng::Color{1, 1, 1, 0.35f}));
     tex->apply();
     return eng::Sprite::fromTexture(tex, 100, {44, 44, 44, 44});
   }();
@@ -103,7 +101,7 @@ DesignPicker& buildDesignPicker(eng::Transform& toyRoot, const std::vector<std::
     inset.pixelsPerUnitMultiplier = theme::radiusMultiplier(28);
     inset.raycastTarget = false;
     rect(inset).stretchToParent(10);
-    auto& mark = ui::makeImage("Mark", base.transform(), eng::Color{1, 0, 0, 1}, ring());
+    auto& mark = ui::makeImage("Mark", base.transform(), DesignPicker::kMarkOther, ring());
     mark.type = ui::Image::Type::Sliced;
     mark.raycastTarget = false;
     rect(mark).stretchToParent(0);

@@ -193,16 +193,16 @@ TEST_F(PlayContractTest, DesignsUnlockedByVideoLastOneVisitUnlessKeptForTheDay) 
       return picker->iconRewards[static_cast<size_t>(i)]->transform().parent()->child(1)->gameObject()
           .getComponent<eng::ui::Image>()->color();
     };
-    EXPECT_EQ(mark(0), (eng::Color{1, 1, 1, 1}));
-    EXPECT_EQ(mark(2), (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(mark(0), DesignPicker::kMarkChosen);
+    EXPECT_EQ(mark(2), DesignPicker::kMarkOther);
     EXPECT_FALSE(net().player().onScreen());  // design 0 needs no video
 
     ASSERT_TRUE(press("Design2"));
     ASSERT_TRUE(watchVideo()) << keep;
     EXPECT_EQ(picker->selected(), 2);
     EXPECT_FALSE(picker->isLocked(2));
-    EXPECT_EQ(mark(2), (eng::Color{1, 1, 1, 1}));
-    EXPECT_EQ(mark(0), (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(mark(2), DesignPicker::kMarkChosen);
+    EXPECT_EQ(mark(0), DesignPicker::kMarkOther);
     ASSERT_FALSE(events("model_PICKTOY").empty());
     EXPECT_EQ(source(events("model_PICKTOY").back()), "PICKTOY_3");
     EXPECT_EQ(eng::Settings::instance().getInt("PICKTOY2"), 1);

@@ -4,6 +4,7 @@
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/transform.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/audio/vibration_controller.h"
@@ -93,6 +94,22 @@ TEST_F(BubblesTest, ADissolvingBubbleCannotBePoppedAgainAndComesBackFromBelow) {
   EXPECT_LT(b->transform().position().y, -5.5f);
   EXPECT_GE(b->transform().position().x, -2.9f);
   EXPECT_LE(b->transform().position().x, 2.9f);
+}
+
+TEST_F(BubblesTest, APopBurstsIntoDropletsThatFlyOutAndFall) {
+  openBubbles();
+  ASSERT_FALSE(HasFatalFailure());
+  Bubble* b = bubble(5);
+  ASSERT_NE(b, nullptr);
+  auto* spray = b->droplets.get();
+  ASSERT_NE(spray, nullptr);
+  EXPECT_EQ(spray->particleCount(), 0);
+  const eng::Vec3 at = b->transform().position();
+  tapObject(b->gameObject());
+  EXPECT_EQ(spray->particleCount(), Bubble::kDroplets);
+  EXPECT_LT((spray->transform().position() - at).length(), 0.3f);  // the spray sits on the bubble
+  app->runFor(1.0);
+  EXPECT_EQ(spray->particleCount(), 0);  // gone within a second
 }
 
 TEST_F(BubblesTest, WhilePausedNothingPulsesNorPops) {

@@ -1,6 +1,8 @@
 // The tile match played through the headless game: taps land on the tiles where the camera
 // shows them, as a player's would.
 #include "engine/render/components/camera.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/rect_transform.h"
@@ -162,6 +164,36 @@ TEST_F(TileMatchTest, ASecondTapRightAfterTheFirstFindsTheTileBehindTheLiftedOne
     }
     back();
   }
+}
+
+TEST_F(TileMatchTest, FoundPairsGlowGoldAndAWonGameBurstsIntoSparklesOverTheBoard) {
+  play();
+  ASSERT_FALSE(HasFatalFailure());
+  auto look = [](int n) {
+    return tile(n).transform().child(0)->gameObject().getComponent<eng::MeshRenderer>()->sharedMaterial();
+  };
+  ASSERT_NE(tile(0).foundLook, tile(0).bodyLook);
+  tap(0);
+  tap(1);
+  app->runFor(1.6);
+  EXPECT_EQ(look(0), tile(0).foundLook);
+  EXPECT_EQ(look(1), tile(1).foundLook);
+  EXPECT_EQ(look(2), tile(2).bodyLook);
+  for (int pair = 1; pair < TileMatchController::kPairs - 1; ++pair) {
+    tap(2 * pair);
+    tap(2 * pair + 1);
+    app->runFor(1.6);
+  }
+  auto* sparkles = game()->sparkles.get();
+  ASSERT_NE(sparkles, nullptr);
+  ASSERT_TRUE(app->runUntil([&] { return sparkles->particleCount() == 0; }, 120));
+  tap(2 * TileMatchController::kPairs - 2);
+  tap(2 * TileMatchController::kPairs - 1);
+  ASSERT_TRUE(app->runUntil([this] { return figures().value("gamesFinished", 0LL) == 1; }, 120));
+  // The win: sparkles over every tile at once, far more than a pair's.
+  EXPECT_GE(sparkles->particleCount(), TileMatchController::kTiles * TileMatchController::kWinSparkles);
+  app->runFor(2);
+  for (int n = 0; n < TileMatchController::kTiles; ++n) EXPECT_EQ(look(n), tile(n).bodyLook) << n;  // dealt anew
 }
 
 TEST_F(TileMatchTest, SecondPickLocksTheBoardFor1point4Seconds) {

@@ -104,6 +104,13 @@ void TileMatch::JumpTo(eng::Vec3 slot) {
   motion_ = jump;
 }
 
+void TileMatch::SetFound(bool found) {
+  isSusses = found;
+  eng::Transform* body = transform().child(0);
+  auto* r = body ? body->gameObject().getComponent<eng::MeshRenderer>() : nullptr;
+  if (r && foundLook && bodyLook) r->setSharedMaterial(found ? foundLook : bodyLook);
+}
+
 void TileMatch::Bounce() { eng::tween::joltScale(transform(), {0.12f, 0.12f, 0.12f}, 0.5f, 6, 0.45f); }
 
 void TileMatch::StopMotion() {

@@ -61,6 +61,9 @@ class TileMatch : public eng::Component {
   void JumpTo(eng::Vec3 slot);
   // A small springy swell when the tile's pair is found.
   void Bounce();
+  // Found tiles glow gold until the next deal.
+  void SetFound(bool found);
+  std::shared_ptr<eng::Material> bodyLook, foundLook;
   // Stops every move and turn of this tile.
   void StopMotion();
 

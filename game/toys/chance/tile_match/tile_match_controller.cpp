@@ -49,7 +49,7 @@ void TileMatchController::StartNewGame() {
       tile->SetAngle(TileMatch::kFaceDown);
       tile->isWaiting = false;
     } else {
-      tile->isSusses = false;
+      tile->SetFound(false);
       tile->Turn(TileMatch::kFaceDown);
       tile->Lift(false);
     }
@@ -92,7 +92,7 @@ void TileMatchController::GetId(int id) {
   if (idTwo == idOne) {
     for (auto& ref : tileMatches)
       if (TileMatch* tile = ref.get(); tile && tile->id == id) {
-        tile->isSusses = true;
+        tile->SetFound(true);
         tile->Bounce();
         if (auto* s = sparkles.get()) {
           s->transform().setPosition(tile->transform().position() + eng::Vec3{0, 0.35f, 0});
@@ -112,10 +112,24 @@ void TileMatchController::GetId(int id) {
 
 void TileMatchController::checkWin() {
   if (countFlipSusses <= kPairs - 1) return;
+  celebrate();
   StartNewGame();
   play->sfx(audioWin);
   play->figures().add("gamesFinished");
   play->countAction();
+}
+
+void TileMatchController::celebrate() {
+  // The whole board bursts into sparkles and hops once before it deals again.
+  auto* s = sparkles.get();
+  for (auto& ref : tileMatches) {
+    TileMatch* tile = ref.get();
+    if (!tile) continue;
+    tile->Bounce();
+    if (!s) continue;
+    s->transform().setPosition(tile->transform().position() + eng::Vec3{0, 0.5f, 0});
+    s->emit(kWinSparkles);
+  }
 }
 
 void TileMatchController::turnBackBusyTiles() {

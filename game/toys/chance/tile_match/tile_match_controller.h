@@ -46,7 +46,8 @@ class TileMatchController : public eng::Component {
   int countSelect = 0;
   eng::audio::ClipPtr audioDin, audioWin;
   ToyPlay* play = nullptr;
-  eng::Ref<eng::ParticleSystem> sparkles;  // a little burst over each found tile
+  eng::Ref<eng::ParticleSystem> sparkles;  // a little burst over each found tile, and over all on a win
+  static constexpr int kWinSparkles = 5;   // per tile when the game is won
 
   void start() override;
 
@@ -67,6 +68,7 @@ class TileMatchController : public eng::Component {
  private:
   void showCount();
   void checkWin();
+  void celebrate();
   void turnBackBusyTiles();
 };
 

@@ -105,6 +105,9 @@ void buildTiles(eng::GameObject& root, TileMatchController& game, TileBoardFrame
   auto body = std::make_shared<eng::Mesh>(eng::meshes::roundedBox(kTileSize, kTileRadius, 6));
   auto bodyMat = eng::materials::toyPlastic(tile_match::faceColor());
   bodyMat->setFloat("_Glossiness", 0.55f);
+  // A found pair glows warm gold against the felt.
+  auto foundMat = eng::materials::toyPlastic(Color{1.0f, 0.84f, 0.42f, 1});
+  foundMat->setFloat("_Glossiness", 0.8f);
   auto quad = std::make_shared<eng::Mesh>(eng::meshes::quad({kFaceSize, kFaceSize}));
   auto backMat = pictureMaterial(tile_match::backPicture());
   for (int i = 0; i < tile_match::kPictureCount; ++i) game.tileImg.push_back(pictureMaterial(tile_match::facePicture(i)));
@@ -126,6 +129,8 @@ void buildTiles(eng::GameObject& root, TileMatchController& game, TileBoardFrame
     tile.restZone = &zone.transform();
     tile.id = n / 2;
     tile.audioSelect = select;
+    tile.bodyLook = bodyMat;
+    tile.foundLook = foundMat;
     // Children in this order: the picture is the third.
     child(t, "Body").addComponent<eng::MeshRenderer>(body, bodyMat);
     auto& back = child(t, "Back", {0, -kTileSize.y / 2 - 0.004f, 0});
@@ -144,7 +149,7 @@ void buildSparkles(eng::GameObject& root, TileMatchController& game) {
   s.playOnAwake = false;
   s.looping = false;
   s.rateOverTime = 0;
-  s.maxParticles = 64;
+  s.maxParticles = 160;  // a win bursts over every tile at once
   s.simulationSpace = eng::SimulationSpace::World;
   s.shape.type = eng::ParticleShapeType::Sphere;
   s.shape.radius = 0.55f;

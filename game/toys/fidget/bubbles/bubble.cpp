@@ -5,6 +5,7 @@
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -77,6 +78,12 @@ void Bubble::pop() {
   // The pop itself: a quick swell of the bubble's frame.
   if (eng::Transform* f = film.get()) eng::tween::joltScale(*f, scalaIniziale * 0.25f, 0.2f, 2, 0.5f).setTarget(*this);
   play->figures().add("popped");
+  // The film bursts into droplets that fly out and fall.
+  if (auto* d = droplets.get()) {
+    d->transform().setPosition(transform().position());
+    d->shape.radius = 1.1f * transform().localScale().x;
+    d->emit(kDroplets);
+  }
 }
 
 void Bubble::respawn() {

@@ -10,6 +10,7 @@
 
 namespace eng {
 class CircleCollider2D;
+class ParticleSystem;
 class SpriteRenderer;
 class Transform;
 }  // namespace eng
@@ -21,6 +22,8 @@ class ToyPlay;
 class Bubble : public eng::Component {
   ENG_COMPONENT(Bubble)
  public:
+  static constexpr int kDroplets = 16;  // per pop
+
   float velocitaAnimazione = 2;  // radians per second of the pulse
   float threshold = 0;           // the dissolve level written to "_Level" (0 = whole bubble)
   float tempoAnimazione = 0.45f;
@@ -32,6 +35,7 @@ class Bubble : public eng::Component {
   eng::Ref<eng::Transform> film;
   eng::Vec3 scalaIniziale{1, 1, 1};
   ToyPlay* play = nullptr;
+  eng::Ref<eng::ParticleSystem> droplets;  // the toy's one spray, moved to each pop
 
   void start() override;
   void update() override;

@@ -5,7 +5,10 @@
 #include "engine/audio/synth/recipes.h"
 #include "engine/core/random.h"
 #include "engine/physics2d/colliders2d.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/components/particle_textures.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/material_presets.h"
 #include "engine/render/material.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/paint/path.h"
@@ -26,7 +29,8 @@ using eng::Color;
 constexpr int kBubbles = 12;
 constexpr int kSize = 256;  // pixels; 100 a unit, so the sprite is 2.56 units across
 
-// A clear film with a rainbow sheen toward its rim and a window of light.
+// A lit soap film: a tinted body, a saturated rainbow toward its rim, a bright rim and a window
+// of light with a smaller glint beside it.
 std::shared_ptr<eng::Sprite> bubbleSprite() {
   static const std::shared_ptr<eng::Sprite> sprite = [] {
     auto tex = std::make_shared<eng::Texture2D>(kSize, kSize);
@@ -35,20 +39,47 @@ std::shared_ptr<eng::Sprite> bubbleSprite() {
     const eng::Vec2 c{kSize / 2.0f, kSize / 2.0f};
     const float r = kSize * 0.47f;
     p.fill(paint::Path::circle(c, r),
-           paint::Brush::radial(c, r, Color{0.85f, 0.93f, 1.0f, 0.06f}, Color{0.80f, 0.88f, 1.0f, 0.35f}));
-    const Color sheen[] = {{1.0f, 0.72f, 0.82f, 1}, {0.70f, 0.86f, 1.0f, 1}, {0.74f, 0.96f, 0.84f, 1},
-                           {1.0f, 0.92f, 0.66f, 1}};
-    for (int i = 0; i < 4; ++i)
-      p.stroke(paint::Path::circle(c + eng::Vec2{1.5f * i, -1.0f * i}, r - 3 - 4.0f * i), 4, paint::Brush(sheen[i]),
-               0.45f);
-    p.stroke(paint::Path::circle(c, r - 1), 2.5f, paint::Brush(Color::white()), 0.8f);
-    p.fill(paint::Path::ellipse(c + eng::Vec2{-r * 0.38f, r * 0.4f}, r * 0.2f, r * 0.12f), paint::Brush(Color::white()),
-           0.75f);
-    p.fill(paint::Path::circle(c + eng::Vec2{-r * 0.12f, r * 0.58f}, r * 0.05f), paint::Brush(Color::white()), 0.7f);
+           paint::Brush::radial(c + eng::Vec2{-r * 0.2f, r * 0.2f}, r * 1.1f, Color{0.80f, 0.95f, 1.0f, 0.18f},
+                                Color{0.62f, 0.55f, 0.95f, 0.55f}));
+    const Color sheen[] = {{1.0f, 0.42f, 0.66f, 1}, {1.0f, 0.78f, 0.30f, 1}, {0.36f, 0.86f, 0.62f, 1},
+                           {0.30f, 0.66f, 1.0f, 1},  {0.66f, 0.44f, 1.0f, 1}};
+    for (int i = 0; i < 5; ++i)
+      p.stroke(paint::Path::circle(c + eng::Vec2{1.6f * i, -1.2f * i}, r - 4 - 4.5f * i), 5, paint::Brush(sheen[i]),
+               0.7f);
+    p.stroke(paint::Path::circle(c, r - 1.5f), 3.5f, paint::Brush(Color{0.42f, 0.36f, 0.70f, 1}), 0.55f);
+    p.stroke(paint::Path::circle(c, r - 4), 2.5f, paint::Brush(Color::white()), 0.9f);
+    p.fill(paint::Path::ellipse(c + eng::Vec2{-r * 0.36f, r * 0.4f}, r * 0.24f, r * 0.14f), paint::Brush(Color::white()),
+           0.95f);
+    p.fill(paint::Path::circle(c + eng::Vec2{-r * 0.08f, r * 0.6f}, r * 0.06f), paint::Brush(Color::white()), 0.9f);
+    p.fill(paint::Path::ellipse(c + eng::Vec2{r * 0.42f, -r * 0.44f}, r * 0.14f, r * 0.07f), paint::Brush(Color::white()),
+           0.5f);
     tex->apply();
     return eng::Sprite::fromTexture(tex);
   }();
   return sprite;
+}
+
+// The spray a pop bursts into: small bright drops thrown out that fall and shrink.
+eng::ParticleSystem& buildDroplets(eng::GameObject& root) {
+  auto& s = root.world().createObject("Droplets", &root.transform()).addComponent<eng::ParticleSystem>();
+  s.playOnAwake = false;
+  s.looping = false;
+  s.rateOverTime = 0;
+  s.maxParticles = 160;
+  s.simulationSpace = eng::SimulationSpace::World;
+  s.shape.type = eng::ParticleShapeType::Sphere;
+  s.shape.radius = 0.5f;
+  s.startSpeed = {1.6f, 3.4f};
+  s.startLifetime = {0.35f, 0.7f};
+  s.startSize = {0.36f, 0.62f};
+  s.gravityModifier = 0.45f;
+  s.drag = 1.2f;
+  s.startColor = {Color{0.55f, 0.85f, 1.0f, 1}, Color{0.85f, 0.62f, 1.0f, 1}};
+  s.sharedMaterial = eng::materials::particlesAlpha();
+  s.sizeOverLifetimeEnabled = true;
+  s.sizeOverLifetime = eng::AnimationCurve({{0, 1, 0, 0}, {1, 0.2f, -0.8f, 0}});
+  s.texture = eng::particle_textures::softDot();
+  return s;
 }
 
 }  // namespace
@@ -69,6 +100,7 @@ void buildBubbles(ToyBuild& toy) {
   material->cull = eng::CullMode::Off;
   material->setColor("_EdgeColor", Color{1.0f, 0.97f, 1.0f, 0.8f});
 
+  eng::ParticleSystem& droplets = buildDroplets(root);
   eng::Random rng(0x62756262);
   for (int i = 0; i < kBubbles; ++i) {
     auto& o = root.world().createObject("Bubble" + std::to_string(i), &root.transform());
@@ -89,6 +121,7 @@ void buildBubbles(ToyBuild& toy) {
     b.tempoAnimazione = 0.45f;
     b.suoni = pops;
     b.play = &toy.play;
+    b.droplets = &droplets;
     auto& d = o.addComponent<BubbleDrift>();
     d.speed = rng.range(0.45f, 0.8f);
     d.phase = rng.range(0.0f, 6.0f);
