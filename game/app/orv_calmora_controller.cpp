@@ -23,6 +23,7 @@
 #include "game/ads/app_open_ad_controller.h"
 #include "game/ads/mediation_controller.h"
 #include "game/ads/native_ads_controller.h"
+#include "game/ads/views/native_panel_view.h"
 #include "game/app/catalogue/playable_toys.h"
 #include "game/app/controller.h"
 #include "game/app/utilities/find_cam_canvas.h"
@@ -379,10 +380,19 @@ void OrvCalmoraController::SetPosPopupNativeShow() {
     auto* r = popupPosMoves[i].get();
     if (!r) continue;
     eng::Vec2 want = loaded && i < popupPosShowNativeStarts.size() ? popupPosShowNativeStarts[i] : eng::Vec2{0, 100};
-    // Raised for the native panel, a tall card still keeps a margin under the top edge.
     if (auto* parent = r->parentRect()) {
-      const float room = parent->rect().height / 2 - kPopupTopMargin - r->rect().height / 2;
-      want.y = std::max(0.0f, std::min(want.y, room));
+      const eng::Rect box = parent->rect();
+      if (box.height > 0 && box.width / box.height > NativeAdPanelView::kWideAspect) {
+        // A wide window puts the native panel at the right: the card stands beside it, centred.
+        want = {0, 0};
+        if (loaded)
+          want.x = std::min(0.0f, box.width / 2 - NativeAdPanelView::kWideMargin - NativeAdPanelView::kPanelWidth -
+                                      kPopupTopMargin - r->rect().width / 2);
+      } else {
+        // Raised for the native panel, a tall card still keeps a margin under the top edge.
+        const float room = box.height / 2 - kPopupTopMargin - r->rect().height / 2;
+        want.y = std::max(0.0f, std::min(want.y, room));
+      }
     }
     if (r->anchoredPosition() != want) r->setAnchoredPosition(want);
   }

@@ -20,6 +20,17 @@ ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); 
 }  // namespace
 
 void NativeAdPanelView::update() {
+  // A wide window has room beside the popups: the panel stands at the right, centred.
+  if (auto* self = gameObject().getComponent<ui::RectTransform>(); self && panel_) {
+    const eng::Rect box = self->rect();
+    const bool wide = box.height > 0 && box.width / box.height > kWideAspect;
+    if (wide != wide_) {
+      wide_ = wide;
+      auto& r = *panel_.get();
+      if (wide) ui::placeAt(r, {1, 0.5f}, {-kWideMargin, 0}, r.sizeDelta());
+      else ui::placeAt(r, {0.5f, 0}, {0, 44}, r.sizeDelta());
+    }
+  }
   auto* c = NativeAdsController::instance();
   if (!c || c->nativeAd == shown_) return;
   shown_ = c->nativeAd;
@@ -49,8 +60,9 @@ NativeAdPanelView& NativeAdPanelView::Build(eng::Transform& parent, NativeAdsCon
   auto& view = canvas.gameObject().addComponent<NativeAdPanelView>();
 
   auto& panel = ui::makePanel("NativeAdPanel", canvas.transform(), pal.surface);
-  ui::placeAt(rect(panel), {0.5f, 0}, {0, 44}, {1000, 540});
+  ui::placeAt(rect(panel), {0.5f, 0}, {0, 44}, {kPanelWidth, 540});
   controller.nativeAdPanel = panel.gameObject();
+  view.panel_ = rect(panel);
 
   auto& chip = ui::makePanel("AdChip", panel.transform(), pal.butter, 12, false);
   ui::placeAt(rect(chip), {0, 1}, {36, -28}, {62, 38});

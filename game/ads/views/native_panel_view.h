@@ -11,6 +11,7 @@ class Transform;
 }
 namespace eng::ui {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace eng::ui
 
@@ -24,6 +25,10 @@ class NativeAdPanelView : public eng::Component {
  public:
   eng::Ref<eng::ui::Image> icon, picture, adChoices;
   eng::Ref<eng::ui::Text> headline, headlineNoIcon, body, advertiser, callToAction;
+  // Wider than this (canvas width over height), the panel stands beside the popups.
+  static constexpr float kWideAspect = 1.2f;
+  static constexpr float kWideMargin = 60;
+  static constexpr float kPanelWidth = 1000;
 
   void update() override;
 
@@ -33,6 +38,8 @@ class NativeAdPanelView : public eng::Component {
  private:
   void fill(const NativeAdsController& c);
   std::shared_ptr<INativeAd> shown_;
+  eng::Ref<eng::ui::RectTransform> panel_;
+  bool wide_ = false;
 };
 
 }  // namespace calmora
