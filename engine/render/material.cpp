@@ -68,6 +68,12 @@ void Material::makeTransparent(BlendMode mode) {
   depthWrite = false;
 }
 
+void Material::makeStencilMask(std::uint8_t reference) {
+  colorWrite = false;
+  depthWrite = false;
+  stencil = StencilState::write(reference);
+}
+
 void Material::enableKeyword(std::string_view name) {
   if (isKeywordEnabled(name)) return;
   if (name.empty() || name.size() > 31 || keywordCount_ == kMaxKeywords) {

@@ -11,6 +11,7 @@
 #include "engine/core/math/vec2.h"
 #include "engine/render/property_table.h"
 #include "engine/render/shader_source.h"
+#include "engine/render/stencil.h"
 #include "engine/render/texture2d.h"
 
 namespace eng {
@@ -52,9 +53,13 @@ class Material {
   CullMode cull = CullMode::Back;
   bool depthWrite = true;
   bool depthTest = true;
+  bool colorWrite = true;  // false: the draw touches only depth and stencil
+  StencilState stencil;
   bool transparent() const { return renderQueue >= render_queue::kFirstTransparent; }
   // Alpha blending in the transparent queue with depth writes off.
   void makeTransparent(BlendMode mode = BlendMode::Alpha);
+  // An invisible mask: writes `reference` into the stencil where it draws, and nothing else.
+  void makeStencilMask(std::uint8_t reference);
 
   PropertyTable properties;
   void setFloat(std::string_view name, float v) { properties.setFloat(name, v); }

@@ -29,6 +29,8 @@ void NullRenderBackend::render(const RenderFrame& frame) {
       }
       const Texture2D* tex = it.material->mainTexture.get();
       if (tex && tex->dirty()) {
+        const PixelBlock b = tex->dirtyBlock();
+        stats_.texturePixels += static_cast<std::uint64_t>(b.w) * b.h;
         tex->clearDirty();
         ++stats_.textureUploads;
       }

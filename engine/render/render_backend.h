@@ -14,6 +14,7 @@ struct RenderStats {
   std::uint32_t triangles = 0;
   std::uint32_t meshUploads = 0;
   std::uint32_t textureUploads = 0;
+  std::uint64_t texturePixels = 0;  // texels sent by those uploads
   std::uint32_t cameras = 0;
 };
 

@@ -19,7 +19,27 @@ void Texture2D::resize(int width, int height, Rgba8 fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   pixels_.assign(static_cast<std::size_t>(width_) * height_, fill);
+  apply();
+}
+
+void Texture2D::applyBlock(PixelBlock b) {
+  const int x0 = std::max(b.x, 0), y0 = std::max(b.y, 0);
+  const int x1 = std::min(b.x + b.w, width_), y1 = std::min(b.y + b.h, height_);
+  if (x0 >= x1 || y0 >= y1) return;
   dirty_ = true;
+  if (marked_.empty()) {
+    marked_ = {x0, y0, x1 - x0, y1 - y0};
+    return;
+  }
+  const int mx0 = std::min(marked_.x, x0), my0 = std::min(marked_.y, y0);
+  const int mx1 = std::max(marked_.x + marked_.w, x1), my1 = std::max(marked_.y + marked_.h, y1);
+  marked_ = {mx0, my0, mx1 - mx0, my1 - my0};
+}
+
+PixelBlock Texture2D::dirtyBlock() const {
+  if (!dirty_) return {};
+  if (dirtyAll_ || marked_.empty()) return {0, 0, width_, height_};
+  return marked_;
 }
 
 Rgba8 Texture2D::getPixel(int x, int y) const {

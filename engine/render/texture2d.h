@@ -21,6 +21,13 @@ Rgba8 toRgba8(float r, float g, float b, float a = 1.0f);
 
 enum class FilterMode : std::uint8_t { Point, Bilinear, Trilinear };
 
+// A block of pixels: x, y of its lower-left corner, its width and height.
+struct PixelBlock {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  friend constexpr bool operator==(PixelBlock, PixelBlock) = default;
+};
+
 class Texture2D {
  public:
   Texture2D() = default;
@@ -45,14 +52,32 @@ class Texture2D {
   std::span<const Rgba8> pixels() const { return pixels_; }
   std::span<Rgba8> pixels() { return pixels_; }
 
-  void apply() { dirty_ = true; }
+  void apply() {
+    dirty_ = true;
+    dirtyAll_ = true;
+  }
+  // Marks only a block for upload (joined with earlier marks), for a texture painted a little
+  // at a time; the part outside the texture is dropped.
+  void applyBlock(PixelBlock block);
   bool dirty() const { return dirty_; }
-  void clearDirty() const { dirty_ = false; }
+  // What the next upload must send: the whole texture unless only blocks were marked.
+  PixelBlock dirtyBlock() const;
+  void clearDirty() const {
+    dirty_ = false;
+    dirtyAll_ = false;
+    marked_ = {};
+  }
 
   FilterMode filter() const { return filter_; }
-  void setFilter(FilterMode f) { filter_ = f; dirty_ = true; }
+  void setFilter(FilterMode f) {
+    filter_ = f;
+    apply();
+  }
   WrapMode wrap() const { return wrap_; }
-  void setWrap(WrapMode w) { wrap_ = w; dirty_ = true; }
+  void setWrap(WrapMode w) {
+    wrap_ = w;
+    apply();
+  }
 
   // Decodes PNG/JPEG bytes; the texture takes the image's size. On failure logs, becomes the
   // placeholder picture and returns false.
@@ -72,6 +97,8 @@ class Texture2D {
   FilterMode filter_ = FilterMode::Bilinear;
   WrapMode wrap_ = WrapMode::Clamp;
   mutable bool dirty_ = true;
+  mutable bool dirtyAll_ = true;
+  mutable PixelBlock marked_;
   mutable BackendSlot slot_;
 };
 

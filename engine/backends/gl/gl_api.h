@@ -20,6 +20,9 @@
   X(PFNGLCULLFACEPROC, glCullFace)                                           \
   X(PFNGLFRONTFACEPROC, glFrontFace)                                         \
   X(PFNGLCOLORMASKPROC, glColorMask)                                         \
+  X(PFNGLSTENCILFUNCPROC, glStencilFunc)                                     \
+  X(PFNGLSTENCILOPPROC, glStencilOp)                                         \
+  X(PFNGLSTENCILMASKPROC, glStencilMask)                                     \
   X(PFNGLPIXELSTOREIPROC, glPixelStorei)                                     \
   X(PFNGLREADPIXELSPROC, glReadPixels)                                       \
   X(PFNGLFINISHPROC, glFinish)                                               \

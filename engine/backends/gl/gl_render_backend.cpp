@@ -63,7 +63,9 @@ struct GlRenderBackend::Impl {
   LightUniforms lights;
   float time = 0;
   // Cached GL state; -1 = unknown.
-  int blendMode = -1, cullMode = -1, depthTest = -1, depthWrite = -1, frontMirrored = -1;
+  int blendMode = -1, cullMode = -1, depthTest = -1, depthWrite = -1, frontMirrored = -1, colorWrite = -1;
+  bool stencilKnown = false;
+  StencilState stencil;
   GLuint program = 0;
 
   explicit Impl(const GlBackendOptions& o) : options(o), shaders(o.gles ? GlslTarget::Gles300 : GlslTarget::Desktop330) {}
@@ -84,7 +86,8 @@ struct GlRenderBackend::Impl {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glBindVertexArray(0);
-    blendMode = cullMode = depthTest = depthWrite = frontMirrored = -1;
+    blendMode = cullMode = depthTest = depthWrite = frontMirrored = colorWrite = -1;
+    stencilKnown = false;
     program = 0;
   }
 
@@ -147,6 +150,53 @@ struct GlRenderBackend::Impl {
     }
   }
 
+  void setColorWrite(bool on) {
+    if (colorWrite == static_cast<int>(on)) return;
+    colorWrite = on;
+    const GLboolean b = on ? GL_TRUE : GL_FALSE;
+    glColorMask(b, b, b, b);
+  }
+
+  static GLenum glCompare(StencilCompare c) {
+    switch (c) {
+      case StencilCompare::Never: return GL_NEVER;
+      case StencilCompare::Less: return GL_LESS;
+      case StencilCompare::LessEqual: return GL_LEQUAL;
+      case StencilCompare::Equal: return GL_EQUAL;
+      case StencilCompare::NotEqual: return GL_NOTEQUAL;
+      case StencilCompare::GreaterEqual: return GL_GEQUAL;
+      case StencilCompare::Greater: return GL_GREATER;
+      case StencilCompare::Always: break;
+    }
+    return GL_ALWAYS;
+  }
+  static GLenum glOp(StencilOp o) {
+    switch (o) {
+      case StencilOp::Zero: return GL_ZERO;
+      case StencilOp::Replace: return GL_REPLACE;
+      case StencilOp::IncrementSaturate: return GL_INCR;
+      case StencilOp::DecrementSaturate: return GL_DECR;
+      case StencilOp::Invert: return GL_INVERT;
+      case StencilOp::Keep: break;
+    }
+    return GL_KEEP;
+  }
+
+  void setStencil(const StencilState& st) {
+    if (stencilKnown && st == stencil) return;
+    if (!st.enabled) {
+      glDisable(GL_STENCIL_TEST);
+    } else {
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(glCompare(st.compare), st.reference, st.readMask);
+      // The stored value changes only where the draw passes both tests.
+      glStencilOp(GL_KEEP, GL_KEEP, glOp(st.pass));
+      glStencilMask(st.writeMask);
+    }
+    stencil = st;
+    stencilKnown = true;
+  }
+
   void gatherLights(const RenderFrame& frame) {
     lights = LightUniforms{};
     float k = frame.ambient.intensity;
@@ -202,7 +252,7 @@ struct GlRenderBackend::Impl {
 
   GLuint textureName(const Texture2D* t) {
     const Texture2D& use = t && !t->empty() ? *t : white;
-    glb::GlTexture* gt = glb::uploadTexture(use, owner, graveyard, stats.textureUploads);
+    glb::GlTexture* gt = glb::uploadTexture(use, owner, graveyard, stats.textureUploads, stats.texturePixels);
     return gt ? gt->tex : 0;
   }
 
@@ -261,6 +311,8 @@ struct GlRenderBackend::Impl {
     setCull(m.cull);
     setFrontFace(mirrors(it.model));
     setDepth(m.depthTest, m.depthWrite);
+    setColorWrite(m.colorWrite);
+    setStencil(m.stencil);
     if (p->model >= 0) glUniformMatrix4fv(p->model, 1, GL_FALSE, it.model.data());
     if (p->normalMatrix >= 0) {
       Mat4 inv = it.model.inverseAffine();
@@ -295,6 +347,8 @@ struct GlRenderBackend::Impl {
     setBlend(BlendMode::Opaque);
     setCull(CullMode::Off);
     setDepth(false, false);
+    setColorWrite(true);
+    setStencil({});
     if (p->uvRect >= 0)
       glUniform4f(p->uvRect, static_cast<float>(r.x) / width, static_cast<float>(r.y) / height,
                   static_cast<float>(r.w) / width, static_cast<float>(r.h) / height);
@@ -318,6 +372,11 @@ struct GlRenderBackend::Impl {
     glScissor(r.x, r.y, r.w, r.h);
     if (cam.clear != ClearFlags::Nothing) {
       setDepth(depthTest == 1, true);
+      setColorWrite(true);
+      // A clear writes through the stencil write mask too.
+      setStencil({});
+      glStencilMask(0xff);
+      stencilKnown = false;
       GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
       if (cam.clear == ClearFlags::Color) {
         glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, cam.clearColor.a);
@@ -424,7 +483,8 @@ void GlRenderBackend::releaseResources() {
   s.shaders.clear();
   s.targets.release();
   s.program = 0;
-  s.blendMode = s.cullMode = s.depthTest = s.depthWrite = s.frontMirrored = -1;
+  s.blendMode = s.cullMode = s.depthTest = s.depthWrite = s.frontMirrored = s.colorWrite = -1;
+  s.stencilKnown = false;
 }
 
 RenderStats GlRenderBackend::stats() const { return impl_->stats; }

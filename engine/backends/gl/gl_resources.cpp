@@ -112,7 +112,7 @@ GlMesh* uploadMesh(const Mesh& mesh, const void* owner, const std::shared_ptr<Gr
 }
 
 GlTexture* uploadTexture(const Texture2D& tex, const void* owner, const std::shared_ptr<Graveyard>& g,
-                         std::uint32_t& uploads) {
+                         std::uint32_t& uploads, std::uint64_t& pixels) {
   auto* gt = static_cast<GlTexture*>(tex.backendSlot().get(owner));
   if (gt && !tex.dirty()) return gt;
   if (tex.empty()) return nullptr;
@@ -122,6 +122,7 @@ GlTexture* uploadTexture(const Texture2D& tex, const void* owner, const std::sha
     tex.backendSlot().set(owner, std::move(fresh));
     glGenTextures(1, &gt->tex);
   }
+  const PixelBlock block = tex.dirtyBlock();
   tex.clearDirty();
   ++uploads;
   glBindTexture(GL_TEXTURE_2D, gt->tex);
@@ -130,8 +131,14 @@ GlTexture* uploadTexture(const Texture2D& tex, const void* owner, const std::sha
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, tex.pixels().data());
     gt->width = tex.width();
     gt->height = tex.height();
+    pixels += static_cast<std::uint64_t>(tex.width()) * tex.height();
   } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.width(), tex.height(), GL_RGBA, GL_UNSIGNED_BYTE, tex.pixels().data());
+    // Only the painted block travels: a stroke sends a few rows, not the whole canvas.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, tex.width());
+    const Rgba8* first = tex.pixels().data() + static_cast<std::size_t>(block.y) * tex.width() + block.x;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.w, block.h, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    pixels += static_cast<std::uint64_t>(block.w) * block.h;
   }
   GLint minF = GL_LINEAR, magF = GL_LINEAR;
   if (tex.filter() == FilterMode::Point) minF = magF = GL_NEAREST;

@@ -46,6 +46,6 @@ class GlTexture final : public BackendResource {
 GlMesh* uploadMesh(const Mesh& mesh, const void* owner, const std::shared_ptr<Graveyard>& g,
                    std::vector<float>& staging, std::uint32_t& uploads);
 GlTexture* uploadTexture(const Texture2D& tex, const void* owner, const std::shared_ptr<Graveyard>& g,
-                         std::uint32_t& uploads);
+                         std::uint32_t& uploads, std::uint64_t& pixels);
 
 }  // namespace eng::glb
