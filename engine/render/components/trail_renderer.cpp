@@ -51,6 +51,19 @@ void TrailRenderer::rebuild(const StripView& view, double now) {
   builder_.build(strip_, false, numCornerVertices, numCapVertices, view, mesh_);
 }
 
+void TrailRenderer::reserve(int points) {
+  const std::size_t n = static_cast<std::size_t>(std::clamp(points, 0, 4096));
+  points_.reserve(n + 1);
+  strip_.clear();
+  strip_.reserve(n + 1);
+  // A zigzag, so every point takes its corner vertices as a bending trail's do.
+  for (std::size_t i = 0; i <= n; ++i)
+    strip_.push_back({Vec3{static_cast<float>(i), static_cast<float>(i % 2), 0}, 0.1f, color});
+  builder_.build(strip_, false, numCornerVertices, numCapVertices, StripView{}, mesh_);
+  strip_.clear();
+  builder_.build(strip_, false, numCornerVertices, numCapVertices, StripView{}, mesh_);
+}
+
 Bounds TrailRenderer::worldBounds() const {
   Vec3 head = transform().position();
   Vec3 mn = head, mx = head;

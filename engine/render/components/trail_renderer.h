@@ -33,6 +33,9 @@ class TrailRenderer : public Renderer {
   std::shared_ptr<Material> sharedMaterial;  // null: the shared line material
 
   void setWidth(float head, float tail);
+  // Grows every buffer once for a trail of up to `points` points (corners and caps included),
+  // so the first trail of that length allocates nothing while it flies.
+  void reserve(int points);
   // Removes every point, e.g. after a teleport.
   void clear() { points_.clear(); }
   // Recorded points, not counting the live head at the object.
