@@ -71,7 +71,7 @@
   PLANNED(MIRROR, calm) \
   TOY(compassDef) \
   TOY(fizzTabletDef) \
-  PLANNED(DARTS, throwing) \
+  TOY(dartsDef) \
   TOY(billiardDef) \
   TOY(ballShootDef) \
   TOY(goalShootDef) \
