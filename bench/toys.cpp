@@ -261,6 +261,7 @@ std::string tail(const std::string& text, int lines) {
 
 struct Startup {
   std::vector<double> firstFrame, menuFast;
+  std::vector<double> firstFrameSecond, menuFastSecond;  // again, on a data folder an earlier start left
   int menuFrames = -1;        // frames to the menu with the program's own waits
   double menuGameSeconds = 0;
   std::string failure;
@@ -280,17 +281,25 @@ Startup measureStartup(int runs) {
   // The runner logs this line as soon as the script's last command returns, before teardown.
   const std::string mark = "finished";
   for (int i = 0; i < runs && st.failure.empty(); ++i) {
-    for (bool fast : {false, true}) {
-      auto data = dir / ("data-" + std::to_string(i) + (fast ? "-fast" : ""));
-      std::vector<std::string> argv = {program, "--headless", "--data-dir", data.string(), "--script", fast ? menu : first};
-      if (fast) argv.push_back("--fast-start");
+    // A fresh data folder each, then both again on the folder the menu run left (its caches).
+    struct Run {
+      bool fast;
+      std::string data;
+      std::vector<double>* into;
+    };
+    const std::string fresh = (dir / ("data-" + std::to_string(i))).string();
+    const std::string used = (dir / ("data-" + std::to_string(i) + "-fast")).string();
+    for (const Run& run : {Run{false, fresh, &st.firstFrame}, Run{true, used, &st.menuFast}, Run{false, used, &st.firstFrameSecond},
+                           Run{true, used, &st.menuFastSecond}}) {
+      std::vector<std::string> argv = {program, "--headless", "--data-dir", run.data, "--script", run.fast ? menu : first};
+      if (run.fast) argv.push_back("--fast-start");
       ChildRun r = spawnAndRead(argv, mark);
       if (r.exitCode != 0 || !r.markMs) {
-        st.failure = fmt::format("{} exited {}:\n{}", fast ? "--fast-start to the menu" : "first frame", r.exitCode,
+        st.failure = fmt::format("{} exited {}:\n{}", run.fast ? "--fast-start to the menu" : "first frame", r.exitCode,
                                  tail(r.output, 15));
         break;
       }
-      (fast ? st.menuFast : st.firstFrame).push_back(*r.markMs);
+      run.into->push_back(*r.markMs);
     }
   }
   // The default waits, counted in frames in-process (headless frames do not sleep).
@@ -415,12 +424,14 @@ int main(int argc, char** argv) {
       ++failures;
       std::printf("  FAILED: %s\n", st.failure.c_str());
     } else {
-      std::printf("  %-36s median %7.1f ms   min %7.1f ms   first run %7.1f ms\n", "cold start to the first frame",
-                  percentile(st.firstFrame, 0.5), *std::min_element(st.firstFrame.begin(), st.firstFrame.end()),
-                  st.firstFrame.front());
-      std::printf("  %-36s median %7.1f ms   min %7.1f ms   first run %7.1f ms\n", "to the menu with --fast-start",
-                  percentile(st.menuFast, 0.5), *std::min_element(st.menuFast.begin(), st.menuFast.end()),
-                  st.menuFast.front());
+      auto line = [](const char* what, const std::vector<double>& v) {
+        std::printf("  %-36s median %7.1f ms   min %7.1f ms   first run %7.1f ms\n", what, percentile(v, 0.5),
+                    *std::min_element(v.begin(), v.end()), v.front());
+      };
+      line("cold start to the first frame", st.firstFrame);
+      line("to the menu with --fast-start", st.menuFast);
+      line("second start to the first frame", st.firstFrameSecond);
+      line("second start to the menu, fast", st.menuFastSecond);
     }
     if (st.menuFrames >= 0)
       std::printf("  %-36s %d frames (%.1f s at 60 fps)\n", "to the menu with the normal waits", st.menuFrames,

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/input/click_targets.h"
 #include "engine/input/scripted_input.h"
+#include "engine/loop/background_jobs.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/report.h"
 #include "engine/runtime/report_expect.h"
@@ -149,6 +150,12 @@ void ScriptRunner::addBuiltins() {
   });
   registerCommand("screenshot", [](ScriptCall& c) {
     if (c.rest().empty()) c.fail("needs a file path");
+    // Pictures still being made in the background land first, so a picture of a run is the
+    // same however fast the machine is.
+    if (auto* jobs = c.engine().context().findSystem<BackgroundJobs>(); jobs && jobs->busy()) {
+      jobs->finishAll();
+      c.runFrames(1);
+    }
     std::string error;
     if (!c.engine().screenshot(c.rest(), error)) c.fail(error);
     log::info("Screenshot written to {}", c.rest());

@@ -1,5 +1,7 @@
 #include "engine/testing/headless_app.h"
 
+#include "engine/loop/background_jobs.h"
+
 #include <cmath>
 
 namespace eng::testing {
@@ -23,7 +25,12 @@ HeadlessApp::HeadlessApp(HeadlessConfig config) : config_(std::move(config)) {
 HeadlessApp::~HeadlessApp() = default;
 
 void HeadlessApp::step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_->step();
+  for (int i = 0; i < frames; ++i) {
+    engine_->step();
+    // Background work lands at the end of the frame that queued it, so a test sees the same
+    // frames on any machine.
+    if (auto* jobs = engine_->context().findSystem<BackgroundJobs>(); jobs && jobs->busy()) jobs->finishAll();
+  }
 }
 
 void HeadlessApp::runFor(double seconds) {
@@ -34,7 +41,7 @@ void HeadlessApp::runFor(double seconds) {
 bool HeadlessApp::runUntil(const std::function<bool()>& pred, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
     if (pred()) return true;
-    engine_->step();
+    step();
   }
   return pred();
 }
@@ -45,7 +52,7 @@ Vec2 HeadlessApp::pixels(float x, float y) const {
 
 ScriptResult HeadlessApp::runScript(std::string text, std::string name) {
   ScriptRunner runner(*engine_, [this] {
-    engine_->step();
+    step();
     return !engine_->quitting();
   });
   runner.loadText(std::move(text), std::move(name));

@@ -1,11 +1,14 @@
 #include "game/audio/audio_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/loop/background_jobs.h"
+#include "engine/loop/context.h"
 #include "engine/scene/world.h"
 #include "game/audio/sound_library.h"
 #include "game/services/hub_bridge.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 namespace calmora {
@@ -29,12 +32,29 @@ void AudioController::onDestroy() { unregisterInstance(this); }
 
 void AudioController::start() {
   callLater("music", 0.05f, [this] {
-    if (!asMusic) return;
-    if (!GameMusic) GameMusic = SoundLibrary::menuMusic();
-    asMusic->clip = GameMusic;
-    asMusic->loop = true;
-    asMusic->Play();
+    if (GameMusic) {
+      playMusic();
+      return;
+    }
+    // Half a minute of music takes a while to make: it is made off the main thread, so the
+    // start does not wait for it, and begins playing as soon as it is ready.
+    auto made = std::make_shared<eng::audio::ClipPtr>();
+    eng::Ref<AudioController> self(this);
+    eng::Context::current()->system<eng::BackgroundJobs>().run([made] { *made = SoundLibrary::menuMusic(); },
+                                                        [self, made] {
+                                                          AudioController* a = self.get();
+                                                          if (!a) return;
+                                                          if (!a->GameMusic) a->GameMusic = *made;
+                                                          a->playMusic();
+                                                        });
   });
+}
+
+void AudioController::playMusic() {
+  if (!asMusic || !GameMusic) return;
+  asMusic->clip = GameMusic;
+  asMusic->loop = true;
+  asMusic->Play();
 }
 
 void AudioController::update() {

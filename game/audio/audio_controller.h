@@ -23,6 +23,7 @@ class AudioController : public eng::Component, public SingleInstance<AudioContro
 
   void onCreate() override;
   void start() override;
+  void playMusic();
   void update() override;
   void onDestroy() override;
 

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/app/icons/icon_families.h"
 #include "game/app/icons/icon_kit.h"
+#include "game/app/icons/icon_painting.h"
 
 namespace calmora::icons {
 namespace {
@@ -60,8 +61,8 @@ eng::Resources::SpriteList paintSprites(std::span<const IconEntry> entries, int 
 }
 
 void registerIconFolders() {
-  eng::Resources::addSpriteFolder("IconGames", [] { return paintSprites(toyIcons(), kIconPixels); });
-  eng::Resources::addSpriteFolder("UiIcons", [] { return paintSprites(uiIcons(), kUiPixels); });
+  eng::Resources::addSpriteFolder("IconGames", [] { return paintSpritesInBackground(toyIcons(), kIconPixels); });
+  eng::Resources::addSpriteFolder("UiIcons", [] { return paintSpritesInBackground(uiIcons(), kUiPixels); });
 }
 
 }  // namespace calmora::icons

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <random>
+#include <vector>
 #include <cctype>
 #include <set>
 #include <string>
@@ -9,6 +12,11 @@
 #include "engine/resources/resources.h"
 #include "game/app/icons/builtin_assets.h"
 #include "game/app/icons/icon_catalogue.h"
+#include "game/app/icons/icon_painting.h"
+#include "engine/loop/background_jobs.h"
+#include "engine/loop/context.h"
+#include "engine/storage/files.h"
+#include "engine/storage/persistent_path.h"
 #include "game/services/default_documents.h"
 
 namespace calmora::icons {
@@ -86,6 +94,62 @@ TEST(ToyIcons, EachShowsItsOwnMotifOnTheRoundedTile) {
   for (std::size_t i = 0; i < thumbs.size(); ++i)
     for (std::size_t j = i + 1; j < thumbs.size(); ++j)
       EXPECT_GT(difference(thumbs[i], thumbs[j]), 6) << toyIcons()[i].name << " vs " << toyIcons()[j].name;
+}
+
+}  // namespace
+}  // namespace calmora::icons
+
+namespace calmora::icons {
+namespace {
+
+struct TempDir {
+  std::filesystem::path path = std::filesystem::temp_directory_path() / ("calmora-icons-" + std::to_string(std::random_device{}()));
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+TEST(IconPainting, SpritesComeAtOnceAndTheirPicturesLandFromTheWorkerOrTheCache) {
+  TempDir dir;
+  const auto entries = toyIcons().subspan(0, 3);
+  auto paintInContext = [&] {
+    eng::Context ctx;
+    eng::PersistentPath::set(dir.path);
+    auto sprites = paintSpritesInBackground(entries, 64);
+    EXPECT_EQ(sprites.size(), entries.size());
+    ctx.system<eng::BackgroundJobs>().finishAll();
+    std::vector<std::vector<eng::Rgba8>> out;
+    for (const auto& s : sprites) out.emplace_back(s->texture()->pixels().begin(), s->texture()->pixels().end());
+    return out;
+  };
+  auto first = paintInContext();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    auto direct = paintIcon(entries[i], 64);
+    EXPECT_TRUE(std::equal(first[i].begin(), first[i].end(), direct->pixels().begin())) << entries[i].name;
+  }
+  // The second start reads what the first kept; a damaged file is painted again.
+  const auto cache = iconCacheFolder(dir.path);
+  const auto damaged = cache / (std::string(entries[1].name) + "-64.rgba");
+  ASSERT_TRUE(std::filesystem::exists(damaged));
+  std::filesystem::resize_file(damaged, 100);
+  auto second = paintInContext();
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(std::filesystem::file_size(damaged), 12u + 64u * 64u * 4u);
+  eng::PersistentPath::set({});
+}
+
+TEST(IconPainting, CacheFilesOfAnotherSizeOrKindAreRefused) {
+  TempDir dir;
+  std::vector<eng::Rgba8> px(4 * 2, eng::Rgba8{10, 20, 30, 255}), back(8);
+  const auto file = dir.path / "x.rgba";
+  ASSERT_TRUE(writeCachedIcon(file, 4, 2, px));
+  EXPECT_TRUE(readCachedIcon(file, 4, 2, back));
+  EXPECT_EQ(back[7].g, 20);
+  EXPECT_FALSE(readCachedIcon(file, 2, 4, back));  // same bytes, other shape
+  EXPECT_FALSE(readCachedIcon(dir.path / "missing.rgba", 4, 2, back));
+  ASSERT_TRUE(eng::files::writeAtomic(file, std::string(12 + 32, 'z')));
+  EXPECT_FALSE(readCachedIcon(file, 4, 2, back));
 }
 
 }  // namespace

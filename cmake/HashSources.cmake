@@ -1,0 +1,18 @@
+# Writes OUTPUT, a header defining NAME as the MD5 of the files in SOURCES (a |-separated list), so a cache
+# of what those files make is keyed by their code and goes stale when they change.
+string(REPLACE "|" ";" SOURCES "${SOURCES}")
+set(_all "")
+foreach(f IN LISTS SOURCES)
+  file(MD5 "${f}" _h)
+  string(APPEND _all "${_h}")
+endforeach()
+string(MD5 _sum "${_all}")
+string(SUBSTRING "${_sum}" 0 16 _sum)
+set(_text "#pragma once\n// Generated at build time from the painting code; do not edit.\ninline constexpr const char* ${NAME} = \"${_sum}\";\n")
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" _old)
+  if(_old STREQUAL _text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${_text}")
