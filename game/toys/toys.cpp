@@ -27,7 +27,7 @@
   TOY(magicBallDef) \
   TOY(gearsDef) \
   PLANNED(BOBATEA, food) \
-  PLANNED(SLICE, food) \
+  TOY(sliceDef) \
   PLANNED(SOAP, food) \
   TOY(popcornDef) \
   PLANNED(MUKBANG, food) \

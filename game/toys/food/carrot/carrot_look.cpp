@@ -13,6 +13,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/render/texture_procedural.h"
 #include "engine/scene/game_object.h"
+#include "game/toys/common/kitchen_props.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/food/carrot/carota_pezzi.h"
 
@@ -142,17 +143,7 @@ eng::GameObject& buildVegetable(eng::Transform& parent, const Kind& k, int index
   return root;
 }
 
-eng::GameObject& buildKnife(eng::Transform& parent) {
-  auto& knife = node(parent, "Knife");
-  // A chef's knife: straight edge rising to the tip, the spine, the bolster.
-  const Vec2 blade[] = {{-0.9f, 0.0f}, {1.2f, 0.0f}, {1.6f, 0.1f}, {1.9f, 0.28f}, {1.4f, 0.52f}, {-0.9f, 0.62f}};
-  auto steel = mats::metallic({0.86f, 0.88f, 0.92f, 1});
-  shape(knife.transform(), "Blade", eng::meshes::extrude(blade, {.depth = 0.04f, .bevel = 0.012f}), steel);
-  shape(knife.transform(), "Bolster", eng::meshes::roundedBox({0.14f, 0.5f, 0.12f}, 0.04f), steel, {-0.95f, 0.36f, 0});
-  shape(knife.transform(), "Handle", eng::meshes::roundedBox({1.2f, 0.26f, 0.2f}, 0.1f),
-        mats::toyPlastic({0.36f, 0.22f, 0.14f, 1}), {-1.6f, 0.48f, 0});
-  return knife;
-}
+eng::GameObject& buildKnife(eng::Transform& parent) { return kitchen::chefKnife(parent); }
 
 std::shared_ptr<eng::AnimationClip> knifeRest(float restY) {
   auto c = std::make_shared<eng::AnimationClip>("KnifeRest");

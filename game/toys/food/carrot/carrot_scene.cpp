@@ -19,6 +19,7 @@
 #include "engine/ui/widgets.h"
 #include "game/app/play/design_picker.h"
 #include "game/input/toy_touch.h"
+#include "game/toys/common/kitchen_props.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/food/carrot/carota.h"
@@ -40,12 +41,7 @@ namespace look = carrot_look;
 constexpr float kKnifeRest = 1.5f;
 constexpr float kBoardFar = 12;  // the board runs from the vegetable's tip to past its end
 
-std::shared_ptr<eng::Material> grain(Color a, Color b, std::uint32_t seed) {
-  auto m = mats::toyPlastic(Color::white());
-  m->mainTexture = std::make_shared<eng::Texture2D>(
-      eng::proctex::softNoise(32, 512, 5, seed, eng::toRgba8(a.r, a.g, a.b, 1), eng::toRgba8(b.r, b.g, b.b, 1), 3));
-  return m;
-}
+std::shared_ptr<eng::Material> grain(Color a, Color b, std::uint32_t seed) { return kitchen::woodGrain(a, b, seed); }
 
 void buildBoard(Transform& r) {
   // The table under it, wide and deep enough to fill a wide window.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace calmora {
+
+struct ToyBuild;
+void buildSlice(ToyBuild& toy);
+
+}  // namespace calmora
