@@ -20,7 +20,7 @@
   TOY(bubblesDef) \
   TOY(keyboardDef) \
   TOY(balloonsDef) \
-  PLANNED(SLIME, fidget) \
+  TOY(slimeDef) \
   TOY(elasticBallDef) \
   TOY(valvesDef) \
   TOY(saltShakerDef) \

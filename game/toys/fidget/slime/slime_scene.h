@@ -1,0 +1,8 @@
+#pragma once
+
+namespace calmora {
+
+struct ToyBuild;
+void buildSlime(ToyBuild& toy);
+
+}  // namespace calmora
