@@ -59,7 +59,7 @@
   TOY(mazeDef) \
   PLANNED(AVOIDVIRUS, chance) \
   PLANNED(AQUARIUM, calm) \
-  PLANNED(XEPDA, calm) \
+  TOY(stonesDef) \
   TOY(pondDef) \
   PLANNED(CHALKBOARD, calm) \
   PLANNED(FOGWINDOW, calm) \
