@@ -150,8 +150,9 @@ eng::GameObject& buildDoll(eng::Transform& parent, DollToyController& controller
 
 void buildRagDoll(ToyBuild& toy) {
   ToyLook look;
-  look.stageLook.focus = {0, -0.9f, 0};
-  look.stageLook.halfExtent = {3.5f, 6.0f};
+  // Tall enough that a wide window keeps the box between the meter and the picker strip.
+  look.stageLook.focus = {0, -1.1f, 0};
+  look.stageLook.halfExtent = {3.5f, 7.0f};
   look.stageLook.backdropBottom = {0.86f, 0.90f, 0.96f, 1};
   look.stageLook.backdropTop = {0.99f, 0.93f, 0.92f, 1};
   for (int i = 0; i < look::kDesigns; ++i) look.designs.push_back(look::picture(i));
