@@ -80,6 +80,19 @@ TEST_F(BilliardTest, APullBackShootsTheCueBallAlongTheTableAwayFromTheFinger) {
   app->input().touchUp(0);
   app->step(2);
   EXPECT_EQ(fig("shots"), 1);
+  // A pause in the middle of a pull takes the finger: nothing shoots and the aim goes.
+  app->input().touchDown(0, at);
+  app->step(2);
+  app->input().touchMove(0, at + eng::Vec2{0, -250});
+  app->step(3);
+  ASSERT_NE(find("PullArrow"), nullptr);
+  hub()->isGamePause = true;
+  app->step(3);
+  EXPECT_EQ(find("PullArrow"), nullptr);
+  hub()->isGamePause = false;
+  app->input().touchUp(0);
+  app->step(3);
+  EXPECT_EQ(fig("shots"), 1);
 }
 
 TEST_F(BilliardTest, PocketedBallsCountAndTheFifteenthSetsUpANewRack) {

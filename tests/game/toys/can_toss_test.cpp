@@ -55,6 +55,18 @@ TEST_F(CanTossTest, BallsInTheBinBuildTheStreakAndTheFloorEndsIt) {
   EXPECT_EQ(toyC->txtScore->text, "0");
   EXPECT_EQ(toyC->txtBestScore->text, "2") << "a miss keeps the best";
   EXPECT_EQ(fig("throws"), 3);
+  // A press made while a ball flies and lifted once the next one waits does not throw with a
+  // stale start.
+  toss(0);
+  app->input().touchDown(0, {540, 700});
+  app->runFor(2.5);
+  app->input().touchMove(0, {540, 1100});
+  app->step(2);
+  app->input().touchUp(0);
+  app->step(2);
+  EXPECT_EQ(fig("throws"), 4);
+  toss(0);
+  EXPECT_EQ(fig("throws"), 5);
 }
 
 TEST_F(CanTossTest, TheFanBlowsTheBallOffCourseAndAnAimIntoTheWindMakesUpForIt) {

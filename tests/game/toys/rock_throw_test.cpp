@@ -50,6 +50,15 @@ TEST_F(RockThrowTest, TheFlickLengthSetsTheSkipsAndOnlyLongUpwardFlicksThrow) {
   flick(400);
   flick(400);
   EXPECT_EQ(fig("throws"), 5);
+  // A press made during the throw and lifted once the next stone waits does not throw with a
+  // stale start.
+  app->input().touchDown(0, {540, 700});
+  app->runFor(3.2);
+  app->input().touchMove(0, {540, 1100});
+  app->step(2);
+  app->input().touchUp(0);
+  app->step(2);
+  EXPECT_EQ(fig("throws"), 5);
 }
 
 TEST_F(RockThrowTest, AStoneThroughTheBuoyScoresOnceKnocksItOverAndCountsTowardTheQuota) {

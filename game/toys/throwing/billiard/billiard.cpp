@@ -131,7 +131,10 @@ void Billiard::physicsUpdate() {
   if (!cue) return;
   const eng::Vec3 v = cue->velocity();
   if (v.length() > kMaxSpeed) cue->setVelocity(v.normalized() * kMaxSpeed);
-  if (countBall > 14) reRack();
+  if (countBall > 14) {
+    reRack();
+    play->sfx(clipRack, {.volume = 0.8f, .randomPitch = 0.05f});
+  }
   // A rolling ball slows for ever under drag; near still counts as still.
   if (v.length() < 0.04f && cue->angularVelocity().length() < 0.5f) {
     if (v.length() > 0) {

@@ -228,6 +228,7 @@ void buildBilliard(ToyBuild& build) {
   buildAim(toyObj.transform(), toy);
   toy.clipBall = eng::audio::recipes::click(5);
   toy.clipPocket = eng::audio::recipes::thud(4);
+  toy.clipRack = eng::audio::recipes::diceRoll(2);  // the balls rattling back into the rack
   toy.showPoint = &throw_props::scoreCard(r, {0, 1.1f, kHalfL + 1.5f}, {32, 0, 0}, "POCKETED", {0.12f, 0.45f, 0.30f, 1});
 
   // The touch surface: above the balls, wider than the table, so a pull past the rail still aims.

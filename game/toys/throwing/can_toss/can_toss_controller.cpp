@@ -5,6 +5,7 @@
 #include "engine/physics3d/collision3d.h"
 #include "engine/physics3d/physics.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/text_mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -59,8 +60,12 @@ void CanTossController::chooseWind() {
     f->setLocalPosition(side == 1 ? fanAt : eng::Vec3{-fanAt.x, fanAt.y, fanAt.z});
     f->setLocalScale(side == 1 ? eng::Vec3{-1, 1, 1} : eng::Vec3{1, 1, 1});
   }
-  if (auto* l = imageFanThrustLeft.get()) l->setActive(side == 1);
-  if (auto* r = imageFanThrustRight.get()) r->setActive(side == 0);
+  // Shown and hidden by their renderers: switching objects on and off costs more than a frame's
+  // worth of bookkeeping.
+  if (auto* l = imageFanThrustLeft.get())
+    if (auto* r = l->getComponent<eng::MeshRenderer>()) r->setEnabled(side == 1);
+  if (auto* rt = imageFanThrustRight.get())
+    if (auto* r = rt->getComponent<eng::MeshRenderer>()) r->setEnabled(side == 0);
   fanThrust = side == 1 ? -strength : strength;
   formatWind(strength, windText_);
   for (auto* t : {txtFanThrust.get(), txtFanThrust2.get()})
