@@ -6,6 +6,8 @@
 //
 //   bench_toys [--seconds S] [--seed N] [--only ID[,ID...]] [--runs N] [--no-startup]
 #include "bench/toys_driver.h"
+#include "engine/render/components/render_system.h"
+#include "engine/render/render_backend.h"
 #include "game/app/play/toy_figures.h"
 
 #include <algorithm>
@@ -33,8 +35,8 @@ std::atomic<std::uint64_t> gAllocations{0};
 // Only the main thread's allocations inside a frame count; the services and audio threads
 // allocate on their own schedule.
 thread_local bool tCounting = false;
-// CALMORA_ALLOC_TRACE=N prints the call stack of the first N allocations counted in play, to
-// find where a frame allocates.
+// CALMORA_ALLOC_TRACE=N prints the call stack of the first N allocations counted in play (and
+// CALMORA_ALLOC_TRACE_IDLE=N in the idle frames), to find where a frame allocates.
 int gTraceLeft = 0;
 thread_local bool tTracing = false;
 void traceOne() {
@@ -122,7 +124,11 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
   int status = 0;
   {
     Session s({.fastStart = true, .seed = seed, .dataDir = dir, .consoleLevel = eng::log::Level::Warning});
-    if (!s.waitMenu()) {
+    const bool menu = s.waitMenu();
+    // The menu stays up for three seconds first, so the start's own work (the in-house ads'
+    // downloads and their saves) is over before the toy is measured.
+    if (menu) s.runUntil([] { return false; }, 180);
+    if (!menu) {
       std::fprintf(stderr, "%s: the menu never showed\n", id.c_str());
       status = 3;
     } else if (!s.openToy(id)) {
@@ -137,6 +143,7 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
       cpu.reserve(static_cast<size_t>(frames));
       std::uint64_t steadyAllocs = 0;
       int steady = 0, pausedFrames = 0;
+      std::uint64_t drawCalls = 0, triangles = 0, maxDrawCalls = 0;
       auto* figures = root ? root->getComponentInChildren<calmora::ToyFigures>() : nullptr;
       const std::vector<calmora::ToyFigures::Figure> before = figures ? figures->figures() : std::vector<calmora::ToyFigures::Figure>{};
       long menuRss = calmora::toys::rssKb();
@@ -162,6 +169,12 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
         if (f >= warm && !paused) {
           steadyAllocs += gAllocations.load(std::memory_order_relaxed) - a0;
           ++steady;
+          if (const eng::IRenderBackend* rb = s.engine().render().backend()) {
+            const eng::RenderStats st = rb->stats();
+            drawCalls += st.drawCalls;
+            triangles += st.triangles;
+            maxDrawCalls = std::max<std::uint64_t>(maxDrawCalls, st.drawCalls);
+          }
         }
         if (f + 1 == warm)
           if (const char* t = std::getenv("CALMORA_ALLOC_TRACE")) gTraceLeft = std::atoi(t);
@@ -169,6 +182,7 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
       long peak = calmora::toys::peakRssKb();
       // Then the toy left alone: the last finger lifted, a second to settle, two seconds counted.
       for (int f = 0; f < 60 && s.alive(); ++f) s.step();
+      if (const char* t = std::getenv("CALMORA_ALLOC_TRACE_IDLE")) gTraceLeft = std::atoi(t);
       std::uint64_t i0 = gAllocations.load(std::memory_order_relaxed);
       tCounting = true;
       for (int f = 0; f < 120 && s.alive(); ++f) s.step();
@@ -184,9 +198,12 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
           // The chosen design is the picker's, not play.
           if (name != "design" && (was == before.end() || was->second != value)) moved = true;
         }
-      std::printf("RESULT %s %zu %.4f %.4f %.2f %.2f %ld %ld %d %d %d %s\n", id.c_str(), cpu.size(), percentile(cpu, 0.5),
-                  percentile(cpu, 0.99), steady > 0 ? static_cast<double>(steadyAllocs) / steady : 0.0, idleAllocs, peak,
-                  peak - menuRss, monkey.gestures(), pausedFrames, moved ? 1 : 0, shown.empty() ? "-" : shown.c_str());
+      const double perFrame = steady > 0 ? 1.0 / steady : 0.0;
+      std::printf("RESULT %s %zu %.4f %.4f %.2f %.2f %ld %ld %d %d %d %.1f %llu %.0f %s\n", id.c_str(), cpu.size(),
+                  percentile(cpu, 0.5), percentile(cpu, 0.99), static_cast<double>(steadyAllocs) * perFrame, idleAllocs, peak,
+                  peak - menuRss, monkey.gestures(), pausedFrames, moved ? 1 : 0, static_cast<double>(drawCalls) * perFrame,
+                  static_cast<unsigned long long>(maxDrawCalls), static_cast<double>(triangles) * perFrame,
+                  shown.empty() ? "-" : shown.c_str());
       std::fflush(stdout);
     }
   }
@@ -326,6 +343,8 @@ struct Row {
   int gestures = 0;
   int pausedFrames = 0;
   int moved = 0;
+  double drawCalls = 0, triangles = 0;
+  long maxDrawCalls = 0;
   std::string figures;
 };
 
@@ -338,7 +357,7 @@ Row measureToy(const std::string& id, double seconds, uint64_t seed) {
     if (line.rfind("RESULT ", 0) != 0) continue;
     std::istringstream in(line.substr(7));
     std::string name;
-    in >> name >> row.frames >> row.p50 >> row.p99 >> row.allocs >> row.idleAllocs >> row.peakKb >> row.growthKb >> row.gestures >> row.pausedFrames >> row.moved >> row.figures;
+    in >> name >> row.frames >> row.p50 >> row.p99 >> row.allocs >> row.idleAllocs >> row.peakKb >> row.growthKb >> row.gestures >> row.pausedFrames >> row.moved >> row.drawCalls >> row.maxDrawCalls >> row.triangles >> row.figures;
     row.ok = static_cast<bool>(in) && r.exitCode == 0;
   }
   if (!row.ok) row.why = fmt::format("exit {}: {}", r.exitCode, tail(r.output, 8));
@@ -386,12 +405,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> ids = only.empty() ? calmora::toys::toyIds() : splitCommas(only);
   std::printf("Toys: %zu registered, %.0f s each at 60 fps, seed %llu (CPU time of the main thread per frame;\n"
               "allocations per frame after the first second (frames under a popup or an ad left out, counted as\n"
-              "paused), and per frame left alone afterwards; peak RSS of the toy's process, and above the menu)\n\n",
+              "paused), and per frame left alone afterwards; draw calls (mean and most) and triangles per play frame; peak RSS of the toy's process, and above the menu)\n\n",
               ids.size(), seconds, static_cast<unsigned long long>(seed));
-  std::printf("%-12s %7s %8s %8s %12s %11s %8s %9s %9s %7s  %s\n", "toy", "frames", "p50 ms", "p99 ms", "allocs/frame",
-              "idle allocs", "peak MB", "+menu MB", "gestures", "paused", "toy figures");
+  std::printf("%-12s %7s %8s %8s %12s %11s %8s %9s %9s %7s %6s %6s %8s  %s\n", "toy", "frames", "p50 ms", "p99 ms",
+              "allocs/frame", "idle allocs", "peak MB", "+menu MB", "gestures", "paused", "draws", "max", "tris", "toy figures");
   int failures = 0;
-  std::vector<std::string> still, heavy;
+  std::vector<std::string> still, heavy, manyDraws;
   for (const std::string& id : ids) {
     Row r = measureToy(id, seconds, seed);
     if (!r.ok) {
@@ -399,12 +418,14 @@ int main(int argc, char** argv) {
       std::printf("%-12s FAILED %s\n", id.c_str(), r.why.c_str());
       continue;
     }
-    std::printf("%-12s %7zu %8.3f %8.3f %12.2f %11.2f %8.1f %9.1f %9d %7d  %s\n", r.id.c_str(), r.frames, r.p50, r.p99, r.allocs,
-                r.idleAllocs, static_cast<double>(r.peakKb) / 1024.0, static_cast<double>(r.growthKb) / 1024.0, r.gestures,
-                r.pausedFrames, r.figures.c_str());
+    std::printf("%-12s %7zu %8.3f %8.3f %12.2f %11.2f %8.1f %9.1f %9d %7d %6.0f %6ld %8.0f  %s\n", r.id.c_str(), r.frames,
+                r.p50, r.p99, r.allocs, r.idleAllocs, static_cast<double>(r.peakKb) / 1024.0,
+                static_cast<double>(r.growthKb) / 1024.0, r.gestures, r.pausedFrames, r.drawCalls, r.maxDrawCalls, r.triangles,
+                r.figures.c_str());
     std::fflush(stdout);
     if (!r.moved) still.push_back(id);
     if (r.allocs > 0.1 || r.idleAllocs > 0) heavy.push_back(id);
+    if (r.maxDrawCalls > 100) manyDraws.push_back(id);
   }
   auto list = [](const std::vector<std::string>& v) {
     std::string out;
@@ -414,6 +435,7 @@ int main(int argc, char** argv) {
   if (!still.empty()) std::printf("\nWARNING: the play moved none of these toys' figures: %s\n", list(still).c_str());
   if (!heavy.empty())
     std::printf("WARNING: above 0.1 allocations per play frame or any in idle frames: %s\n", list(heavy).c_str());
+  if (!manyDraws.empty()) std::printf("WARNING: more than 100 draw calls in a frame: %s\n", list(manyDraws).c_str());
   if (ids.empty()) std::printf("(no toy scenes registered yet)\n");
 
   if (startup) {
