@@ -57,7 +57,7 @@
   TOY(crocodileDef) \
   PLANNED(SCRATCH, chance) \
   TOY(mazeDef) \
-  PLANNED(AVOIDVIRUS, chance) \
+  TOY(virusDodgeDef) \
   PLANNED(AQUARIUM, calm) \
   TOY(stonesDef) \
   TOY(pondDef) \

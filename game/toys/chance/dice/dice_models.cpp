@@ -10,11 +10,10 @@
 #include "game/toys/chance/dice/dice.h"
 #include "game/toys/common/buzz_gate.h"
 #include "game/toys/common/floor_shadow.h"
+#include "game/toys/common/mesh_batch.h"
 #include "game/toys/common/scene_parts.h"
 
 #include <array>
-#include <cstdint>
-#include <vector>
 #include <string>
 
 namespace calmora::dice_models {
@@ -52,29 +51,6 @@ constexpr Face kFaces[6] = {
     {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
 };
 
-// Copies of one mesh, each scaled and moved, gathered into one.
-struct PipBatch {
-  std::vector<Vec3> positions, normals;
-  std::vector<std::uint32_t> tris;
-  void add(const eng::Mesh& m, Vec3 at, Vec3 scale) {
-    const auto base = static_cast<std::uint32_t>(positions.size());
-    for (std::size_t i = 0; i < m.vertexCount(); ++i) {
-      const Vec3 p = m.positions()[i], n = m.normals()[i];
-      positions.push_back(Vec3{p.x * scale.x, p.y * scale.y, p.z * scale.z} + at);
-      normals.push_back(Vec3{n.x / scale.x, n.y / scale.y, n.z / scale.z}.normalized());
-    }
-    for (std::uint32_t i : m.indices()) tris.push_back(base + i);
-  }
-  eng::Mesh build() const {
-    eng::Mesh m;
-    m.setPositions(positions);
-    m.setNormals(normals);
-    m.setTriangles(tris);
-    m.recalculateBounds();
-    return m;
-  }
-};
-
 std::shared_ptr<eng::Material> bodyOf(const Look& l) {
   auto m = l.clear ? mats::jelly(l.body, 0.82f) : mats::glossy(l.body);
   m->setFloat("_Glossiness", l.gloss);
@@ -101,7 +77,7 @@ eng::GameObject& buildDie(eng::Transform& pair, const char* name, Vec3 at, Vec3 
   const float half = kEdge * 0.5f, grid = kEdge * 0.26f;
   // All pips of a colour are one mesh, so a tumbling die moves three objects, not twenty-two.
   static const eng::Mesh pipMesh = eng::meshes::uvSphere(0.068f, 14, 8);
-  PipBatch pips, one;
+  MeshBatch pips, one;
   for (int f = 0; f < 6; ++f) {
     const Face& face = kFaces[f];
     auto& marker = node(die.transform(), "Face" + std::to_string(f + 1), face.normal * half);
