@@ -58,7 +58,7 @@
   PLANNED(SCRATCH, chance) \
   TOY(mazeDef) \
   TOY(virusDodgeDef) \
-  PLANNED(AQUARIUM, calm) \
+  TOY(aquariumDef) \
   TOY(stonesDef) \
   TOY(pondDef) \
   PLANNED(CHALKBOARD, calm) \
