@@ -212,6 +212,11 @@ const std::vector<Vec3>& Mesh::renderNormals() const {
 }
 
 bool Mesh::isValid() const {
+  if (validity_ < 0) validity_ = checkValid() ? 1 : 0;
+  return validity_ == 1;
+}
+
+bool Mesh::checkValid() const {
   const std::size_t n = positions_.size();
   auto okSize = [n](std::size_t s) { return s == 0 || s == n; };
   if (!okSize(normals_.size()) || !okSize(tangents_.size()) || !okSize(uvs_.size()) || !okSize(colors_.size()))

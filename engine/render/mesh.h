@@ -107,16 +107,22 @@ class Mesh {
   const std::vector<Vec3>& renderNormals() const;
 
   // --- upload state
-  void markDirty() { dirty_ = true; skinDirty_ = true; }
+  void markDirty() {
+    dirty_ = true;
+    skinDirty_ = true;
+    validity_ = -1;
+  }
   bool dirty() const { return dirty_; }
   void clearDirty() const { dirty_ = false; }
   // Indices in range, attribute arrays empty or vertexCount() long, sub-meshes inside the index array.
+  // Checked once per change (renderers ask every frame; a big mesh has many indices).
   bool isValid() const;
   void clear();
 
   BackendSlot& backendSlot() const { return slot_; }
 
  private:
+  bool checkValid() const;
   std::vector<Vec3> positions_, normals_;
   std::vector<Vec4> tangents_;
   std::vector<Vec2> uvs_;
@@ -129,6 +135,7 @@ class Mesh {
   mutable std::vector<Vec3> skinnedPositions_, skinnedNormals_;
   mutable bool dirty_ = true;
   mutable bool skinDirty_ = true;
+  mutable std::int8_t validity_ = -1;  // -1: not checked since the last change
   mutable BackendSlot slot_;
 };
 

@@ -28,7 +28,7 @@
   TOY(gearsDef) \
   PLANNED(BOBATEA, food) \
   TOY(sliceDef) \
-  PLANNED(SOAP, food) \
+  TOY(soapDef) \
   TOY(popcornDef) \
   PLANNED(MUKBANG, food) \
   PLANNED(DALGONA, food) \

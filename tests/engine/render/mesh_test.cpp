@@ -106,6 +106,14 @@ TEST(Mesh, SubMeshesKeepTheirRangesWhenOneChanges) {
   std::vector<std::uint32_t> broken = {0, 1, 99};
   m.setTriangles(broken, 0);
   EXPECT_FALSE(m.isValid());
+  m.setTriangles(bigger, 0);
+  EXPECT_TRUE(m.isValid());
+  // The answer is kept between changes, and each change asks again.
+  const std::size_t n = m.vertexCount();
+  m.editPositions().resize(2);
+  EXPECT_FALSE(m.isValid());
+  m.editPositions().resize(n);
+  EXPECT_TRUE(m.isValid());
 }
 
 TEST(Mesh, BoundsFollowEditedAndSkinnedVertices) {
