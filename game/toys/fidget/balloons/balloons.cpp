@@ -106,7 +106,7 @@ void Balloons::StaccaPalloncino() {
     if (numPalloncino < b->mesh().blendShapeCount()) b->mesh().setBlendShapeWeight(numPalloncino, 0);
     if (eng::ParticleSystem* p = particelle.get()) {
       // The confetti leave from where the balloon was, in the colour of the one that burst.
-      p->startColor = eng::ColorRange(colore, eng::lerp(colore, eng::Color::white(), 0.25f));
+      p->startColor = eng::ColorRange(colore, eng::lerp(colore, eng::Color::white(), 0.45f));
       p->emit(kConfetti);
     }
   }

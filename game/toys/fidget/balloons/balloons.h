@@ -24,7 +24,7 @@ class Balloons : public eng::Component {
  public:
   static constexpr float kHandleUp = 0.34f;
   static constexpr float kHandleDown = 0.15f;
-  static constexpr int kConfetti = 60;
+  static constexpr int kConfetti = 150;
 
   eng::Ref<eng::Transform> TayCam;              // the pump handle, moved along its local Y
   eng::Ref<eng::Transform> kim;                 // the pressure needle

@@ -110,12 +110,13 @@ void buildBalloon(Transform& root, Balloons& b) {
   b.meshPalloncino = balloon.getComponent<eng::MeshRenderer>();
 
   auto& burst = node(root, "Confetti", neck + Vec3{0, balloons::balloonMiddle(0), -0.2f});
-  auto& ps = addConfetti(burst, 4 * Balloons::kConfetti);
-  ps.startLifetime = {1.2f, 2.2f};
-  ps.startSpeed = {3.5f, 8.0f};
-  ps.startSize = {0.12f, 0.24f};
-  ps.gravityModifier = 0.35f;
-  ps.drag = 2.2f;
+  // A burst that fills the screen: big paper bits thrown wide that flutter down slowly.
+  auto& ps = addConfetti(burst, 3 * Balloons::kConfetti);
+  ps.startLifetime = {1.8f, 3.0f};
+  ps.startSpeed = {6.0f, 13.0f};
+  ps.startSize = {0.2f, 0.34f};
+  ps.gravityModifier = 0.3f;
+  ps.drag = 1.7f;
   ps.shape.type = eng::ParticleShapeType::Sphere;
   ps.shape.radius = 0.9f;
   b.particelle = &ps;
