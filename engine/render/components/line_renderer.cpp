@@ -1,6 +1,7 @@
 #include "engine/render/components/line_renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/render/components/camera.h"
@@ -34,7 +35,10 @@ LineRenderer::LineRenderer(const LineRenderer& o)
       numCornerVertices(o.numCornerVertices), numCapVertices(o.numCapVertices), alignment(o.alignment),
       sharedMaterial(o.sharedMaterial), positions_(o.positions_) {}
 
-void LineRenderer::setPositionCount(int count) { positions_.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void LineRenderer::setPositionCount(int count) {
+  positions_.resize(static_cast<std::size_t>(std::max(count, 0)));
+  ++edits_;
+}
 
 void LineRenderer::setPosition(int index, Vec3 p) {
   if (index < 0 || index >= positionCount()) {
@@ -42,6 +46,7 @@ void LineRenderer::setPosition(int index, Vec3 p) {
     return;
   }
   positions_[static_cast<std::size_t>(index)] = p;
+  ++edits_;
 }
 
 Vec3 LineRenderer::getPosition(int index) const {
@@ -49,9 +54,13 @@ Vec3 LineRenderer::getPosition(int index) const {
   return positions_[static_cast<std::size_t>(index)];
 }
 
-void LineRenderer::setPositions(std::span<const Vec3> points) { positions_.assign(points.begin(), points.end()); }
+void LineRenderer::setPositions(std::span<const Vec3> points) {
+  positions_.assign(points.begin(), points.end());
+  ++edits_;
+}
 
 void LineRenderer::setWidth(float start, float end) {
+  ++edits_;
   widthCurve = AnimationCurve::linear(0, start, 1, end);
   widthMultiplier = 1;
 }
@@ -89,8 +98,21 @@ Bounds LineRenderer::worldBounds() const {
   return b;
 }
 
+bool LineRenderer::unchangedSince(const StripView& view) {
+  const Mat4& model = transform().localToWorldMatrix();
+  const bool same = builtEdits_ == edits_ && view.faceCamera == builtView_.faceCamera &&
+                    view.cameraPosition == builtView_.cameraPosition && view.cameraForward == builtView_.cameraForward &&
+                    view.orthographic == builtView_.orthographic && view.planeNormal == builtView_.planeNormal &&
+                    (useWorldSpace || std::memcmp(model.data(), builtModel_.data(), sizeof(float) * 16) == 0);
+  builtEdits_ = edits_;
+  builtView_ = view;
+  builtModel_ = model;
+  return same;
+}
+
 void LineRenderer::collect(RenderFrame& frame) {
-  rebuild(stripViewFor(frame, alignment, transform().forward()));
+  const StripView view = stripViewFor(frame, alignment, transform().forward());
+  if (!rebuildOnChange || !unchangedSince(view)) rebuild(view);
   if (mesh_.indexCount() == 0) return;
   DrawItem d;
   d.mesh = &mesh_;

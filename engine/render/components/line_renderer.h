@@ -3,11 +3,13 @@
 // from a gradient, world or local points, optional loop, round corners and caps. By default the
 // ribbon turns to face the camera; TransformZ keeps it in the object's XY plane.
 #include "engine/core/math/animation_curve.h"
+#include "engine/core/math/mat4.h"
 #include "engine/render/components/gradient.h"
 #include "engine/render/components/line_strip.h"
 #include "engine/render/components/renderer.h"
 #include "engine/render/material.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -36,6 +38,10 @@ class LineRenderer : public Renderer {
   int numCapVertices = 0;
   LineAlignment alignment = LineAlignment::View;
   std::shared_ptr<Material> sharedMaterial;  // null: the shared line material
+  // The ribbon is rebuilt only when its points, the viewer or the object's transform changed
+  // (for many still strokes, as a scratched card keeps). Changes to the width, colour or corner
+  // fields are then seen only with the next change of points.
+  bool rebuildOnChange = false;
 
   int positionCount() const { return static_cast<int>(positions_.size()); }
   void setPositionCount(int count);
@@ -47,7 +53,10 @@ class LineRenderer : public Renderer {
   void setWidth(float start, float end);
   float startWidth() const { return widthCurve.evaluate(0) * widthMultiplier; }
   float endWidth() const { return widthCurve.evaluate(1) * widthMultiplier; }
-  void setColors(Color start, Color end) { colorGradient = Gradient::twoColor(start, end); }
+  void setColors(Color start, Color end) {
+    colorGradient = Gradient::twoColor(start, end);
+    ++edits_;
+  }
 
   // The ribbon as last built (world space).
   const Mesh& mesh() const { return mesh_; }
@@ -60,7 +69,12 @@ class LineRenderer : public Renderer {
  private:
   Vec3 worldPoint(std::size_t i) const;
 
+  bool unchangedSince(const StripView& view);
+
   std::vector<Vec3> positions_;
+  std::uint64_t edits_ = 1, builtEdits_ = 0;
+  StripView builtView_;
+  Mat4 builtModel_;
   std::vector<StripPoint> strip_;
   LineStripBuilder builder_;
   Mesh mesh_;

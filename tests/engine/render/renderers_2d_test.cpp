@@ -130,6 +130,30 @@ TEST_F(Renderers2dTest, LineFacesTheCameraWithItsWidthAndGradient) {
   EXPECT_NEAR(line.mesh().bounds().center.y, 2, 1e-4f);
 }
 
+TEST_F(Renderers2dTest, ALineThatRebuildsOnChangeKeepsItsMeshUntilPointsOrTheObjectMove) {
+  auto& line = object("stroke").addComponent<LineRenderer>();
+  line.rebuildOnChange = true;
+  line.useWorldSpace = false;
+  const Vec3 pts[] = {{-1, 0, 0}, {1, 0, 0}};
+  line.setPositions(pts);
+  frame();
+  ASSERT_EQ(line.mesh().vertexCount(), 4);
+  const float width = (line.mesh().positions()[0] - line.mesh().positions()[1]).length();
+  // A width edited alone is not rebuilt: proof that an unchanged line keeps its mesh.
+  line.widthMultiplier *= 3;
+  frame();
+  EXPECT_NEAR((line.mesh().positions()[0] - line.mesh().positions()[1]).length(), width, 1e-5f);
+  line.setPositionCount(3);
+  line.setPosition(2, {1, 1, 0});
+  frame();
+  EXPECT_EQ(line.mesh().vertexCount(), 6);
+  EXPECT_NEAR((line.mesh().positions()[0] - line.mesh().positions()[1]).length(), width * 3, 1e-4f);
+  const float before = line.mesh().bounds().center.y;
+  line.transform().setPosition({0, 2, 0});
+  frame();
+  EXPECT_NEAR(line.mesh().bounds().center.y, before + 2, 1e-3f) << "a local line follows its object";
+}
+
 TEST_F(Renderers2dTest, TrailKeepsPointsForItsTimeAndStopsWhenNotEmitting) {
   auto& o = object("comet");
   auto& trail = o.addComponent<TrailRenderer>();
