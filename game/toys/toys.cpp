@@ -46,7 +46,7 @@
   TOY(rockThrowDef) \
   TOY(paintThrowDef) \
   TOY(moneyGunDef) \
-  PLANNED(ROCKET, destruction) \
+  TOY(rocketDef) \
   TOY(fireDef) \
   TOY(tileMatchDef) \
   TOY(rouletteDef) \
@@ -55,7 +55,7 @@
   TOY(trisDef) \
   TOY(swapCupDef) \
   TOY(crocodileDef) \
-  PLANNED(SCRATCH, chance) \
+  TOY(scratchCardDef) \
   TOY(mazeDef) \
   TOY(virusDodgeDef) \
   TOY(aquariumDef) \

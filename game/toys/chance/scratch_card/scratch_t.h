@@ -1,0 +1,56 @@
+#pragma once
+// One scratch card: a finger pressed anywhere starts a stroke of the erasing mask (a line drawn
+// only into the stencil, which keeps the foil out), and moving it adds points; the prize shows
+// where it went. A release shows the next button; `NextScratch` takes every stroke away.
+#include "engine/audio/audio_clip.h"
+#include "engine/core/math/vec2.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+#include <vector>
+
+namespace eng {
+class AudioSource;
+class Camera;
+class GameObject;
+class LineRenderer;
+class Transform;
+}  // namespace eng
+
+namespace calmora {
+
+class ToyPlay;
+
+class ScratchT : public eng::Component {
+  ENG_COMPONENT(ScratchT)
+ public:
+  // A stroke holds at most this many points; a longer rub carries on in a new one, so no ribbon
+  // rebuilt while the finger moves grows without end.
+  static constexpr int kStrokePoints = 256;
+
+  ToyPlay* play = nullptr;
+  eng::Ref<eng::Camera> cam;
+  eng::Ref<eng::GameObject> mask;  // the stroke template (inactive)
+  eng::Ref<eng::LineRenderer> currentLineRenderer;
+  eng::Vec2 lastPos;
+  std::vector<eng::Ref<eng::GameObject>> masks;
+  eng::Ref<eng::GameObject> buttonNext;
+  eng::Ref<eng::Transform> card;  // the card's body: a finger moving over it scratches audibly
+  std::vector<eng::audio::ClipPtr> sound;
+
+  void start() override;
+  void update() override;
+  void onDisable() override;
+  void NextScratch();
+
+ private:
+  void beginStroke(eng::Vec2 at);
+  void addPoint(eng::Vec2 at);
+  void scratchSound(const struct ToyFinger& f);
+
+  int finger_ = -100;  // the finger scratching this card, if any
+  double lastRelax_ = -1;
+  eng::Ref<eng::AudioSource> voice_;
+};
+
+}  // namespace calmora

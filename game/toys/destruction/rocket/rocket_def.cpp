@@ -1,0 +1,11 @@
+#include "game/toys/destruction/rocket/rocket_scene.h"
+#include "game/toys/toy_def.h"
+
+namespace calmora {
+
+const ToyDef& rocketDef() {
+  static const ToyDef def("ROCKET", "destruction", buildRocket, {"rockets", "bursts"});
+  return def;
+}
+
+}  // namespace calmora
