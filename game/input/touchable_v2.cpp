@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace calmora {
 
@@ -24,6 +25,8 @@ void TouchableV2::start() {
   listaIstanzeTap.clear();
   gestureAttiva.reset();
   listaTocchi.reserve(static_cast<size_t>(std::max(tocchiMassimiConsentiti, 0)));
+  riserva_.clear();
+  riserva_.reserve(static_cast<size_t>(std::max(tocchiMassimiConsentiti, 0)));
   listaGestures.reserve(1);
   listaIstanzeTap.reserve(8);
 }
@@ -58,7 +61,17 @@ void TouchableV2::update() {
 
 void TouchableV2::CreaTocco(int fingerId) {
   if (static_cast<int>(listaTocchi.size()) >= tocchiMassimiConsentiti) return;
-  auto tocco = std::make_shared<ToccoV2>(fingerId, this);
+  // A record nobody else holds any more is made afresh in place: a keyboard of keys, each with
+  // its own manager, would otherwise allocate one per key for every finger.
+  std::shared_ptr<ToccoV2> tocco;
+  if (!riserva_.empty() && riserva_.back().use_count() == 1) {
+    tocco = std::move(riserva_.back());
+    riserva_.pop_back();
+    std::destroy_at(tocco.get());
+    std::construct_at(tocco.get(), fingerId, this);
+  } else {
+    tocco = std::make_shared<ToccoV2>(fingerId, this);
+  }
   listaTocchi.push_back(std::move(tocco));
   if (listaTocchi.size() == 2) CreaGesture(listaTocchi[0], listaTocchi[1]);
 }
@@ -71,6 +84,7 @@ void TouchableV2::DistruggiTocco(int fingerId) {
   tocco->Distruggi();
   std::erase(listaTocchi, tocco);
   if (!listaGestures.empty() && listaTocchi.size() <= 1) DistruggiGesture();
+  if (riserva_.size() < riserva_.capacity()) riserva_.push_back(std::move(tocco));
 }
 
 ToccoV2* TouchableV2::GetToccoByFingerId(int fingerId) const {

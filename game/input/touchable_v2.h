@@ -68,6 +68,9 @@ class TouchableV2 : public eng::Component {
   bool CheckMouseInput() const;
   void DebugPrint(const char* mess) const;
   void DebugPrint(int fingerId, const char* mess) const;
+
+ private:
+  std::vector<std::shared_ptr<ToccoV2>> riserva_;  // records of lifted fingers, made again in place
 };
 
 }  // namespace calmora

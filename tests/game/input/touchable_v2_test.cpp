@@ -4,6 +4,7 @@
 #include "game/input/ray_query.h"
 #include "game/input/touchable_v2.h"
 #include "tests/game/input/touch_fixture.h"
+#include "tests/support/heap_watch.h"
 
 #include <algorithm>
 
@@ -274,6 +275,16 @@ TEST_F(TouchableV2Test, ManyTrackersOfOneFingerShareItsRayButAColliderLeavingIsS
   input().tap(px(0.2f, 0.5f));
   step(3);
   EXPECT_EQ(count(l, "0 press") + count(lb, "0 press"), 1);
+  // A lifted finger's record is made again in place for the next one: taps allocate nothing.
+  l.lines.reserve(64);
+  lb.lines.reserve(64);
+  HeapWatch watch;
+  for (int i = 0; i < 3; ++i) {
+    input().tap(px(0.8f, 0.5f));
+    step(3);
+  }
+  EXPECT_EQ(watch.allocations(), 0);
+  EXPECT_EQ(count(l, "0 press") + count(lb, "0 press"), 4);
 }
 
 }  // namespace
