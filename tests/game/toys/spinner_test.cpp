@@ -4,6 +4,7 @@
 // and the design picker's unlock rules.
 #include "engine/audio/components/audio_source.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/material.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time_state.h"
 #include "game/ads/ad_kind.h"
@@ -272,6 +273,25 @@ TEST_F(SpinnerTest, TheWhirrFollowsTheSpeedAndRaisesTheMeterEveryHalfSecond) {
   EXPECT_EQ(rotorAngle(), angle);
   EXPECT_EQ(spinner->angoloInerzia, speed);
   hub()->isGamePause = false;
+}
+
+TEST_F(SpinnerTest, AFastSpinBlursAndTheBlurThinsAwayAsItSlows) {
+  openSpinner();
+  ASSERT_FALSE(HasFatalFailure());
+  eng::GameObject* blur = spinner->blur.get();
+  ASSERT_NE(blur, nullptr);
+  EXPECT_FALSE(blur->activeInHierarchy());  // still: nothing over the body
+  drag({0, 20, 45, 85});
+  app->step(2);
+  ASSERT_GT(std::abs(spinner->angoloInerzia), 25);
+  EXPECT_TRUE(blur->activeInHierarchy());
+  const float fast = spinner->blurMaterial->color.a;
+  EXPECT_GT(fast, 0.8f * Spinner::kBlurMaxAlpha);
+  app->runFor(4);
+  EXPECT_LT(spinner->blurMaterial->color.a, fast);  // thinner as it slows
+  ASSERT_TRUE(app->runUntil([this] { return std::abs(spinner->angoloInerzia) < Spinner::kBlurFrom; }, 60 * 12));
+  app->step();
+  EXPECT_FALSE(blur->activeInHierarchy());
 }
 
 TEST_F(SpinnerTest, UnderAPopupTheWhirrFallsSilentAndComesBackWithTheSpin) {

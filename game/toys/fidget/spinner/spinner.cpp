@@ -169,6 +169,8 @@ void Spinner::update() {
 
   angoloLastFrame = angoloCorrente;
 
+  showBlur();
+
   const float volume = clampInerzia > 0 ? std::abs(angoloInerzia) / clampInerzia : 0;
   if (auto* s = myAudio.get()) {
     s->volume = volume;
@@ -183,6 +185,14 @@ void Spinner::update() {
   }
 }
 
+void Spinner::showBlur() {
+  eng::GameObject* b = blur.get();
+  if (!b || !blurMaterial) return;
+  const float k = std::clamp((std::abs(angoloInerzia) - kBlurFrom) / (kBlurFull - kBlurFrom), 0.0f, 1.0f);
+  blurMaterial->color.a = k * kBlurMaxAlpha;
+  if (b->activeSelf() != (k > 0)) b->setActive(k > 0);
+}
+
 // --- Designs ---
 
 void Spinner::ShowDesign(int id) {
@@ -191,6 +201,8 @@ void Spinner::ShowDesign(int id) {
   for (size_t i = 0; i < models.size(); ++i)
     if (auto* m = models[i].get()) m->setActive(static_cast<int>(i) == id);
   if (capMaterial && static_cast<size_t>(id) < capColors.size()) capMaterial->color = capColors[static_cast<size_t>(id)];
+  if (blurMaterial && static_cast<size_t>(id) < bodyColors.size())
+    blurMaterial->color = bodyColors[static_cast<size_t>(id)].withAlpha(blurMaterial->color.a);
   angoloInerzia = 0;
   play->figures().set("design", id);
 }

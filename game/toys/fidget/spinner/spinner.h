@@ -34,6 +34,12 @@ class Spinner : public eng::Component {
   // The centre cap stays still over the bearing; its colour goes with the design.
   std::shared_ptr<eng::Material> capMaterial;
   std::vector<eng::Color> capColors;
+  // The blur of a fast spin: a soft disc over the body's sweep, in the design's colour, that
+  // thickens with the speed and is gone below kBlurFrom degrees a frame.
+  eng::Ref<eng::GameObject> blur;
+  std::shared_ptr<eng::Material> blurMaterial;
+  std::vector<eng::Color> bodyColors;
+  static constexpr float kBlurFrom = 6, kBlurFull = 30, kBlurMaxAlpha = 0.35f;
   eng::Ref<eng::Transform> spinner;
   eng::Ref<eng::Camera> teleCamera;
   uint32_t layerMask = 0;
@@ -72,6 +78,7 @@ class Spinner : public eng::Component {
   bool hitsSpinner(eng::Vec3& point) const;
   eng::Vec3 worldPoint(eng::Vec3 screen) const;
   void turn(float degrees);
+  void showBlur();
 
   int design_ = 0;
   bool touchMoved_ = false;  // the counted touch moved in this frame

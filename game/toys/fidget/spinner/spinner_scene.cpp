@@ -18,6 +18,7 @@
 #include "game/toys/fidget/spinner/spinner_designs.h"
 #include "game/toys/fidget/spinner/spinner_sounds.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -96,6 +97,19 @@ void buildSpinner(ToyBuild& toy) {
     spinner.models.emplace_back(&buildModel(rotor.transform(), static_cast<int>(i), all[i]));
     spinner.capColors.push_back(all[i].cap);
   }
+
+  // The blur of the body's sweep, a soft disc in the design's colour (it turns with nothing).
+  float reach = 0;
+  for (const auto& d : all) {
+    reach = std::max(reach, designs::lobeCentre(d, 0).length() + d.lobeRadius);
+    spinner.bodyColors.push_back(d.body);
+  }
+  spinner.blurMaterial = mats::jelly(all.front().body, 0);
+  spinner.blurMaterial->cull = eng::CullMode::Off;
+  auto& blur = shape(spinnerObj.transform(), "SpinBlur", eng::meshes::disc(reach, 64), spinner.blurMaterial,
+                     {0, 0, -kDepth * 0.5f - 0.01f});
+  blur.setActive(false);
+  spinner.blur = &blur;
 
   // The cap: a soft dome over the hub's bearing.
   spinner.capMaterial = mats::toyPlastic(all.front().cap);
