@@ -1,8 +1,9 @@
 // Mesh cutting: one plane slice with caps of a 2,000-triangle mesh (a slice must fit well inside
-// a frame: aim under 1 ms).
+// a frame: aim under 1 ms), and breaking a mesh into 16 fragments (aim under 4 ms).
 #include <benchmark/benchmark.h>
 
 #include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_fracture.h"
 #include "engine/render/mesh_slice.h"
 
 namespace {
@@ -34,6 +35,21 @@ void BM_SliceConcaveWithHole(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(washer.triangleCount());
 }
 BENCHMARK(BM_SliceConcaveWithHole)->Unit(benchmark::kMillisecond);
+
+void BM_FractureInto16(benchmark::State& state) {
+  const Mesh box = meshes::roundedBox({1, 1.4f, 1}, 0.15f, 12);  // about 2,000 triangles
+  std::vector<Mesh> parts;
+  Random rng(7);
+  for (auto _ : state) {
+    parts.clear();
+    // Cut points drawn within the bounds, so every pass doubles: 16 fragments.
+    fractureMesh(box, rng, parts, {.cascades = 4, .margin = 0});
+    benchmark::DoNotOptimize(parts.size());
+  }
+  state.counters["triangles"] = static_cast<double>(box.triangleCount());
+  state.counters["fragments"] = static_cast<double>(parts.size());
+}
+BENCHMARK(BM_FractureInto16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

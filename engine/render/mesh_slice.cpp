@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -72,6 +73,7 @@ struct Section {
   std::vector<std::pair<int, int>> edges;
   float weld;
   std::unordered_map<std::uint64_t, std::vector<int>> cells;  // points by their weld-sized cell
+  std::unordered_set<std::uint64_t> seen;
 
   static std::uint64_t cellKey(long x, long y, long z) {
     auto u = [](long v) { return static_cast<std::uint64_t>(v) & 0x1fffff; };
@@ -90,9 +92,12 @@ struct Section {
     cells[cellKey(cx, cy, cz)].push_back(i);
     return i;
   }
+  // Each edge once: a plane touching a ridge meets the same edge from both of its triangles.
   void segment(Vec3 a, Vec3 b) {
     const int i = point(a), j = point(b);
-    if (i != j) edges.emplace_back(i, j);
+    if (i == j) return;
+    const std::uint64_t key = (static_cast<std::uint64_t>(std::min(i, j)) << 32) | static_cast<std::uint32_t>(std::max(i, j));
+    if (seen.insert(key).second) edges.emplace_back(i, j);
   }
   std::vector<std::vector<int>> loops() const {
     std::vector<std::vector<int>> at(points.size());
@@ -150,10 +155,13 @@ void capPiece(Piece& piece, int sub, const std::vector<Vec3>& pts, const std::ve
     if (c.hasUvs) piece.uv.push_back({0.5f + flat[i].x * uvScale, 0.5f + flat[i].y * uvScale});
     if (c.hasColors) piece.col.push_back(Color::white());
   }
+  // The clipper makes no ear of a straight corner; every triangle it gives is kept, however
+  // thin, or the cap would open where it meets the sides.
+  auto& out = piece.tris[static_cast<size_t>(sub)];
   for (size_t t = 0; t + 2 < tris.size(); t += 3) {
     const std::uint32_t a = first + tris[t], b = first + tris[t + 1], cc = first + tris[t + 2];
-    if (flip) c.triangle(piece, sub, a, cc, b);
-    else c.triangle(piece, sub, a, b, cc);
+    if (flip) out.insert(out.end(), {a, cc, b});
+    else out.insert(out.end(), {a, b, cc});
   }
 }
 
@@ -197,7 +205,7 @@ SliceResult sliceMesh(const Mesh& mesh, const Plane& plane, Mesh& positive, Mesh
     p->tris.resize(static_cast<size_t>(pieceSubs));
     p->fromOriginal.assign(n, -1);
   }
-  Section section{{}, {}, eps, {}};
+  Section section{{}, {}, eps, {}, {}};
 
   for (int s = 0; s < mesh.subMeshCount(); ++s) {
     const auto tris = mesh.triangles(s);

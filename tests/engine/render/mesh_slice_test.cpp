@@ -1,6 +1,7 @@
 #include "engine/render/mesh_slice.h"
 
 #include "engine/render/mesh_builders.h"
+#include "mesh_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,36 +13,10 @@
 namespace eng {
 namespace {
 
+using mesh_checks::openEdges;
+using mesh_checks::volume6;
+
 constexpr float kPi = 3.14159265f;
-
-// Six times the volume a closed mesh encloses, positive when its faces look out (the
-// engine's winding: the outward normal of (a, b, c) is cross(c - a, b - a)).
-float volume6(const Mesh& m) {
-  float v = 0;
-  for (size_t t = 0; t + 2 < m.indices().size(); t += 3) {
-    const Vec3 a = m.positions()[m.indices()[t]], b = m.positions()[m.indices()[t + 1]],
-               c = m.positions()[m.indices()[t + 2]];
-    v += dot(a, cross(c, b));
-  }
-  return v;
-}
-
-// Every edge, welded by position, borders exactly two triangles: the piece is watertight.
-int openEdges(const Mesh& m) {
-  auto key = [](Vec3 p) {
-    return std::tuple{std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
-  };
-  std::map<std::pair<decltype(key({})), decltype(key({}))>, int> edges;
-  for (size_t t = 0; t + 2 < m.indices().size(); t += 3)
-    for (int k = 0; k < 3; ++k) {
-      auto a = key(m.positions()[m.indices()[t + k]]), b = key(m.positions()[m.indices()[t + (k + 1) % 3]]);
-      if (b < a) std::swap(a, b);
-      ++edges[{a, b}];
-    }
-  int open = 0;
-  for (const auto& [e, n] : edges) open += n != 2;
-  return open;
-}
 
 float capArea(const Mesh& m, int sub) {
   float a = 0;
