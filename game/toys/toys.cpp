@@ -36,7 +36,7 @@
   TOY(cupShakeDef) \
   TOY(glassWaterDef) \
   TOY(carrotDef) \
-  PLANNED(MAYEP, destruction) \
+  TOY(compressorDef) \
   PLANNED(NGHIENMAY, destruction) \
   TOY(stoneDef) \
   TOY(boxingSandbagDef) \

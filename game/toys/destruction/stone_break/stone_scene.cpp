@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/confetti.h"
+#include "game/toys/common/dust_puff.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/destruction/stone_break/break_stone_controller.h"
@@ -51,28 +52,6 @@ void buildGround(Transform& root, BreakStoneController& c) {
   shape(root, "Bank", eng::meshes::roundedBox({16, 6, 1}, 0.4f, 4), mats::matte({0.74f, 0.6f, 0.46f, 1}),
         {0, kGround + 2.5f, 5.5f});
   (void)c;
-}
-
-eng::ParticleSystem& addDust(eng::GameObject& o) {
-  auto& fx = o.addComponent<eng::ParticleSystem>();
-  fx.duration = 0.2f;
-  fx.looping = false;
-  fx.playOnAwake = false;
-  fx.rateOverTime = 0;
-  fx.bursts.push_back({0, 18});
-  fx.maxParticles = 60;
-  fx.startLifetime = {0.5f, 1.0f};
-  fx.startSpeed = {0.6f, 1.8f};
-  fx.startSize = {0.12f, 0.3f};
-  fx.startColor = eng::ColorRange({0.85f, 0.78f, 0.68f, 0.9f}, {0.7f, 0.64f, 0.58f, 0.8f});
-  fx.gravityModifier = 0.15f;
-  fx.drag = 2.5f;
-  fx.shape.type = eng::ParticleShapeType::Sphere;
-  fx.simulationSpace = eng::SimulationSpace::World;
-  fx.sharedMaterial = mats::particlesAlpha();
-  fx.colorOverLifetimeEnabled = true;
-  fx.colorOverLifetime = eng::Gradient::twoColor(eng::Color::white(), eng::Color{1, 1, 1, 0});
-  return fx;
 }
 
 eng::ParticleSystem& confettiCannon(Transform& root, const char* name, Vec3 at, float tilt) {
@@ -115,7 +94,7 @@ void buildStone(ToyBuild& toy) {
 
   auto& templates = node(object.transform(), "Templates");
   auto& dust = node(object.transform(), "Dust");
-  auto& dustFx = addDust(dust);
+  auto& dustFx = addDustPuff(dust);
   const auto& all = stones::rocks();
   for (size_t i = 0; i < all.size(); ++i) {
     auto& rock = stones::buildRock(object.transform(), ("RockModel" + std::to_string(i)).c_str(), all[i], toy.play);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace calmora {
+
+struct ToyBuild;
+void buildCompressor(ToyBuild& toy);
+
+}  // namespace calmora
