@@ -62,7 +62,7 @@ void buildFrame(eng::Transform& root) {
 void buildCompressor(ToyBuild& toy) {
   eng::World& world = toy.root.world();
   ToyLook look;
-  look.stageLook.focus = {0, 1.55f, 0};
+  look.stageLook.focus = {0, 1.45f, 0};
   look.stageLook.halfExtent = {1.9f, 2.9f};
   look.stageLook.backdropBottom = {0.78f, 0.82f, 0.88f, 1};
   look.stageLook.backdropTop = {0.9f, 0.93f, 0.97f, 1};
@@ -100,12 +100,12 @@ void buildCompressor(ToyBuild& toy) {
     c.itemCompressors.templates.emplace_back(&item);
   }
 
-  auto& press = roundButton(toy.root.transform(), "BtnCompre", "PRESS", {0.9f, 0.3f, 0.28f, 1}, {0.75f, -0.62f, -1.4f},
+  auto& press = roundButton(toy.root.transform(), "BtnCompre", "PRESS", {0.9f, 0.3f, 0.28f, 1}, {0.75f, -0.38f, -1.4f},
                             0.42f);
   auto& touch = press.addComponent<ToyTouch>();
   touch.onPress.addWired(c, &CompressorController::OnStart);
   touch.onRelease.addWired(c, &CompressorController::OnEnd);
-  auto& reset = roundButton(toy.root.transform(), "BtnReset", "NEW", {0.35f, 0.62f, 0.85f, 1}, {-0.9f, -0.62f, -1.4f},
+  auto& reset = roundButton(toy.root.transform(), "BtnReset", "NEW", {0.35f, 0.62f, 0.85f, 1}, {-0.9f, -0.38f, -1.4f},
                             0.32f);
   reset.addComponent<ToyTouch>().onTap.addWired(c, &CompressorController::OnReset);
 
