@@ -86,7 +86,9 @@ void buildPump(Transform& root, Balloons& b) {
 
   // The hose from the barrel's foot along the ground to the stand.
   const float run = (kNozzleAt.x - kPumpAt.x) / kPumpScale;
-  shape(p, "Hose", eng::meshes::capsule(0.009f, run, 16, 6), mats::toyPlastic(rubber), {run * 0.5f, 0.028f - kBase, 0},
+  // A soft lilac hose: a black one read harsh against the pastel room.
+  const Color hose{0.66f, 0.60f, 0.86f, 1};
+  shape(p, "Hose", eng::meshes::capsule(0.009f, run, 16, 6), mats::toyPlastic(hose), {run * 0.5f, 0.028f - kBase, 0},
         {0, 0, 90});
 
   // Holding anywhere on the pump works it.
@@ -99,8 +101,8 @@ void buildPump(Transform& root, Balloons& b) {
 }
 
 void buildBalloon(Transform& root, Balloons& b) {
-  const Color rubber{0.22f, 0.22f, 0.27f, 1}, trim{0.97f, 0.96f, 0.94f, 1};
-  shape(root, "Nozzle", eng::meshes::cylinder(0.07f, kNozzleHeight, 24), mats::toyPlastic(rubber),
+  const Color hose{0.66f, 0.60f, 0.86f, 1}, trim{0.97f, 0.96f, 0.94f, 1};  // the nozzle matches the hose
+  shape(root, "Nozzle", eng::meshes::cylinder(0.07f, kNozzleHeight, 24), mats::toyPlastic(hose),
         kNozzleAt + Vec3{0, kNozzleHeight * 0.5f, 0});
   shape(root, "NozzleFoot", eng::meshes::cylinder(0.32f, 0.14f, 40), mats::toyPlastic(trim), kNozzleAt + Vec3{0, 0.07f, 0});
   shape(root, "NozzleTip", eng::meshes::torus(0.085f, 0.025f, 24, 10), mats::toyPlastic(trim),
