@@ -61,7 +61,7 @@
   TOY(aquariumDef) \
   TOY(stonesDef) \
   TOY(pondDef) \
-  PLANNED(CHALKBOARD, calm) \
+  TOY(chalkboardDef) \
   PLANNED(FOGWINDOW, calm) \
   TOY(petalsDef) \
   TOY(bambooDef) \
