@@ -42,7 +42,7 @@ TEST_F(PaintThrowTest, AFlickSplashesTheBallsColourWhereItStrikesAndTheNextBallC
   ASSERT_EQ(toyC->splashesShown(), 1);
   eng::MeshRenderer* first = nullptr;
   for (const auto& r : toyC->Splash)
-    if (r->enabled()) first = r.get();
+    if (r->transform().position().y > -20) first = r.get();
   ASSERT_NE(first, nullptr);
   EXPECT_GT(first->transform().position().x, 0.5f) << "to the right, as the flick leaned";
   EXPECT_NEAR(first->transform().position().z, -0.1f, 1e-3f) << "on the wall";
@@ -66,11 +66,11 @@ TEST_F(PaintThrowTest, SplashesKeepTheirOrderAndTheOldestFadeOnceTheWallIsFull) 
   }
   int last = -1, drawn = 0;
   for (const auto& r : toyC->Splash) {
-    if (!r->enabled()) continue;
+    if (r->transform().position().y < -20) continue;  // off the wall
     ++drawn;
     last = std::max(last, r->sortingOrder);
   }
-  EXPECT_LE(drawn, static_cast<int>(toyC->Splash.size()));
+  EXPECT_GT(drawn, PaintThrowController::kMaxSplashes) << "the oldest are still fading";
   EXPECT_EQ(last, 10 + 60) << "each splash drawn over the ones before it";
   app->runFor(1.2);
   EXPECT_EQ(toyC->splashesShown(), PaintThrowController::kMaxSplashes) << "the oldest have faded";

@@ -19,8 +19,7 @@ namespace calmora {
 void PaintThrowController::start() {
   states_.assign(Splash.size(), {});
   order_.reserve(Splash.size());
-  for (const auto& s : Splash)
-    if (s) s->setEnabled(false);
+  for (size_t i = 0; i < Splash.size(); ++i) release(i);
   if (auto* b = ball.get())
     if (auto* pb = b->getComponent<PaintBall>()) pb->toy = this;
   if (auto* p = panelSelectColor.get()) p->setActive(false);
@@ -58,6 +57,12 @@ void PaintThrowController::placeBall() {
 void PaintThrowController::update() {
   const float dt = eng::Time::deltaTime();
   timeRate += dt;
+  // The next ball a second after a splash; throws again half a second after the panel closes.
+  if (serveIn_ >= 0 && (serveIn_ -= dt) < 0) {
+    isMoved = true;
+    SpawnBall();
+  }
+  if (unlockIn_ >= 0 && (unlockIn_ -= dt) < 0) isSelectColor = false;
   // Splashes spread in as they land, and the oldest fade once the wall is full.
   for (size_t i = 0; i < states_.size() && i < Splash.size(); ++i) {
     SplashState& s = states_[i];
@@ -142,7 +147,6 @@ void PaintThrowController::splashAt(eng::Vec3 at) {
   r->transform().setLocalEulerAngles({0, 0, eng::Random::global().range(0.0f, 360.0f)});
   r->sortingOrder = ++posZSplash;
   r->propertyBlock().setColor("_Color", ballColour_);
-  r->setEnabled(true);
   states_[slot] = {0, -1, eng::Random::global().range(0.8f, 1.25f), ballColour_};
   order_.push_back(slot);
   // Past the cap, the oldest not yet fading begins to fade.
@@ -166,26 +170,25 @@ void PaintThrowController::splashAt(eng::Vec3 at) {
   play->sfx(audioSplash, {.volume = 1, .randomPitch = 0.15f});
   play->relax();
   play->figures().add("splashes");
-  startRoutine(serveLater());
+  serveIn_ = 1;
 }
 
 void PaintThrowController::release(size_t slot) {
   if (slot >= states_.size()) return;
   states_[slot] = {};
-  if (eng::MeshRenderer* r = Splash[slot].get()) r->setEnabled(false);
+  // Off the wall: clear and out of sight. It stays drawn, since switching a renderer on and off
+  // costs bookkeeping on every splash.
+  if (eng::MeshRenderer* r = Splash[slot].get()) {
+    r->propertyBlock().setColor("_Color", {1, 1, 1, 0});
+    r->transform().setPosition(transform().transformPoint(shelfAt));
+  }
   std::erase(order_, slot);
-}
-
-eng::Routine PaintThrowController::serveLater() {
-  co_await eng::seconds(1);
-  isMoved = true;
-  SpawnBall();
 }
 
 void PaintThrowController::OnClickShowSelectColor() {
   if (auto* b = BtnShowSelectColor.get()) b->setActive(false);
   if (auto* b = BtnHideSelectColor.get()) b->setActive(true);
-  stopRoutine(unlock_);
+  unlockIn_ = -1;
   isSelectColor = true;
   if (auto* p = panelSelectColor.get()) p->setActive(true);
 }
@@ -194,13 +197,7 @@ void PaintThrowController::OnClickHideSelectColor() {
   if (auto* b = BtnShowSelectColor.get()) b->setActive(true);
   if (auto* b = BtnHideSelectColor.get()) b->setActive(false);
   if (auto* p = panelSelectColor.get()) p->setActive(false);
-  stopRoutine(unlock_);
-  unlock_ = startRoutine(openThrowsLater());
-}
-
-eng::Routine PaintThrowController::openThrowsLater() {
-  co_await eng::seconds(0.5);
-  isSelectColor = false;
+  unlockIn_ = 0.5f;
 }
 
 void PaintThrowController::OnClickClearSplash() {

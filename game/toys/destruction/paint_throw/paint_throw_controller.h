@@ -9,7 +9,6 @@
 #include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/sched/routine.h"
 #include "game/toys/common/flick_rule.h"
 
 #include <memory>
@@ -81,8 +80,6 @@ class PaintThrowController : public eng::Component {
   void setWheel(float degrees);
   void placeBall();
   void release(size_t slot);
-  eng::Routine serveLater();
-  eng::Routine openThrowsLater();
 
   FlickReader flicks_;
   std::vector<SplashState> states_;
@@ -90,7 +87,8 @@ class PaintThrowController : public eng::Component {
   float wheel_ = 0;
   float lastTick_ = 0;
   eng::Color ballColour_;
-  eng::RoutineHandle unlock_;
+  float serveIn_ = -1;   // >= 0: seconds until the next ball
+  float unlockIn_ = -1;  // >= 0: seconds until throws open after the panel closed
 };
 
 // On the paint ball: the wall it meets.
