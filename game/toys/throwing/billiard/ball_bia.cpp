@@ -4,19 +4,18 @@
 #include "engine/physics3d/collision3d.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/scene/game_object.h"
+#include "engine/time/time_state.h"
 #include "game/toys/throwing/billiard/billiard.h"
 
 namespace calmora {
 
 void BallBIA::hush() {
   isPauseMusic = true;
-  stopRoutine(unmute_);
-  unmute_ = startRoutine(unmute());
+  muteFor_ = 0.5f;
 }
 
-eng::Routine BallBIA::unmute() {
-  co_await eng::seconds(0.5);
-  isPauseMusic = false;
+void BallBIA::update() {
+  if (isPauseMusic && (muteFor_ -= eng::Time::deltaTime()) <= 0) isPauseMusic = false;
 }
 
 void BallBIA::onTriggerEnter(eng::Collider& other) {

@@ -4,7 +4,6 @@
 // second after the ball was racked, while the rack settles.
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/sched/routine.h"
 
 namespace eng {
 class Rigidbody;
@@ -26,12 +25,12 @@ class BallBIA : public eng::Component {
   void start() override { hush(); }
   // Silent for the next half second (a fresh rack).
   void hush();
+  void update() override;
   void onTriggerEnter(eng::Collider& other) override;
   void onCollisionEnter(const eng::Collision3D& c) override;
 
  private:
-  eng::Routine unmute();
-  eng::RoutineHandle unmute_;
+  float muteFor_ = 0.5f;
 };
 
 }  // namespace calmora

@@ -48,9 +48,9 @@ void Billiard::showAim(bool on) {
     if (auto* t = trajectory.get()) t->gameObject().setActive(false);
 }
 
-void Billiard::stopRoutines() {
-  stopRoutine(timer_);
-  stopRoutine(trailClear_);
+void Billiard::stopTimers() {
+  surfaceIn_ = -1;
+  clearTrail_ = false;
 }
 
 void Billiard::OnPress(const ToyFinger& tocco) {
@@ -59,16 +59,11 @@ void Billiard::OnPress(const ToyFinger& tocco) {
   showAim(true);
   if (auto* a = arrow.get()) a->setLocalScale({1, 1, 1});
   if (auto* t = trailRenderer.get()) t->clear();
-  trailClear_ = startRoutine(clearTrailTwice());
-}
-
-eng::Routine Billiard::clearTrailTwice() {
-  co_await eng::nextFrame();
-  if (auto* t = trailRenderer.get()) t->clear();
+  clearTrail_ = true;  // and once more next frame
 }
 
 void Billiard::OnKeep(const ToyFinger& tocco) {
-  stopRoutines();
+  stopTimers();
   eng::Rigidbody* cue = ball.get();
   eng::Camera* cam = camera.get();
   if (!isOnObject || !cue || !cam) return;
@@ -110,15 +105,20 @@ void Billiard::Lancia(const ToyFinger& tocco) {
     cue->setVelocity(dir.normalized() * force);
     play->figures().add("shots");
   }
-  stopRoutine(timer_);
-  timer_ = startRoutine(surfaceTimer());
+  // The surface timer: while the cue ball rolls the table takes no aim, for 7.5 s at most.
+  surfaceIn_ = -1;
+  if (!cue || cue->velocity().length() <= 0) return;
+  if (auto* t = trigger.get()) t->setActive(false);
+  surfaceIn_ = kRollSeconds;
 }
 
-eng::Routine Billiard::surfaceTimer() {
-  eng::Rigidbody* cue = ball.get();
-  if (!cue || cue->velocity().length() <= 0) co_return;
-  if (auto* t = trigger.get()) t->setActive(false);
-  co_await eng::seconds(kRollSeconds);
+void Billiard::update() {
+  if (clearTrail_) {
+    clearTrail_ = false;
+    if (auto* t = trailRenderer.get()) t->clear();
+  }
+  if (surfaceIn_ < 0 || (surfaceIn_ -= eng::Time::deltaTime()) >= 0) return;
+  surfaceIn_ = -1;
   if (eng::Rigidbody* c = ball.get()) {
     c->setVelocity({});
     c->setAngularVelocity({});
@@ -142,7 +142,7 @@ void Billiard::physicsUpdate() {
       cue->setAngularVelocity({});
     }
     if (auto* t = trigger.get(); t && !t->activeSelf()) {
-      stopRoutine(timer_);
+      surfaceIn_ = -1;
       t->setActive(true);
     }
   }

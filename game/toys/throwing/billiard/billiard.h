@@ -6,7 +6,6 @@
 #include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/sched/routine.h"
 
 #include <vector>
 
@@ -49,6 +48,7 @@ class Billiard : public eng::Component {
   eng::Vec3 shelfAt{0, -40, 0};  // where pocketed balls wait, out of sight
 
   void start() override;
+  void update() override;
   void physicsUpdate() override;
   void postUpdate() override;
 
@@ -64,12 +64,11 @@ class Billiard : public eng::Component {
   void reRack();
 
  private:
-  eng::Routine surfaceTimer();
-  eng::Routine clearTrailTwice();
-  void stopRoutines();
+  void stopTimers();
   void placeCue();
   void showAim(bool on);
-  eng::RoutineHandle timer_, trailClear_;
+  float surfaceIn_ = -1;  // >= 0: seconds until the surface shows again
+  bool clearTrail_ = false;
   int shown_ = -1;
   int parked_ = 0;
   float lastClick_ = -1;
