@@ -23,6 +23,7 @@ void RockThrowController::start() {
 
 void RockThrowController::update() {
   const float dt = eng::Time::deltaTime();
+  if (serveIn_ >= 0 && (serveIn_ -= dt) < 0) serve();
   // The buoy bobs on the water and leans over when hit ("FallDown"), easing either way.
   bob_ += dt;
   fall_ += ((isFallBoaSs ? 1.0f : 0.0f) - fall_) * std::min(1.0f, dt * 5);
@@ -45,12 +46,7 @@ void RockThrowController::AddForceMove(float dx, float d) {
   play->figures().add("throws");
   if (auto* t = tut.get()) t->setActive(false);
   isMoved = true;
-  startRoutine(serveLater());
-}
-
-eng::Routine RockThrowController::serveLater() {
-  co_await eng::seconds(3);
-  serve();
+  serveIn_ = 3;
 }
 
 void RockThrowController::serve() {

@@ -6,7 +6,6 @@
 #include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/sched/routine.h"
 #include "game/toys/common/flick_rule.h"
 
 namespace eng {
@@ -44,10 +43,10 @@ class RockThrowController : public eng::Component {
   void hit();  // the stone went through the buoy
 
  private:
-  eng::Routine serveLater();
   FlickReader flicks_;
   float fall_ = 0;  // the buoy's lean, 0 upright .. 1 down
   float bob_ = 0;
+  float serveIn_ = -1;  // >= 0: seconds until the next stone
 };
 
 }  // namespace calmora
