@@ -3,6 +3,7 @@
 // shows no video), the striped straw replaces the glass's own, and four glass swaps come back
 // to the first glass, empty.
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/render/components/camera.h"
 #include "game/input/input_acceleration.h"
 #include "game/toys/food/lemonade/nuocchanh.h"
 #include "toy_fixture.h"
@@ -31,6 +32,10 @@ class LemonadeTest : public testing::ToyFixture {
     int n = 0;
     for (auto& slot : lemonade->rolling()->palle) n += slot ? 1 : 0;
     return n;
+  }
+  static bool onScreenNow(const eng::GameObject& o) {
+    const eng::Vec3 v = eng::Camera::main()->worldToViewportPoint(o.transform().position());
+    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
   }
   NUOCCHANH* lemonade = nullptr;
 };
@@ -75,16 +80,16 @@ TEST_F(LemonadeTest, FourSwapsBringTheFirstGlassBackEmptyAndTheStripedStrawRepla
   ASSERT_FALSE(HasFatalFailure());
   pick(0);
   pick(4);
-  EXPECT_FALSE(find("GlassStraw"));  // hidden: the striped straw stands in for it
-  EXPECT_TRUE(find("ToppingStraw"));
+  EXPECT_FALSE(lemonade->rolling()->drinkingStrawTp->activeSelf());  // the striped straw stands in for it
   for (int i = 1; i <= 4; ++i) {
     tapObject(*find("BtnGlass"));
     app->step(2);
     EXPECT_EQ(lemonade->index, i % 4);
     EXPECT_EQ(inGlass(), 0);
-    EXPECT_TRUE(find("GlassStraw"));
+    EXPECT_TRUE(lemonade->rolling()->drinkingStrawTp->activeSelf());
   }
-  EXPECT_FALSE(find("ToppingIce"));
+  // The ice of the first visit waits put away, out of sight.
+  EXPECT_FALSE(onScreenNow(*find("ToppingIce")));
   for (int c : lemonade->countToppings) EXPECT_EQ(c, 0);
   // Earned toppings stay earned: the straw goes into the new glass without a video.
   ASSERT_TRUE(press("Design4"));

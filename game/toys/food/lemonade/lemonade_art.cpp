@@ -148,7 +148,6 @@ eng::GameObject& buildTopping(eng::Transform& parent, int i, int layer) {
     default: cherry(o); break;
   }
   o.transform().setLocalScale({1.3f, 1.3f, 1.3f});
-  o.setActive(false);
   return o;
 }
 

@@ -16,7 +16,7 @@ namespace calmora::lemonade_art {
 
 constexpr int kToppings = 6;  // ice, lemon, mint, strawberry, striped straw, cherry
 
-// Topping i, hidden, under parent: a 2D body with its model.
+// Topping i under parent (the controller puts it away until it is added): a 2D body with its model.
 eng::GameObject& buildTopping(eng::Transform& parent, int i, int layer);
 std::vector<std::shared_ptr<eng::Sprite>> pictures();
 

@@ -56,7 +56,7 @@ std::shared_ptr<eng::Material> glassMaterial() {
   return m;
 }
 
-// Glass i, hidden, its floor inside at y = 0: the body (child 0), the rolling toppings'
+// Glass i, its floor inside at y = 0: the body (child 0), the rolling toppings'
 // InputAcceleration (child 1), the straw and the inner walls as a closed 2D edge.
 eng::GameObject& buildGlass(eng::Transform& parent, int i) {
   const GlassShape& g = kGlasses[i];
@@ -96,7 +96,6 @@ eng::GameObject& buildGlass(eng::Transform& parent, int i) {
   auto& walls = node(t, "Walls");
   walls.addComponent<eng::EdgeCollider2D>().setPoints(
       {{-g.top, h}, {-g.bottom, 0}, {g.bottom, 0}, {g.top, h}, {-g.top, h}});
-  glass.setActive(false);
   return glass;
 }
 

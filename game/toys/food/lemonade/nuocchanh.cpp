@@ -12,6 +12,8 @@
 namespace calmora {
 
 void NUOCCHANH::start() {
+  homes_.clear();
+  for (auto& g : cup) homes_.push_back(g ? g->transform().position() : eng::Vec3{});
   countToppings.assign(topping.size(), 0);
   index = 0;
   showGlass();
@@ -34,14 +36,29 @@ InputAcceleration* NUOCCHANH::rolling() const {
   return glass->transform().child(1)->gameObject().getComponent<InputAcceleration>();
 }
 
+void NUOCCHANH::park(size_t i) {
+  eng::GameObject* o = topping[i].get();
+  if (!o) return;
+  // Put away out of sight, each in a place of its own, still in the physics world: switching a
+  // body off and on again rebuilds it.
+  const eng::Vec3 away{kParked.x + 3 * static_cast<float>(i), kParked.y, 0};
+  o->transform().setPosition(away);
+  if (auto* rb = o->getComponent<eng::Rigidbody2D>()) {
+    rb->setPosition({away.x, away.y});
+    rb->setVelocity({0, 0});
+    rb->setAngularVelocity(0);
+  }
+}
+
 void NUOCCHANH::showGlass() {
-  for (auto& t : topping)
-    if (eng::GameObject* o = t.get()) o->setActive(false);
+  for (size_t i = 0; i < topping.size(); ++i) park(i);
   cupSp = nullptr;
+  // The glass shown stands in its place; the others wait out of sight, for the same reason.
   for (size_t i = 0; i < cup.size(); ++i)
     if (eng::GameObject* g = cup[i].get()) {
-      g->setActive(static_cast<int>(i) == index);
-      if (static_cast<int>(i) == index) cupSp = eng::Ref<eng::GameObject>(g);
+      const bool shown = static_cast<int>(i) == index;
+      if (i < homes_.size()) g->transform().setPosition(shown ? homes_[i] : homes_[i] + kParked);
+      if (shown) cupSp = eng::Ref<eng::GameObject>(g);
     }
   if (InputAcceleration* tilt = rolling()) {
     const size_t n = index < static_cast<int>(holds.size()) ? static_cast<size_t>(holds[static_cast<size_t>(index)]) : 0;
@@ -96,7 +113,6 @@ void NUOCCHANH::OnEarned(int id) {
   const eng::Vec3 drop = glass->transform().transformPoint({rnd.range(-0.3f, 0.3f), 1.2f, 0});
   piece->transform().setPosition(drop);
   piece->transform().setRotation(eng::Quat::identity());
-  piece->setActive(true);
   if (auto* rb = piece->getComponent<eng::Rigidbody2D>()) {
     rb->setPosition({drop.x, drop.y});
     rb->setRotation(0);

@@ -2,9 +2,10 @@
 // The lemonade: toppings picked in the strip drop into the glass shown and roll about it as the
 // phone tilts (the glass's InputAcceleration, one slot per topping it holds). A topping goes in
 // once per glass; a full glass takes nothing more. The glass button swaps to the next of four
-// glasses, empty again. Glasses and toppings are made once with the scene and shown or put
-// away, so playing creates nothing.
+// glasses, empty again. Glasses and toppings are made once with the scene and brought in or put
+// away out of sight, so playing creates and rebuilds nothing.
 #include "engine/audio/audio_clip.h"
+#include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -21,6 +22,7 @@ class NUOCCHANH : public eng::Component {
   ENG_COMPONENT(NUOCCHANH)
  public:
   static constexpr int kStraw = 4;  // the topping that replaces the glass's own straw
+  static constexpr eng::Vec3 kParked{60, 60, 0};  // out of sight, where unused pieces wait
 
   ToyPlay* play = nullptr;
   eng::Ref<DesignPicker> picker;  // the topping buttons, badges and videos
@@ -43,6 +45,8 @@ class NUOCCHANH : public eng::Component {
 
  private:
   void showGlass();
+  void park(size_t topping);
+  std::vector<eng::Vec3> homes_;  // where each glass stands when shown
 };
 
 }  // namespace calmora
