@@ -62,7 +62,7 @@
   TOY(stonesDef) \
   TOY(pondDef) \
   TOY(chalkboardDef) \
-  PLANNED(FOGWINDOW, calm) \
+  TOY(fogWindowDef) \
   TOY(petalsDef) \
   TOY(bambooDef) \
   TOY(pendulumDef) \

@@ -3,7 +3,7 @@
 // the eraser and the stroke sound's rule.
 #include "engine/render/texture2d.h"
 #include "engine/scene/game_object.h"
-#include "game/toys/calm/chalkboard/picture_brush.h"
+#include "game/toys/common/picture_brush.h"
 #include "toy_fixture.h"
 
 namespace calmora {

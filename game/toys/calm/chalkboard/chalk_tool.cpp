@@ -1,7 +1,7 @@
 #include "game/toys/calm/chalkboard/chalk_tool.h"
 
 #include "engine/scene/transform.h"
-#include "game/toys/calm/chalkboard/picture_brush.h"
+#include "game/toys/common/picture_brush.h"
 
 namespace calmora {
 

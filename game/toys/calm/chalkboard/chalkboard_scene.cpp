@@ -12,7 +12,7 @@
 #include "engine/scene/transform.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/calm/chalkboard/chalk_tool.h"
-#include "game/toys/calm/chalkboard/picture_brush.h"
+#include "game/toys/common/picture_brush.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/throw_props.h"
 #include "game/toys/common/toy_scaffold.h"

@@ -1,4 +1,4 @@
-#include "game/toys/calm/chalkboard/picture_brush.h"
+#include "game/toys/common/picture_brush.h"
 
 #include "engine/render/components/camera.h"
 #include "engine/render/components/screen.h"
