@@ -26,7 +26,7 @@
   TOY(saltShakerDef) \
   TOY(magicBallDef) \
   TOY(gearsDef) \
-  PLANNED(BOBATEA, food) \
+  TOY(bobaTeaDef) \
   TOY(sliceDef) \
   TOY(soapDef) \
   TOY(popcornDef) \

@@ -86,7 +86,7 @@ DesignPicker& buildDesignPicker(eng::Transform& toyRoot, const std::vector<std::
       ui::ContentSizeFitter::FitMode::PreferredSize;
 
   for (size_t i = 0; i < pictures.size(); ++i) {
-    auto& base = ui::makePanel("Design" + std::to_string(i), scroll.content.transform(), pal.surfaceAlt, 34, true);
+    auto& base = ui::makePanel(look.buttonName + std::to_string(i), scroll.content.transform(), pal.surfaceAlt, 34, true);
     rect(base).setSizeDelta({size, size});
     auto& button = base.gameObject().addComponent<ui::Button>();
     button.colors = theme::buttonColors();

@@ -21,6 +21,7 @@ struct DesignPickerLook {
   std::string nameEvent;
   float buttonSize = 150;
   float bottom = 48;  // distance of the strip from the bottom of the screen
+  std::string buttonName = "Design";  // the buttons are <buttonName>0, 1, ... (a second strip names its own)
 };
 
 DesignPicker& buildDesignPicker(eng::Transform& toyRoot, const std::vector<std::shared_ptr<eng::Sprite>>& pictures,

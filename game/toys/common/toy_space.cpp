@@ -3,6 +3,7 @@
 #include "engine/render/components/camera.h"
 #include "engine/render/components/screen.h"
 #include "engine/scene/transform.h"
+#include "game/app/play/toy_play.h"
 #include "game/input/toy_finger.h"
 
 #include <algorithm>
@@ -36,5 +37,12 @@ bool isOver(const ToyFinger& finger, const eng::Transform& object) {
 }
 
 bool beganOver(const ToyFinger& finger, const eng::Transform& object) { return finger.began && isOver(finger, object); }
+
+const ToyFinger* firstFinger(const ToyPlay* play) {
+  if (!play) return nullptr;
+  for (const ToyFinger& f : play->fingers())
+    if (!f.canceled) return &f;
+  return nullptr;
+}
 
 }  // namespace calmora

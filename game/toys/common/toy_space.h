@@ -12,6 +12,7 @@ class Transform;
 
 namespace calmora {
 
+class ToyPlay;
 struct ToyFinger;
 
 // The point where the ray under screen point `screen` (pixels) crosses the plane through
@@ -26,6 +27,9 @@ eng::Vec2 toViewport(eng::Vec2 pixels);
 // The screen's height over its width in whole numbers (a 1080 x 2400 phone: 2), at least 1 so
 // that a wide window still turns what a drag turns by it.
 int screenRatio();
+
+// The first of the toy's fingers that is down and not taken away by a pause; none without one.
+const ToyFinger* firstFinger(const ToyPlay* play);
 
 // The finger came down this frame over `object`'s collider or a collider below it.
 bool beganOver(const ToyFinger& finger, const eng::Transform& object);

@@ -57,13 +57,7 @@ void KnifeSoapController::update() {
 }
 
 void KnifeSoapController::follow(float dt) {
-  const ToyFinger* finger = nullptr;
-  if (play)
-    for (const ToyFinger& f : play->fingers())
-      if (!f.canceled) {
-        finger = &f;
-        break;
-      }
+  const ToyFinger* finger = firstFinger(play);
   isMove = finger && isStart;
   if (!isMove || !cam) return;
   eng::Transform* parent = transform().parent();

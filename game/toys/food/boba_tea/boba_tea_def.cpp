@@ -1,0 +1,11 @@
+#include "game/toys/food/boba_tea/boba_tea_scene.h"
+#include "game/toys/toy_def.h"
+
+namespace calmora {
+
+const ToyDef& bobaTeaDef() {
+  static const ToyDef def("BOBATEA", "food", buildBobaTea, {"toppings", "swallowed", "servings", "cup"}, /*picker=*/true);
+  return def;
+}
+
+}  // namespace calmora
