@@ -42,7 +42,7 @@
   TOY(boxingSandbagDef) \
   TOY(dollViewerDef) \
   TOY(ragDollDef) \
-  PLANNED(RACKET, destruction) \
+  TOY(racketDef) \
   TOY(rockThrowDef) \
   TOY(paintThrowDef) \
   TOY(moneyGunDef) \
