@@ -18,6 +18,8 @@ namespace calmora {
 
 namespace {
 constexpr float kFlakeLife = 3.5f, kFlakeGap = 0.08f, kFlakeSink = 0.5f;
+// Eaten or gone, a flake waits out of sight rather than switched off (which costs every time).
+const eng::Vec3 kFlakeAway{0, -50, 0};
 }
 
 void Aquarium::start() {
@@ -26,7 +28,7 @@ void Aquarium::start() {
   state_.assign(pesci.size(), Fish{});
   flakeState_.assign(flakes.size(), Flake{});
   for (auto& f : flakes)
-    if (f) f->gameObject().setActive(false);
+    if (f) f->setLocalPosition(kFlakeAway);
   if (ciboScatola) boxRest_ = ciboScatola->localPosition().y;
   auto& rnd = eng::Random::global();
   for (size_t i = 0; i < pesci.size(); ++i) {
@@ -162,7 +164,7 @@ void Aquarium::HoldFood(const ToyFinger& f) {
     auto& rnd = eng::Random::global();
     fl.at = e + eng::Vec3{rnd.range(-0.15f, 0.15f), 0, rnd.range(-0.3f, 0.3f)};
     fl.age = 0;
-    if (eng::Transform* ft = flakes[nextFlake_].get()) ft->gameObject().setActive(true);
+    if (eng::Transform* ft = flakes[nextFlake_].get()) ft->setLocalPosition(fl.at);
     nextFlake_ = (nextFlake_ + 1) % flakeState_.size();
   }
   timerShake += dt;
@@ -182,7 +184,7 @@ void Aquarium::moveFood(float dt) {
     eng::Transform* t = flakes[i].get();
     if (f.age >= kFlakeLife) {
       f.age = -1;
-      if (t) t->gameObject().setActive(false);
+      if (t) t->setLocalPosition(kFlakeAway);
       continue;
     }
     f.at.y -= kFlakeSink * dt;
