@@ -64,6 +64,8 @@ void ToyFingers::step(float dt, bool paused, eng::Camera* camera) {
       continue;
     }
     if (!t.finger.ended) hitTest(t, camera);
+    // A lifting finger keeps what it was over last frame, which that frame may have destroyed.
+    else if (!t.over.get()) t.finger.over = nullptr;
     dispatch(t);
     visible_[static_cast<size_t>(visibleCount_++)] = t.finger;
   }
@@ -95,10 +97,12 @@ void ToyFingers::read(const Reading& r, float dt, bool paused) {
 
 void ToyFingers::hitTest(Track& t, eng::Camera* camera) {
   t.finger.over = nullptr;
+  t.over.reset();
   if (!camera) return;
   eng::RaycastHit hit;
   if (!raycastNearest(camera->screenPointToRay(t.finger.position), kRayLength, eng::kAllLayers, hit) || !hit.transform) return;
   t.finger.over = hit.transform;
+  t.over = eng::Ref<eng::Transform>(hit.transform);
   t.finger.hitPoint = hit.point;
 }
 

@@ -37,6 +37,7 @@ class ToyFingers {
     bool seen = false;
     eng::Ref<ToyTouch> owner;  // the ToyTouch it came down on
     eng::Ref<ToyTouch> hover;  // the ToyTouch it is over and has entered
+    eng::Ref<eng::Transform> over;  // finger.over, checked: what it was over may be gone since
   };
   struct Reading {
     int id;
