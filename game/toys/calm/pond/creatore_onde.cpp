@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/app/play/toy_figures.h"
 #include "game/app/play/toy_play.h"
+#include "game/toys/calm/pond/onda.h"
 
 namespace calmora {
 
@@ -17,11 +18,11 @@ void CreatoreOnde::start() {
     where.parent = parent.get();
     where.worldPositionStays = true;
     where.hasPose = true;
-    where.position = transform().position();
+    where.position = {0, -60, 0};  // waiting out of sight
     where.rotation = eng::Quat::identity();
     for (int i = 0; i < numeroPool; ++i) {
       eng::GameObject& o = world().instantiate(*source, where);
-      o.setActive(false);
+      o.setActive(true);
       poolOnde.emplace_back(&o);
     }
   }
@@ -30,16 +31,17 @@ void CreatoreOnde::start() {
 
 int CreatoreOnde::playing() const {
   int n = 0;
-  for (const auto& o : poolOnde) n += o && o->activeSelf() ? 1 : 0;
+  for (const auto& o : poolOnde)
+    if (const Onda* w = o ? o->getComponent<Onda>() : nullptr) n += w->playing() ? 1 : 0;
   return n;
 }
 
 void CreatoreOnde::startRipple() {
   for (auto& ref : poolOnde) {
     eng::GameObject* o = ref.get();
-    if (!o || o->activeSelf()) continue;
-    o->transform().setPosition(transform().position());
-    o->setActive(true);
+    Onda* wave = o ? o->getComponent<Onda>() : nullptr;
+    if (!wave || wave->playing()) continue;
+    wave->Play(transform().position());
     // One water sound at a time: a new one waits for the last to finish.
     if (play && !suoniAcqua.empty() && !(voice_ && voice_->isPlaying())) {
       auto& rnd = eng::Random::global();

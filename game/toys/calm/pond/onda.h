@@ -1,6 +1,8 @@
 #pragma once
-// One ripple of the pond's pool: shown, it plays its pictures in turn, `velocita` seconds each,
-// and after the last goes back to the pool (unless it loops).
+// One ripple of the pond's pool: started, it plays its pictures in turn, `velocita` seconds each,
+// and after the last goes back to the pool (unless it loops), waiting out of sight: switching
+// it off and on would cost every ripple.
+#include "engine/core/math/vec3.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -25,10 +27,12 @@ class Onda : public eng::Component {
   std::vector<std::shared_ptr<eng::Sprite>> sprites;
   eng::Ref<eng::SpriteRenderer> spriteRenderer;
 
-  void onEnable() override;
+  void Play(eng::Vec3 at);
+  bool playing() const { return playing_; }
   void update() override;
 
  private:
+  bool playing_ = false;
   size_t frame_ = 0;
   float timer_ = 0;
 };
