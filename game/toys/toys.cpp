@@ -68,7 +68,7 @@
   TOY(pendulumDef) \
   TOY(bounceLogoDef) \
   TOY(illusionDef) \
-  PLANNED(MIRROR, calm) \
+  TOY(mirrorDef) \
   TOY(compassDef) \
   TOY(fizzTabletDef) \
   TOY(dartsDef) \
