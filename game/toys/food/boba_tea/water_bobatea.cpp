@@ -18,6 +18,7 @@ constexpr float kDeg = 3.14159265f / 180;
 constexpr float kBand = 0.12f;  // the lighter surface band's depth
 constexpr float kZ = 0.35f;     // the tea's plane, behind the toppings
 constexpr float kDregs = 0.25f;  // how near the bottom the tip takes the last sips
+constexpr size_t kCorners = 8;    // a four-cornered cup cut by a line has at most six
 
 }  // namespace
 
@@ -85,7 +86,12 @@ void WaterBobatea::physicsUpdate() {
 }
 
 void WaterBobatea::rebuild() {
-  // The cup's inside below the level line through (0, level) turned by the pivot.
+  // The cup's inside below the level line through (0, level) turned by the pivot; nothing to do
+  // while neither moves.
+  const eng::Vec3 at = transform().position();
+  const eng::Vec3 key{level(), angle(), at.x + at.y};
+  if (key == drawn_ && body && body->vertexCount() > 0) return;
+  drawn_ = key;
   const float a = angle() * kDeg;
   const eng::Vec2 n{-std::sin(a), std::cos(a)};
   const eng::Vec2 c = eng::Vec2{transform().position().x, transform().position().y} + eng::Vec2{0, level()};
@@ -100,11 +106,14 @@ void WaterBobatea::rebuild() {
     pos_.clear();
     nrm_.clear();
     tris_.clear();
-    for (const eng::Vec2& v : poly) {
+    // Always kCorners corners (the last one repeated), so the mesh keeps its size and its
+    // upload reuses what it had.
+    for (size_t i = 0; i < kCorners; ++i) {
+      const eng::Vec2 v = poly.empty() ? c : poly[std::min(i, poly.size() - 1)];
       pos_.push_back({v.x, v.y, kZ});
       nrm_.push_back({0, 0, -1});
     }
-    for (std::uint32_t i = 1; i + 1 < poly.size(); ++i) {
+    for (std::uint32_t i = 1; i + 1 < kCorners; ++i) {
       tris_.push_back(0);
       tris_.push_back(i);
       tris_.push_back(i + 1);

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/components/audio_source.h"
 #include "engine/core/math/vec2.h"
+#include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -54,6 +55,7 @@ class WaterBobatea : public eng::Component {
   std::vector<eng::Vec3> nrm_;
   std::vector<std::uint32_t> tris_;
   eng::Ref<eng::AudioSource> loop_;
+  eng::Vec3 drawn_{1e9f, 0, 0};  // level, turn and place the meshes were last drawn for
 };
 
 }  // namespace calmora
