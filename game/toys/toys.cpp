@@ -37,7 +37,7 @@
   TOY(glassWaterDef) \
   TOY(carrotDef) \
   TOY(compressorDef) \
-  PLANNED(NGHIENMAY, destruction) \
+  TOY(crusherDef) \
   TOY(stoneDef) \
   TOY(boxingSandbagDef) \
   TOY(dollViewerDef) \

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace calmora {
+
+struct ToyBuild;
+void buildCrusher(ToyBuild& toy);
+
+}  // namespace calmora
