@@ -31,7 +31,7 @@
   TOY(soapDef) \
   TOY(popcornDef) \
   PLANNED(MUKBANG, food) \
-  PLANNED(DALGONA, food) \
+  TOY(dalgonaDef) \
   TOY(lemonadeDef) \
   TOY(cupShakeDef) \
   TOY(glassWaterDef) \
