@@ -1,4 +1,5 @@
 #include "game/toys/calm/fog_window/fog_window_look.h"
+#include "game/toys/common/scatter_hash.h"
 
 #include "engine/render/paint/painter.h"
 #include "engine/render/paint/path.h"
@@ -14,13 +15,6 @@ namespace paint = eng::paint;
 using eng::Color;
 using eng::Vec2;
 
-std::uint32_t hash(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  return x ^ (x >> 16);
-}
 float unit(std::uint32_t h) { return static_cast<float>(h % 10000) / 10000.0f; }
 
 struct Street {
@@ -50,14 +44,14 @@ std::shared_ptr<eng::Texture2D> street(int i) {
       p.fill(paint::Path::rect({0, 0, 256, 120}), paint::Brush::linear({0, 120}, {0, 0}, s.ground * 1.3f, s.ground));
       // House fronts, soft as if out of focus.
       for (int b = 0; b < 6; ++b) {
-        const std::uint32_t h = hash(static_cast<std::uint32_t>(k * 17 + b));
+        const std::uint32_t h = scatterHash(static_cast<std::uint32_t>(k * 17 + b));
         const float x = -10.0f + 48.0f * static_cast<float>(b), w = 40 + 20 * unit(h), top = 170 + 110 * unit(h >> 3);
         p.fill(paint::Path::roundedRect({x, 100, w, top - 100}, 10),
                paint::Brush(Color{s.skyLow.r * 0.45f, s.skyLow.g * 0.45f, s.skyLow.b * 0.5f, 0.9f}));
       }
       // Street lamps, windows and car lights as big blurred discs.
       for (int n = 0; n < 46; ++n) {
-        const std::uint32_t h = hash(static_cast<std::uint32_t>(n * 131 + k * 7 + 3));
+        const std::uint32_t h = scatterHash(static_cast<std::uint32_t>(n * 131 + k * 7 + 3));
         const Vec2 at{256 * unit(h), 40 + 250 * unit(h >> 5)};
         const float r = 6 + 18 * unit(h >> 11);
         const Color c = s.lights[h % 3];
@@ -79,7 +73,7 @@ std::shared_ptr<eng::Texture2D> fog(int width, int height) {
          paint::Brush::linear({0, 0}, {0, h}, {{0, {0.86f, 0.89f, 0.92f, 0.93f}}, {1, {0.80f, 0.84f, 0.88f, 0.86f}}}));
   // Beads of water on the misted glass: a dark rim below, a bright glint above.
   for (int n = 0; n < 260; ++n) {
-    const std::uint32_t hh = hash(static_cast<std::uint32_t>(n) + 4242u);
+    const std::uint32_t hh = scatterHash(static_cast<std::uint32_t>(n) + 4242u);
     const Vec2 at{w * unit(hh), h * unit(hh >> 7)};
     const float r = 1.5f + 5.5f * unit(hh >> 13) * unit(hh >> 3);
     p.fill(paint::Path::circle(at + Vec2{0, -r * 0.25f}, r), paint::Brush(Color{0.45f, 0.52f, 0.60f, 0.55f}));

@@ -1,4 +1,5 @@
 #include "game/toys/chance/scratch_card/scratch_card_look.h"
+#include "game/toys/common/scatter_hash.h"
 
 #include "engine/render/paint/painter.h"
 #include "engine/render/paint/path.h"
@@ -93,14 +94,6 @@ void art(paint::Painter& p, int i, Vec2 c, float r, const Prize& z) {
   }
 }
 
-std::uint32_t hash(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  return x ^ (x >> 16);
-}
-
 }  // namespace
 
 std::shared_ptr<eng::Texture2D> prize(int i) {
@@ -113,7 +106,7 @@ std::shared_ptr<eng::Texture2D> prize(int i) {
       p.clear(z.back);
       // Confetti flecks printed on the prize paper.
       for (int n = 0; n < 60; ++n) {
-        const std::uint32_t h = hash(static_cast<std::uint32_t>(n * 31 + k * 977));
+        const std::uint32_t h = scatterHash(static_cast<std::uint32_t>(n * 31 + k * 977));
         const Vec2 at{static_cast<float>(h % 512), static_cast<float>((h >> 9) % 320)};
         p.fill(paint::Path::circle(at, 3 + static_cast<float>((h >> 20) % 4)), paint::Brush(z.ink * 0.3f + z.back * 0.7f));
       }
@@ -137,7 +130,7 @@ std::shared_ptr<eng::Texture2D> foil() {
                                                      {0.55f, {0.72f, 0.74f, 0.79f, 1}}, {1, {0.88f, 0.89f, 0.92f, 1}}}));
     // Glitter: bright and dark flecks of foil catching the light.
     for (int n = 0; n < 2600; ++n) {
-      const std::uint32_t h = hash(static_cast<std::uint32_t>(n) + 1234567u);
+      const std::uint32_t h = scatterHash(static_cast<std::uint32_t>(n) + 1234567u);
       const int x = static_cast<int>(h % 512), y = static_cast<int>((h >> 9) % 320);
       const float k = static_cast<float>((h >> 18) % 100) / 100.0f;
       const eng::Rgba8 c = k > 0.7f ? eng::Rgba8{255, 255, 255, 255}

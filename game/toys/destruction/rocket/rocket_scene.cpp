@@ -1,6 +1,7 @@
 // The fireworks' scene: a night sky with its stars and moon over a dark town, five curved paths
 // and a pool of eight paper rockets, each with its trail and its own burst of sparks.
 #include "game/toys/destruction/rocket/rocket_scene.h"
+#include "game/toys/common/scatter_hash.h"
 
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/camera.h"
@@ -36,14 +37,6 @@ namespace paint = eng::paint;
 
 constexpr int kPool = 8;
 
-std::uint32_t hash(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  return x ^ (x >> 16);
-}
-
 std::shared_ptr<eng::Texture2D> skyPicture() {
   static const std::shared_ptr<eng::Texture2D> tex = [] {
     auto t = std::make_shared<eng::Texture2D>(512, 1024);
@@ -52,7 +45,7 @@ std::shared_ptr<eng::Texture2D> skyPicture() {
            paint::Brush::linear({0, 0}, {0, 1024}, {{0, {0.16f, 0.14f, 0.32f, 1}}, {0.35f, {0.07f, 0.08f, 0.22f, 1}},
                                                     {1, {0.02f, 0.03f, 0.10f, 1}}}));
     for (int n = 0; n < 420; ++n) {
-      const std::uint32_t h = hash(static_cast<std::uint32_t>(n) * 7919u + 17u);
+      const std::uint32_t h = scatterHash(static_cast<std::uint32_t>(n) * 7919u + 17u);
       const Vec2 at{static_cast<float>(h % 512), 220.0f + static_cast<float>((h >> 9) % 804)};
       const float r = 0.6f + static_cast<float>((h >> 20) % 10) / 7.0f;
       p.fill(paint::Path::circle(at, r), paint::Brush(Color{1, 1, 0.95f, 0.35f + 0.65f * static_cast<float>((h >> 24) % 8) / 8}));
@@ -73,7 +66,7 @@ void buildTown(Transform& root) {
   float x = -12;
   int k = 0;
   while (x < 12) {
-    const std::uint32_t h = hash(static_cast<std::uint32_t>(k++) + 99u);
+    const std::uint32_t h = scatterHash(static_cast<std::uint32_t>(k++) + 99u);
     const float w = 0.7f + static_cast<float>(h % 100) / 90.0f;
     const float top = -5.4f + static_cast<float>((h >> 8) % 100) / 70.0f;
     outline.push_back({x, top});
@@ -87,7 +80,7 @@ void buildTown(Transform& root) {
   const auto lit = mats::unlit({1.0f, 0.82f, 0.45f, 1});
   static const std::shared_ptr<eng::Mesh> window = std::make_shared<eng::Mesh>(eng::meshes::quad({0.09f, 0.12f}));
   for (int i = 0; i < 22; ++i) {
-    const std::uint32_t h = hash(static_cast<std::uint32_t>(i) * 31u + 5u);
+    const std::uint32_t h = scatterHash(static_cast<std::uint32_t>(i) * 31u + 5u);
     const float wx = -4.0f + static_cast<float>(h % 800) / 100.0f;
     const float wy = -6.6f + static_cast<float>((h >> 10) % 90) / 100.0f;
     shape(root, "Window" + std::to_string(i), *window, lit, {wx, wy, 0.85f});

@@ -2,6 +2,7 @@
 // the cell that comes loose, with its outline pieces "Crack0".."Crack47" on layer 9), the needle's
 // line template, and the controller that follows the finger over the shape.
 #include "game/toys/food/dalgona/dalgona_scene.h"
+#include "game/toys/common/scatter_hash.h"
 
 #include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
@@ -62,14 +63,6 @@ Vec2 along(const std::vector<Vec2>& o, float t) {
   return o.front();
 }
 
-std::uint32_t hash(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  return x ^ (x >> 16);
-}
-
 std::shared_ptr<eng::Texture2D> honeycomb(bool hole) {
   auto t = std::make_shared<eng::Texture2D>(512, 512);
   paint::Painter p(*t);
@@ -77,7 +70,7 @@ std::shared_ptr<eng::Texture2D> honeycomb(bool hole) {
   p.fill(paint::Path::circle(c, 256), paint::Brush::radial(c + Vec2{-40, 40}, 300, {0.93f, 0.66f, 0.30f, 1}, {0.72f, 0.42f, 0.14f, 1}));
   // Bubbles of the honeycomb: light rims and dark centres.
   for (int n = 0; n < 700; ++n) {
-    const std::uint32_t h = hash(static_cast<std::uint32_t>(n) + 77u);
+    const std::uint32_t h = scatterHash(static_cast<std::uint32_t>(n) + 77u);
     const Vec2 at{static_cast<float>(h % 512), static_cast<float>((h >> 9) % 512)};
     const float r = 1.5f + static_cast<float>((h >> 20) % 50) / 10.0f;
     p.fill(paint::Path::circle(at, r), paint::Brush(Color{0.55f, 0.30f, 0.08f, 0.35f}));
