@@ -1,4 +1,5 @@
 // The calmora program: a window when a display exists, else a headless run.
+#include "desktop/app_icons.h"
 #include "desktop/boot.h"
 #include "desktop/demos.h"
 #include "desktop/gallery.h"
@@ -39,6 +40,8 @@ std::vector<eng::ExtraOption> gameOptions() {
       {"--ads", true, "the local test ad networks: fill=0.9,latency=0.5 (also init, countdown, rewarded, seed, close)"},
       {"--fast-start", false, "benchmarks: the hub's loading waits take no time"},
       {"--show-fps", false, "show the frame rate in the top-right corner"},
+      {"--version", false, "print the version and exit"},
+      {"--app-icons", true, "DIR: paint the program's icon into DIR/<N>x<N>/apps/calmora.png, then exit"},
       {"--list-toys", false, "print the registered toys (id, tab, name) and exit"},
       {"--contact-sheet", true, "PNG: read \"ID PATH\" lines of toy screenshots and write their sheet, then exit"},
   };
@@ -160,6 +163,17 @@ int main(int argc, char** argv) {
   }
   if (cl.help) {
     std::fputs(eng::commandLineHelp(gameOptions()).c_str(), stdout);
+    return 0;
+  }
+  if (cl.has("--version")) {
+    std::printf("calmora %s\n", CALMORA_VERSION);
+    return 0;
+  }
+  if (cl.has("--app-icons")) {
+    if (!calmora::writeAppIcons(cl.value("--app-icons"), error)) {
+      std::fprintf(stderr, "calmora: %s\n", error.c_str());
+      return 1;
+    }
     return 0;
   }
   if (cl.has("--list-toys")) {

@@ -1,7 +1,20 @@
 #include "tools/services/bundled_documents.h"
 
+#include "engine/core/log.h"
+#include "engine/storage/install_dir.h"
+
 namespace calmora::services {
 
-std::filesystem::path bundledDocumentsDir() { return CALMORA_SERVICES_DOCUMENTS_DIR; }
+std::filesystem::path bundledDocumentsDir() {
+  static const std::filesystem::path dir = [] {
+    auto share = eng::findShareDir(eng::executablePath(), "calmora", "services/documents");
+    if (share.empty()) {
+      eng::log::warn("No share/calmora/services/documents beside the program; serving no remote documents");
+      return std::filesystem::path();
+    }
+    return share / "services" / "documents";
+  }();
+  return dir;
+}
 
 }  // namespace calmora::services

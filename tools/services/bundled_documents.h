@@ -1,6 +1,7 @@
 #pragma once
-// The folder of remote documents that ships with the emulator (tools/services/documents in the
-// source tree). Developers edit these files to change what a local run fetches.
+// The folder of remote documents that ships with the emulator: share/calmora/services/documents
+// above the program. The build tree's copy links back to tools/services/documents, so developers
+// edit those files to change what a local run fetches. Empty when there is none.
 #include <filesystem>
 
 namespace calmora::services {

@@ -20,7 +20,8 @@ void usage() {
       "usage: calmora-services [--port N] [--dir DIR] [--config KEY=FILE]...\n"
       "  --port N          listen on 127.0.0.1:N (default: a free port)\n"
       "  --dir DIR         folder of remote documents, one KEY.json each (default: the bundled ones)\n"
-      "  --config KEY=FILE serve FILE's text as document KEY, over what DIR holds\n",
+      "  --config KEY=FILE serve FILE's text as document KEY, over what DIR holds\n"
+      "  --version         print the version and exit\n",
       stderr);
 }
 
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
         return 2;
       }
       configs.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+    } else if (a == "--version") {
+      std::printf("calmora-services %s\n", CALMORA_VERSION);
+      return 0;
     } else if (a == "--help" || a == "-h") {
       usage();
       return 0;
