@@ -293,9 +293,18 @@ class Monkey {
       return;
     }
     if (--refresh_ <= 0) {
-      targets_ = interactiveTargets(engine_, options_.aimRoot);
       refresh_ = 30;
     }
+    // Where the buttons that end the program are right now (a popup may just have opened).
+    targets_ = interactiveTargets(engine_, options_.aimRoot);
+    quitButtons_.clear();
+    if (eng::IClickResolver* resolver = engine_.context().system<eng::ClickTargets>().resolver())
+      for (auto* b : engine_.world().findObjectsOfType<eng::ui::Button>()) {
+        eng::Vec2 px;
+        std::string why;
+        if (b->isInteractable() && isQuitButton(b->gameObject().name()) && resolver->locate(b->gameObject().name(), px, why))
+          quitButtons_.push_back(px);
+      }
     act();
   }
   int gestures() const { return gestures_; }
@@ -304,9 +313,18 @@ class Monkey {
  private:
   float uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  // A random point, never on a button that would end the program.
   eng::Vec2 anywhere() {
-    return {uniform(0.05f, 0.95f) * static_cast<float>(engine_.width()),
-            uniform(0.05f, 0.95f) * static_cast<float>(engine_.height())};
+    const float w = static_cast<float>(engine_.width()), h = static_cast<float>(engine_.height());
+    eng::Vec2 p{};
+    for (int tries = 0; tries < 32; ++tries) {
+      p = {uniform(0.05f, 0.95f) * w, uniform(0.05f, 0.95f) * h};
+      bool clear = true;
+      // Card buttons are wide and short: keep well off either way.
+      for (eng::Vec2 q : quitButtons_) clear = clear && (std::abs(p.x - q.x) > 0.4f * w || std::abs(p.y - q.y) > 0.08f * h);
+      if (clear) break;
+    }
+    return p;
   }
   // Mostly on something to play with, anywhere over it (half the time near its middle).
   eng::Vec2 aim() {
@@ -325,6 +343,9 @@ class Monkey {
     eng::ScriptedInput& in = engine_.scriptedInput();
     ++gestures_;
     int kind = pick(options_.pressButtons ? 11 : 9);
+    // While a card with a button that ends the program is up (the settings), fingers stay off
+    // it: only its other buttons are pressed, as a player closes it.
+    if (!quitButtons_.empty()) kind = 9;
     int frames = 0;
     switch (kind) {
       case 0:
@@ -411,6 +432,7 @@ class Monkey {
   Options options_;
   std::mt19937_64 rng_;
   std::vector<AimTarget> targets_;
+  std::vector<eng::Vec2> quitButtons_;
   int busy_ = 0;
   int refresh_ = 0;
   float heading_ = 0;
