@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -34,10 +35,12 @@ TEST(BackgroundJobs, DoneStepsArriveWithTheFramesAndAThrowingJobStillFinishes) {
   auto& jobs = ctx.system<BackgroundJobs>();
   bool landed = false;
   jobs.run([] { throw std::runtime_error("broken picture"); }, [&] { landed = true; });
-  // Frames drain the main-thread queue; the done step comes once the work has ended.
-  for (int i = 0; i < 2000 && !landed; ++i) {
+  // Frames drain the main-thread queue; the done step comes once the work has ended, however
+  // long a loaded machine takes to run it (the limit only keeps a broken build from hanging).
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!landed && std::chrono::steady_clock::now() < giveUp) {
     ctx.step();
-    std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_TRUE(landed);
   EXPECT_FALSE(jobs.busy());
