@@ -30,7 +30,7 @@
   TOY(sliceDef) \
   TOY(soapDef) \
   TOY(popcornDef) \
-  PLANNED(MUKBANG, food) \
+  TOY(mukbangDef) \
   TOY(dalgonaDef) \
   TOY(lemonadeDef) \
   TOY(cupShakeDef) \
