@@ -168,7 +168,7 @@ eng::Animator& buildGirl(eng::Transform& parent, Vec3 at) {
     shape(h, "Bun", eng::meshes::uvSphere(0.3f, 20, 10), mats::softBody(kHair), {0.7f * side, 0.62f, -0.1f});
     shape(h, "Eye", eng::meshes::uvSphere(0.085f, 16, 8), mats::glossy({0.12f, 0.08f, 0.1f, 1}), {0.28f * side, 0.08f, 0.72f},
           {}, {1, 1.3f, 0.6f});
-    shape(h, "Blush", eng::meshes::disc(0.12f, 20), mats::softBody(kBlush), {0.45f * side, -0.12f, 0.6f}, {70, 0, -30 * side});
+    shape(h, "Blush", eng::meshes::disc(0.12f, 20), mats::softBody(kBlush), {0.44f * side, -0.14f, 0.64f}, {0, 35 * side, 0});
   }
   auto& jaw = node(h, "Jaw", {0, -0.32f, 0.7f});
   shape(jaw.transform(), "Mouth", eng::meshes::uvSphere(0.5f, 24, 12), mats::glossy(kMouth), {}, {}, {0.36f, kMouthClosed, 0.12f});
