@@ -2,7 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_ops.h"
 #include "game/app/play/toy_play.h"
 #include "game/toys/food/mukbang/mukbang_controller.h"
@@ -10,6 +10,16 @@
 namespace calmora {
 
 void FoodMukbang::Arrive() {
+  eng::Tweens::kill(transform());
+  if (eng::Transform* f = foodHome.get()) {
+    eng::Tweens::kill(*f);
+    f->setParent(&transform(), false);
+    f->setLocalPosition(foodPos);
+    f->setLocalScale(foodScale);
+    f->setLocalRotation(eng::Quat::identity());
+    f->gameObject().setActive(true);
+    food = f;
+  }
   transform().setPosition(posStartPlate);
   isEat = true;
   eng::Ref<FoodMukbang> self(this);
@@ -35,7 +45,7 @@ void FoodMukbang::Tap(const ToyFinger&) {
   eng::tween::move(*dish, mouth->position(), 1).ease(eng::Ease::InOutSine).setTarget(*dish);
   eng::tween::scale(*dish, 0.35f, 1).ease(eng::Ease::InCubic).setTarget(*dish).onComplete([ctl, flying, seconds, id, clip] {
     if (MukbangController* m = ctl.get()) m->OnEat(seconds, id, clip);
-    if (eng::Transform* t = flying.get()) t->gameObject().world().destroy(t->gameObject());
+    if (eng::Transform* t = flying.get()) t->gameObject().setActive(false);
   });
   food = nullptr;
 }
@@ -45,7 +55,7 @@ void FoodMukbang::SendAway() {
   gameObject().setName("PlateLeaving");
   eng::Ref<FoodMukbang> self(this);
   eng::tween::move(transform(), posDestroyPlate, 1).ease(eng::Ease::InCubic).setTarget(*this).onComplete([self] {
-    if (FoodMukbang* f = self.get()) f->world().destroy(f->gameObject());
+    if (FoodMukbang* f = self.get()) f->gameObject().setActive(false);
   });
 }
 

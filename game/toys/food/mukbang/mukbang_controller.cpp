@@ -19,12 +19,32 @@
 namespace calmora {
 
 void MukbangController::start() {
-  for (size_t i = 0; i < foods.size(); ++i)
-    if (eng::GameObject* f = foods[i].get())
-      if (auto* dish = f->getComponent<FoodMukbang>()) dish->idFood = static_cast<int>(i);
+  makePlates();
   if (eng::GameObject* b = btnRefill.get()) b->setActive(false);
   chooseOrder();
   showBubble(true);
+}
+
+// Every plate is made once, so serving creates nothing. The menu may serve before this
+// component's start, so whichever comes first makes them.
+void MukbangController::makePlates() {
+  if (!plates_.empty()) return;
+  for (size_t i = 0; i < foods.size(); ++i)
+    if (eng::GameObject* f = foods[i].get())
+      if (auto* dish = f->getComponent<FoodMukbang>()) dish->idFood = static_cast<int>(i);
+  nextCopy_.assign(foods.size(), 0);
+  for (auto& f : foods)
+    for (int k = 0; k < kCopies; ++k) {
+      eng::GameObject* t = f.get();
+      if (!t) {
+        plates_.emplace_back();
+        continue;
+      }
+      eng::GameObject& copy = world().instantiate(*t, &transform());
+      copy.setName("Plate");
+      if (auto* plate = copy.getComponent<FoodMukbang>()) plate->controller = eng::Ref<MukbangController>(this);
+      plates_.emplace_back(&copy);
+    }
 }
 
 void MukbangController::update() {
@@ -58,14 +78,15 @@ void MukbangController::OnEarned(int id) {
     if (auto* plate = old->getComponent<FoodMukbang>()) plate->SendAway();
   for (auto& f : foods)
     if (eng::GameObject* t = f.get()) t->setActive(false);
-  eng::GameObject& copy = world().instantiate(*foods[static_cast<size_t>(id)], &transform());
-  copy.setName("Plate");  // what scripts tap
-  copy.setActive(true);
-  itemSp = eng::Ref<eng::GameObject>(&copy);
-  if (auto* plate = copy.getComponent<FoodMukbang>()) {
-    plate->controller = eng::Ref<MukbangController>(this);
-    plate->Arrive();
-  }
+  makePlates();
+  const size_t slot = static_cast<size_t>(id) * kCopies + static_cast<size_t>(nextCopy_[static_cast<size_t>(id)]);
+  nextCopy_[static_cast<size_t>(id)] = (nextCopy_[static_cast<size_t>(id)] + 1) % kCopies;
+  eng::GameObject* copy = slot < plates_.size() ? plates_[slot].get() : nullptr;
+  if (!copy) return;
+  copy->setName("Plate");  // what scripts tap
+  copy->setActive(true);
+  itemSp = eng::Ref<eng::GameObject>(copy);
+  if (auto* plate = copy->getComponent<FoodMukbang>()) plate->Arrive();
   if (play) {
     play->sfx(clipServe, {.volume = 0.6f, .randomPitch = 0.1f});
     play->figures().add("served");

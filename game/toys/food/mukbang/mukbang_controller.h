@@ -52,6 +52,10 @@ class MukbangController : public eng::Component {
   void OnEat(float timeEat, int id, eng::audio::ClipPtr clip);
 
  private:
+  static constexpr int kCopies = 2;  // per dish: one served while the last one leaves
+  std::vector<eng::Ref<eng::GameObject>> plates_;  // kCopies per dish, made at start
+  std::vector<int> nextCopy_;
+  void makePlates();
   void chooseOrder();
   void showBubble(bool shown);
   void endMeal(int id);

@@ -66,8 +66,8 @@ eng::TextMesh& buildBubble(eng::Transform& root) {
 
 void buildMukbang(ToyBuild& toy) {
   ToyLook look;
-  look.stageLook.focus = {0, 0.1f, 0};
-  look.stageLook.halfExtent = {3.0f, 4.4f};
+  look.stageLook.focus = {0, -0.8f, 0};  // the table sits high enough to clear the menu in a wide window
+  look.stageLook.halfExtent = {3.0f, 5.0f};
   look.stageLook.backdropTop = {1.0f, 0.88f, 0.80f, 1};
   look.stageLook.backdropBottom = {0.98f, 0.74f, 0.70f, 1};
   look.designs = mukbang_look::pictures();
@@ -103,7 +103,9 @@ void buildMukbang(ToyBuild& toy) {
     f.posEndPlate = {0, plateY, kPlateZ};
     f.posDestroyPlate = {-7, plateY, kPlateZ};
     f.posMoveEat = &mukbang_look::mouthOf(girl);
-    f.food = dish.transform().find("Food");
+    f.foodHome = dish.transform().find("Food");
+    f.foodPos = f.foodHome->localPosition();
+    f.foodScale = f.foodHome->localScale();
     dish.addComponent<ToyTouch>().onPress.addWired(f, &FoodMukbang::Tap);
     dish.transform().setPosition(f.posStartPlate);
     dish.setActive(false);
