@@ -39,6 +39,7 @@ const Color kCream{1.0f, 0.93f, 0.90f, 1};
 const Color kBerry{0.90f, 0.16f, 0.24f, 1};
 
 constexpr float kMouthClosed = 0.08f, kMouthOpen = 0.34f;
+constexpr float kJawY = -0.32f;  // the clips key the jaw's local height, so from here
 
 std::shared_ptr<eng::AnimationClip> idleClip() {
   auto c = std::make_shared<eng::AnimationClip>("MukbangGirl_Idle");
@@ -46,7 +47,7 @@ std::shared_ptr<eng::AnimationClip> idleClip() {
   c->setKeys("Head", "rotation.x", {{0, 0}, {3.2f, 0}});
   c->setKeys("Body", "scale.y", {{0, 1}, {1.6f, 1.03f}, {3.2f, 1}});
   c->setKeys("Head/Jaw/Mouth", "scale.y", {{0, kMouthClosed}, {3.2f, kMouthClosed}});
-  c->setKeys("Head/Jaw", "position.y", {{0, 0}, {3.2f, 0}});
+  c->setKeys("Head/Jaw", "position.y", {{0, kJawY}, {3.2f, kJawY}});
   c->setKeys("ArmR", "rotation.x", {{0, -20}, {3.2f, -20}});
   c->setKeys("ArmL", "rotation.x", {{0, -20}, {1.6f, -24}, {3.2f, -20}});
   return c;
@@ -58,7 +59,7 @@ std::shared_ptr<eng::AnimationClip> openClip() {
   c->setKeys("Head", "rotation.x", {{0, 0}, {0.35f, 10}});  // leans toward the food
   c->setKeys("Body", "scale.y", {{0, 1}, {0.35f, 1}});
   c->setKeys("Head/Jaw/Mouth", "scale.y", {{0, kMouthClosed}, {0.35f, kMouthOpen}});
-  c->setKeys("Head/Jaw", "position.y", {{0, 0}, {0.35f, -0.06f}});
+  c->setKeys("Head/Jaw", "position.y", {{0, kJawY}, {0.35f, kJawY - 0.06f}});
   c->setKeys("ArmR", "rotation.x", {{0, -20}, {0.35f, -50}});
   c->setKeys("ArmL", "rotation.x", {{0, -20}, {0.35f, -30}});
   return c;
@@ -71,7 +72,8 @@ std::shared_ptr<eng::AnimationClip> eatClip() {
   c->setKeys("Body", "scale.y", {{0, 1}, {1.0f, 1}});
   c->setKeys("Head/Jaw/Mouth", "scale.y",
              {{0, 0.16f}, {0.25f, kMouthClosed}, {0.5f, 0.16f}, {0.75f, kMouthClosed}, {1.0f, 0.16f}});
-  c->setKeys("Head/Jaw", "position.y", {{0, -0.04f}, {0.25f, 0}, {0.5f, -0.04f}, {0.75f, 0}, {1.0f, -0.04f}});
+  c->setKeys("Head/Jaw", "position.y",
+             {{0, kJawY - 0.04f}, {0.25f, kJawY}, {0.5f, kJawY - 0.04f}, {0.75f, kJawY}, {1.0f, kJawY - 0.04f}});
   c->setKeys("ArmR", "rotation.x", {{0, -35}, {0.5f, -45}, {1.0f, -35}});
   c->setKeys("ArmL", "rotation.x", {{0, -25}, {1.0f, -25}});
   return c;
@@ -168,9 +170,10 @@ eng::Animator& buildGirl(eng::Transform& parent, Vec3 at) {
     shape(h, "Bun", eng::meshes::uvSphere(0.3f, 20, 10), mats::softBody(kHair), {0.7f * side, 0.62f, -0.1f});
     shape(h, "Eye", eng::meshes::uvSphere(0.085f, 16, 8), mats::glossy({0.12f, 0.08f, 0.1f, 1}), {0.28f * side, 0.08f, 0.72f},
           {}, {1, 1.3f, 0.6f});
-    shape(h, "Blush", eng::meshes::disc(0.12f, 20), mats::softBody(kBlush), {0.44f * side, -0.14f, 0.64f}, {0, 35 * side, 0});
+    shape(h, "Blush", eng::meshes::uvSphere(0.12f, 16, 8), mats::softBody(kBlush), {0.44f * side, -0.14f, 0.6f}, {0, 35 * side, 0},
+          {1, 0.6f, 0.3f});
   }
-  auto& jaw = node(h, "Jaw", {0, -0.32f, 0.7f});
+  auto& jaw = node(h, "Jaw", {0, kJawY, 0.7f});
   shape(jaw.transform(), "Mouth", eng::meshes::uvSphere(0.5f, 24, 12), mats::glossy(kMouth), {}, {}, {0.36f, kMouthClosed, 0.12f});
   arm(g, "ArmL", -1);
   arm(g, "ArmR", 1);
