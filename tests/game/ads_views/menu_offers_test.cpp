@@ -20,11 +20,15 @@ class MenuOffersTest : public testing::GameFixture {
     boot(quickAds(0));
     ASSERT_TRUE(app->runUntil([] { return menuShown(); }, 900));
   }
-  // A catalogue toy not built yet, as a player can still find it in the grid.
+  // A catalogue toy not built yet, as a player can still find it in the grid. With every toy
+  // built, a new entry in the served catalogue stands for the next one being made.
   static std::string unbuiltToy() {
     for (const auto& t : rc()->toyDatas)
       if (!toyHasScene(t.id)) return t.id;
-    return {};
+    auto next = rc()->toyDatas.front();
+    next.id = "NEXTTOY";
+    rc()->toyDatas.push_back(next);
+    return next.id;
   }
 };
 
@@ -80,7 +84,6 @@ TEST_F(MenuOffersTest, LeavingAToyWithoutASceneShowsNoInterstitial) {
   rc()->configAds.HomeCount = 1;
   rc()->configAds.TimeCheckforNextAd = 0;
   const std::string unbuilt = unbuiltToy();
-  if (unbuilt.empty()) GTEST_SKIP() << "every catalogue toy is built: no toy without a scene to open";
 
   script("open " + unbuilt + "\nframes 2");
   EXPECT_TRUE(Controller::instance()->noSceneCard->activeSelf());
