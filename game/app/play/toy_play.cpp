@@ -2,6 +2,7 @@
 
 #include "engine/audio/components/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/storage/settings.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/design_picker.h"
@@ -77,6 +78,10 @@ void ToyPlay::modelOfferByTime(std::function<void()> done) {
   ToySession* s = session();
   if (DesignPicker* p = s ? s->picker.get() : nullptr) p->CheckModelOfferBuyTime(std::move(done), 0);
 }
+
+int ToyPlay::storedInt(std::string_view key, int fallback) const { return eng::Settings::instance().getInt(key, fallback); }
+
+void ToyPlay::storeInt(std::string_view key, int value) { eng::Settings::instance().setInt(key, value); }
 
 ToyFigures& ToyPlay::figures() {
   ToySession* s = session();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <span>
+#include <string_view>
 
 namespace eng {
 class AudioSource;
@@ -61,6 +62,10 @@ class ToyPlay final : public eng::ContextSystem {
 
   // The running toy's figures for the report (state.toy).
   ToyFigures& figures();
+
+  // A number the toy keeps between visits (a best score), in the game's saved settings.
+  int storedInt(std::string_view key, int fallback = 0) const;
+  void storeInt(std::string_view key, int value);
 
   // The fingers on the toy this frame (see ToyFingers), for toys that read fingers themselves
   // rather than through a ToyTouch on a collider.

@@ -10,7 +10,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "engine/storage/settings.h"
 #include "engine/time/time_state.h"
 #include "game/app/play/toy_figures.h"
 #include "game/app/play/toy_play.h"
@@ -34,7 +33,7 @@ void formatWind(float strength, std::array<char, 16>& out) {
   out[end] = '\0';
 }
 
-int CanTossController::storedBest() { return eng::Settings::instance().getInt(kBestKey, 0); }
+int CanTossController::storedBest() const { return play ? play->storedInt(kBestKey) : 0; }
 
 void CanTossController::start() {
   eng::Physics::setGravity({0, -20, 0});  // the launcher puts it back when the menu shows
@@ -134,7 +133,7 @@ void CanTossController::inCan() {
   ++score;
   play->buzz();
   play->figures().add("inCan");
-  if (score > storedBest()) eng::Settings::instance().setInt(kBestKey, score);
+  if (play && score > storedBest()) play->storeInt(kBestKey, score);
   showScores();
 }
 

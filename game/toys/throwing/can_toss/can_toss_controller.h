@@ -64,7 +64,7 @@ class CanTossController : public eng::Component {
   void inCan();
   void streakOver();
   void putAway(eng::GameObject& ball);
-  static int storedBest();
+  int storedBest() const;
 
  private:
   void chooseWind();
