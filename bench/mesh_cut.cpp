@@ -10,29 +10,27 @@ namespace {
 
 using namespace eng;
 
-void BM_SliceMesh2000Triangles(benchmark::State& state) {
-  const Mesh sphere = meshes::uvSphere(0.5f, 32, 32);  // 1,984 triangles
-  const Plane plane({0.3f, 1, 0.2f}, Vec3{0.05f, 0.1f, 0});
+// Times slicing `mesh` by `plane` into two reused pieces; counts the triangles in and out.
+void timeSlice(benchmark::State& state, const Mesh& mesh, const Plane& plane) {
   Mesh pos, neg;
   for (auto _ : state) {
-    SliceResult r = sliceMesh(sphere, plane, pos, neg);
-    benchmark::DoNotOptimize(r.cut);
+    SliceResult r = sliceMesh(mesh, plane, pos, neg);
+    benchmark::DoNotOptimize(r);
   }
-  state.counters["triangles"] = static_cast<double>(sphere.triangleCount());
+  state.counters["triangles"] = static_cast<double>(mesh.triangleCount());
   state.counters["pieceTriangles"] = static_cast<double>(pos.triangleCount() + neg.triangleCount());
+}
+
+void BM_SliceMesh2000Triangles(benchmark::State& state) {
+  const Mesh sphere = meshes::uvSphere(0.5f, 32, 32);  // 1,984 triangles
+  timeSlice(state, sphere, Plane({0.3f, 1, 0.2f}, Vec3{0.05f, 0.1f, 0}));
 }
 BENCHMARK(BM_SliceMesh2000Triangles)->Unit(benchmark::kMillisecond);
 
 void BM_SliceConcaveWithHole(benchmark::State& state) {
   const Vec2 profile[] = {{0.5f, -0.3f}, {1, -0.3f}, {1, 0.3f}, {0.5f, 0.3f}, {0.5f, -0.3f}};
   const Mesh washer = meshes::lathe(profile, 256, {.smoothAngle = 10});
-  const Plane plane({0, 1, 0.05f}, Vec3{0, 0.02f, 0});
-  Mesh pos, neg;
-  for (auto _ : state) {
-    SliceResult r = sliceMesh(washer, plane, pos, neg);
-    benchmark::DoNotOptimize(r.capLoops);
-  }
-  state.counters["triangles"] = static_cast<double>(washer.triangleCount());
+  timeSlice(state, washer, Plane({0, 1, 0.05f}, Vec3{0, 0.02f, 0}));
 }
 BENCHMARK(BM_SliceConcaveWithHole)->Unit(benchmark::kMillisecond);
 
