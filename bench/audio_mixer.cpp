@@ -1,6 +1,7 @@
 // Mixer cost per device block and the load-time cost of synthesizing sounds.
 #include "engine/audio/mixer.h"
-#include "engine/audio/synth/recipes.h"
+#include "engine/audio/synth/recipe_registry.h"
+#include "game/audio/recipes/recipes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +48,8 @@ void BM_MixBlock(benchmark::State& state) {
 BENCHMARK(BM_MixBlock)->Args({32, 0, 0})->Args({32, 1, 0})->Args({32, 0, 1})->Args({64, 1, 0})->Args({0, 0, 0});
 
 void BM_Recipe(benchmark::State& state, const char* name) {
-  for (auto _ : state) benchmark::DoNotOptimize(recipes::make(name, 0));
+  calmora::recipes::registerLibrary();
+  for (auto _ : state) benchmark::DoNotOptimize(synth::makeRecipe(name, 0));
 }
 BENCHMARK_CAPTURE(BM_Recipe, pop, "pop")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Recipe, chime, "chime")->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "engine/runtime/demo_registry.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/demo/ui_demo.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/demo/touch_demo.h"
 
 #include <cstdlib>
@@ -25,6 +26,7 @@ void registerDemos() {
                       eng::SoundsDemoOptions o;
                       const char* dir = std::getenv("CALMORA_SOUNDS_DIR");
                       eng::Engine* e = eng::Engine::current();
+                      recipes::registerLibrary();
                       if (dir && *dir) o.wavFolder = dir;
                       else if (e && e->headless()) o.wavFolder = "calmora-sounds";
                       eng::buildSoundsDemo(root, o);

@@ -5,6 +5,7 @@
 #include "desktop/gallery.h"
 #include "desktop/services_setup.h"
 #include "game/ads/views/ads_boot.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/toys.h"
 #include "desktop/desktop_window.h"
 #include "engine/backends/gl/gl_render_backend.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
   eng::CommandLine cl;
   std::string error;
   calmora::registerDemos();
+  calmora::recipes::registerLibrary();
   if (!eng::parseCommandLine(argc, argv, cl, error, gameOptions())) {
     std::fprintf(stderr, "calmora: %s\n", error.c_str());
     return 2;

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <set>
 
-#include "engine/audio/synth/recipes.h"
+#include "engine/audio/synth/recipe_registry.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -186,11 +186,10 @@ audio::ClipPtr Resources::loadClip(std::string_view name, std::uint32_t seed) {
     if (!c) warnMissing(r, "audio clip", name);
     return c;
   }
-  for (const auto& info : audio::recipes::catalogue()) {
-    if (info.name != name) continue;
+  if (audio::synth::findRecipe(name)) {
     auto key = std::make_pair(std::string(name), seed);
     auto& slot = r.recipeClips[key];
-    if (!slot) slot = audio::recipes::make(name, seed);
+    if (!slot) slot = audio::synth::makeRecipe(name, seed);
     return slot;
   }
   warnMissing(r, "audio clip", name);

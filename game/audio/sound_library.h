@@ -6,7 +6,7 @@
 
 namespace calmora::SoundLibrary {
 
-// A clip from the engine's recipe catalogue ("pop", "click", "chime"...), cached per name and
+// A registered clip recipe ("pop", "click", "chime"...), cached per name and
 // seed; none for an unknown name.
 eng::audio::ClipPtr get(std::string_view name, unsigned seed = 0);
 // The menu music loop (long to make, so made once).

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/components/audio_source.h"
-#include "engine/audio/synth/recipes.h"
+#include "engine/audio/synth/recipe_registry.h"
 #include "engine/audio/wav.h"
 #include "engine/core/log.h"
 #include "engine/loop/context.h"
@@ -31,8 +31,8 @@ struct SoundPlayer : Component {
   TextMesh* name = nullptr;
   TextMesh* counter = nullptr;
   Transform* pulse = nullptr;
+  std::vector<audio::synth::RecipeInfo> infos;
   std::vector<audio::ClipPtr> clips;
-  std::vector<bool> loops;
   int index = -1;
   float wait = 0.3f;
   float sinceStart = 0;
@@ -43,9 +43,9 @@ struct SoundPlayer : Component {
     const auto& clip = clips[static_cast<std::size_t>(index)];
     source->Stop();
     source->clip = clip;
-    source->loop = loops[static_cast<std::size_t>(index)];
+    const auto& info = infos[static_cast<std::size_t>(index)];
+    source->loop = info.loop;
     source->Play();
-    const auto& info = audio::recipes::catalogue()[static_cast<std::size_t>(index)];
     name->text = std::string(info.name);
     counter->text = fmt::format("{} / {}{}", index + 1, clips.size(), info.loop ? "  (loop)" : "");
     float len = clip ? static_cast<float>(clip->lengthSeconds()) : 0.0f;
@@ -67,14 +67,14 @@ struct SoundPlayer : Component {
   }
 };
 
-void writeWavs(const std::vector<audio::ClipPtr>& clips, const std::string& folder) {
+void writeWavs(const SoundPlayer& player, const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   int written = 0;
-  const auto cat = audio::recipes::catalogue();
+  const auto& clips = player.clips;
   for (std::size_t i = 0; i < clips.size(); ++i) {
     if (!clips[i]) continue;
-    std::string path = (std::filesystem::path(folder) / (std::string(cat[i].name) + ".wav")).string();
+    std::string path = (std::filesystem::path(folder) / (player.infos[i].name + ".wav")).string();
     if (audio::writeWavFile(*clips[i], path)) ++written;
     else log::warn("Sounds demo: could not write {}", path);
   }
@@ -118,11 +118,9 @@ void buildSoundsDemo(GameObject& root, const SoundsDemoOptions& options) {
   player.name = &name;
   player.counter = &counter;
   player.pulse = &ball.transform();
-  for (const auto& info : audio::recipes::catalogue()) {
-    player.clips.push_back(audio::recipes::make(info.name));
-    player.loops.push_back(info.loop);
-  }
-  if (!options.wavFolder.empty()) writeWavs(player.clips, options.wavFolder);
+  player.infos = audio::synth::registeredRecipes();
+  for (const auto& info : player.infos) player.clips.push_back(audio::synth::makeRecipe(info.name));
+  if (!options.wavFolder.empty()) writeWavs(player, options.wavFolder);
   player.next();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/sound_library.h"
 #include "game/input/demo/touch_demo_handlers.h"
 #include "game/input/input_acceleration.h"
 #include "game/input/input_from_keyboard.h"
@@ -121,7 +122,7 @@ void makeSoftBall(GameObject& root) {
   o.addComponent<MeshDeformerNew>();
   auto& in = root.world().createObject("Soft Ball Input", &root.transform());
   auto& sound = in.addComponent<eng::AudioSource>();
-  sound.clip = eng::Resources::loadClip("squish");
+  sound.clip = SoundLibrary::get("squish");
   sound.loop = true;
   sound.playOnAwake = true;
   sound.setEnabled(false);

@@ -1,6 +1,5 @@
 #include "game/toys/common/push_button.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/text_mesh.h"
 #include "engine/render/material_presets.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_ops.h"
 #include "game/app/play/toy_play.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/scene_parts.h"
 
@@ -46,7 +46,7 @@ PushButton& makePushButton(eng::Transform& parent, const std::string& name, cons
   auto& b = o.addComponent<PushButton>();
   b.play = &play;
   b.cap = &capRoot.transform();
-  static const eng::audio::ClipPtr click = eng::audio::recipes::softClick(3);
+  static const eng::audio::ClipPtr click = calmora::recipes::softClick(3);
   b.click = click;
   auto& touch = o.addComponent<ToyTouch>();
   touch.onPress.addWired(b, &PushButton::Press);

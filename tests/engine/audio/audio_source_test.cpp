@@ -1,6 +1,5 @@
 #include "engine/audio/components/audio_runtime.h"
 #include "engine/audio/components/audio_source.h"
-#include "engine/audio/synth/recipes.h"
 #include "engine/loop/context.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/audio/mixer.h"
 
-#include "clip_metrics.h"
+#include "tests/support/clip_metrics.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/audio/wav.h"
 #include "engine/core/log.h"
 
-#include "clip_metrics.h"
+#include "tests/support/clip_metrics.h"
 #include "tiny_ogg_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/audio/synth/pluck_string.h"
 #include "engine/audio/synth/synth_builder.h"
 
-#include "clip_metrics.h"
+#include "tests/support/clip_metrics.h"
 
 #include <gtest/gtest.h>
 

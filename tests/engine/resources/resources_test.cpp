@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/synth/recipe_registry.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
@@ -126,6 +127,9 @@ TEST_F(ResourcesTest, TextsPreferTheirOwnEntryThenAskSourcesInOrder) {
 }
 
 TEST_F(ResourcesTest, ClipsComeFromRecipesUnlessRegistered) {
+  audio::synth::registerRecipe({.name = "click"}, [](std::uint32_t seed) {
+    return audio::AudioClip::create("click", 48000, 1, std::vector<float>(480, 0.01f * float(seed + 1)));
+  });
   auto click = Resources::loadClip("click");
   ASSERT_NE(click, nullptr);
   EXPECT_GT(click->frames(), 0u);

@@ -5,13 +5,13 @@
 #include "game/toys/calm/aquarium/aquarium_scene.h"
 
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
 #include "engine/core/random.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/calm/aquarium/aquarium.h"
 #include "game/toys/common/scene_parts.h"
@@ -150,7 +150,7 @@ void buildAquarium(ToyBuild& toy) {
                       {0, (kTop + kBottom) / 2 + 0.1f, -0.05f});
   glass.addComponent<eng::BoxCollider>().setSize({kHalfW * 2 + 0.1f, kTop - kBottom + 0.5f, 0.1f});
   glass.addComponent<ToyTouch>().onPress.addWired(logic, &Aquarium::TapGlass);
-  logic.suonoTap = eng::audio::recipes::glassClink(9);
+  logic.suonoTap = calmora::recipes::glassClink(9);
 
   // The food box on the rim and the emitter under the surface; the food is a pool of flakes.
   auto& box = shape(tank, "FoodBox", eng::meshes::roundedBox({0.7f, 0.5f, 0.5f}, 0.08f, 3),

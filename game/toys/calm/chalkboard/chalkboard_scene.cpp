@@ -2,7 +2,6 @@
 // and on the ledge five chalk sticks ("Chalk0".."Chalk4") and the felt eraser ("Eraser").
 #include "game/toys/calm/chalkboard/chalkboard_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/material_presets.h"
@@ -10,6 +9,7 @@
 #include "engine/render/texture_procedural.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/calm/chalkboard/chalk_tool.h"
 #include "game/toys/common/picture_brush.h"
@@ -105,7 +105,7 @@ void buildChalkboard(ToyBuild& build) {
   brush.originalGesso = eng::BrushStamp::round(17, {248, 248, 242, 250}, 0.45f);
   brush.gesso = brush.originalGesso;
   brush.cancellino = eng::BrushStamp::round(46, {0, 0, 0, 200}, 0.55f);
-  brush.suonoStriscia = eng::audio::recipes::scratch(0.32f, 4);
+  brush.suonoStriscia = calmora::recipes::scratch(0.32f, 4);
   brush.colori = {Color{0.97f, 0.97f, 0.95f, 1}, Color{1.0f, 0.90f, 0.45f, 1}, Color{1.0f, 0.60f, 0.72f, 1},
                   Color{0.55f, 0.80f, 1.0f, 1}, Color{0.60f, 0.95f, 0.60f, 1}};
   // The chalk lives on a see-through sheet just over the slate, so erasing shows the slate again.

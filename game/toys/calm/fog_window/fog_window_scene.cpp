@@ -3,7 +3,6 @@
 // finger wipes clear.
 #include "game/toys/calm/fog_window/fog_window_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/core/random.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/camera.h"
@@ -11,6 +10,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/calm/fog_window/fog_window_look.h"
 #include "game/toys/common/picture_brush.h"
 #include "game/toys/common/scene_parts.h"
@@ -67,7 +67,7 @@ void buildFogWindow(ToyBuild& build) {
   brush.appanno = eng::BrushStamp::round(40, {0, 0, 0, 140}, 0.35f);
   brush.cancellino = brush.appanno;
   brush.originalGesso = brush.gesso = brush.appanno;
-  brush.suonoStriscia = eng::audio::recipes::squish(2);
+  brush.suonoStriscia = calmora::recipes::squish(2);
   // One of the streets, drawn at random for the visit.
   const int caso = eng::Random::global().range(0, look::kStreets);
   auto street = mats::unlit(Color::white());

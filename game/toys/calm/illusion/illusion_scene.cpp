@@ -1,12 +1,12 @@
 #include "game/toys/calm/illusion/illusion_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/calm/illusion/ao_giac.h"
 #include "game/toys/calm/illusion/illusion_pictures.h"
 #include "game/toys/calm/illusion/rotation_ao_giac.h"
@@ -67,7 +67,7 @@ void buildIllusion(ToyBuild& toy) {
   ao.startVelocity = 2400;
   ao.velocitaLerp = 1800;
   ao.velocitaTransizione = 3;
-  for (unsigned seed : {3u, 7u}) ao.audioClips.push_back(eng::audio::recipes::menuMusic(16, seed));
+  for (unsigned seed : {3u, 7u}) ao.audioClips.push_back(calmora::recipes::menuMusic(16, seed));
   ao.musicVolume = 0.5f;
 }
 

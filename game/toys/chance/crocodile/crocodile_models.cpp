@@ -1,12 +1,12 @@
 #include "game/toys/chance/crocodile/crocodile_models.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/game_object.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/chance/crocodile/crocodile_controller.h"
 #include "game/toys/chance/crocodile/crocodile_sounds.h"

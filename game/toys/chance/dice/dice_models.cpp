@@ -1,12 +1,12 @@
 #include "game/toys/chance/dice/dice_models.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/game_object.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/chance/dice/dice.h"
 #include "game/toys/common/buzz_gate.h"
 #include "game/toys/common/floor_shadow.h"
@@ -123,9 +123,9 @@ eng::GameObject& buildPair(eng::Transform& parent, int index, ToyPlay& play, Buz
   const Look& look = kLooks[index];
   auto& pair = node(parent, ("Pair" + std::to_string(index)).c_str());
   buildDie(pair.transform(), "Die0", {-0.7f, kEdge * 0.5f, 0.1f}, {0, 20, 0}, look, play, gate,
-           eng::audio::recipes::diceRoll(static_cast<std::uint32_t>(2 * index)));
+           calmora::recipes::diceRoll(static_cast<std::uint32_t>(2 * index)));
   buildDie(pair.transform(), "Die1", {0.7f, kEdge * 0.5f, -0.1f}, {90, -15, 0}, look, play, gate,
-           eng::audio::recipes::diceRoll(static_cast<std::uint32_t>(2 * index + 1)));
+           calmora::recipes::diceRoll(static_cast<std::uint32_t>(2 * index + 1)));
   // Soft shadows on the felt after the dice, which stay children 0 and 1.
   for (int k = 0; k < 2; ++k)
     buildFloorShadow(pair.transform(), pair.transform().child(k), 0.025f, {kEdge * 1.6f, kEdge * 1.6f}, 0.45f).reach = 2;

@@ -3,13 +3,13 @@
 // (MazeCollider) and the kit's tilt-as-gravity rolling the ball.
 #include "game/toys/chance/maze/maze_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/tilt_gravity_2d.h"
 #include "game/toys/chance/maze/maze_collider.h"
 #include "game/toys/chance/maze/maze_layout.h"
@@ -134,7 +134,7 @@ void buildMaze(ToyBuild& toy) {
   auto& goalLogic = goal.addComponent<MazeCollider>();
   goalLogic.play = &toy.play;
   goalLogic.labirinto = &map;
-  goalLogic.suonoVittoria = eng::audio::recipes::rewardJingle(2);
+  goalLogic.suonoVittoria = calmora::recipes::rewardJingle(2);
 
   auto& ball = w.createObject("Ball", &root.transform());
   ball.setTag("Player");

@@ -3,7 +3,6 @@
 // strokes' stencil keeps out; the "ButtonNext" under the card deals the next one.
 #include "game/toys/chance/scratch_card/scratch_card_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/line_renderer.h"
@@ -14,6 +13,7 @@
 #include "engine/render/texture_procedural.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/chance/scratch_card/lucky_scratch.h"
 #include "game/toys/chance/scratch_card/scratch_card_look.h"
@@ -129,7 +129,7 @@ void buildScratchCard(ToyBuild& build) {
   deck.play = &build.play;
   GameObject& next = buildNextButton(root, deck);
   std::vector<eng::audio::ClipPtr> sounds;
-  for (std::uint32_t s = 0; s < 4; ++s) sounds.push_back(eng::audio::recipes::scratch(0.22f + 0.04f * static_cast<float>(s), s + 3));
+  for (std::uint32_t s = 0; s < 4; ++s) sounds.push_back(calmora::recipes::scratch(0.22f + 0.04f * static_cast<float>(s), s + 3));
   for (int i = 0; i < look::kPrizes; ++i)
     deck.scratch.push_back(&buildCard(deckObj.transform(), i, build.play, scaffold.camera, next, sounds));
 }

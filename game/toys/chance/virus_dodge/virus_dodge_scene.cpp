@@ -3,7 +3,6 @@
 // text and the restart button.
 #include "game/toys/chance/virus_dodge/virus_dodge_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
@@ -11,6 +10,7 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/game_object.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/chance/virus_dodge/avoid_virus.h"
 #include "game/toys/chance/virus_dodge/player_virus_controller.h"
@@ -123,7 +123,7 @@ void buildVirusDodge(ToyBuild& toy) {
   player.play = &toy.play;
   player.cam = scaffold.camera;
   player.body = &body;
-  player.sound = eng::audio::recipes::squish(4);
+  player.sound = calmora::recipes::squish(4);
 
   auto& game = node(root, "Viruses");
   auto& av = game.addComponent<AvoidVirus>();

@@ -3,7 +3,6 @@
 // picker.
 #include "game/toys/destruction/boxing_sandbag/boxing_sandbag_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/camera_shake.h"
 #include "engine/render/components/particle_system.h"
@@ -12,6 +11,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
 #include "game/app/play/design_picker.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/contact_shadow.h"
 #include "game/toys/common/scene_parts.h"
@@ -78,7 +78,7 @@ void buildBoxingSandbag(ToyBuild& toy) {
   eng::GameObject& object = world.createObject("BoxingSandbag", &toy.root.transform());
   auto& c = object.addComponent<BoxingSandbag>();
   c.play = &toy.play;
-  c.suonoPugno = eng::audio::recipes::thud(11);
+  c.suonoPugno = calmora::recipes::thud(11);
   c.boxings.copyName = "Bag";
   const auto& all = sandbags::looks();
   for (size_t i = 0; i < all.size(); ++i) {

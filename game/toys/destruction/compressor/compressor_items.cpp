@@ -1,6 +1,5 @@
 #include "game/toys/destruction/compressor/compressor_items.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/particle_system.h"
@@ -12,6 +11,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/dust_puff.h"
 #include "game/toys/common/fragment_ledger.h"
 #include "game/toys/common/mesh_destroy.h"
@@ -51,7 +51,7 @@ eng::GameObject& buildItem(eng::Transform& parent, int index, ToyPlay& play, Fra
   item.particle = &addDustPuff(dust, 10, 1.2f);
   auto& boom = node(root.transform(), "Boom", {0, 0.5f, 0});
   item.particleBoom = &addDustPuff(boom, 30, 3.5f);
-  item.oneBreakClip = eng::audio::recipes::crunch(static_cast<uint32_t>(30 + index));
+  item.oneBreakClip = calmora::recipes::crunch(static_cast<uint32_t>(30 + index));
   const Color c = kColors[index];
   switch (index) {
     case 0: {  // a candy crate
@@ -60,14 +60,14 @@ eng::GameObject& buildItem(eng::Transform& parent, int index, ToyPlay& play, Fra
       shatters(crate, root, ledger, 3);
       item.isMeshBreak = true;
       item.top = 1;
-      item.breakClip = eng::audio::recipes::crunch(41);
+      item.breakClip = calmora::recipes::crunch(41);
       break;
     }
     case 1: {  // a rubber ball
       shape(root.transform(), "Ball", eng::meshes::uvSphere(0.55f, 32, 16), mats::softBody(c), {0, 0.55f, 0});
       item.isScaleY = true;
       item.top = 1.1f;
-      item.breakClip = eng::audio::recipes::squish(3);
+      item.breakClip = calmora::recipes::squish(3);
       break;
     }
     case 2: {  // a tower of blocks: three come off first
@@ -94,7 +94,7 @@ eng::GameObject& buildItem(eng::Transform& parent, int index, ToyPlay& play, Fra
       std::reverse(item.bodyRigids.begin(), item.bodyRigids.end());
       item.countDrop = 1;
       item.top = 1.2f;
-      item.breakClip = eng::audio::recipes::crunch(47);
+      item.breakClip = calmora::recipes::crunch(47);
       break;
     }
     default: {  // a glazed vase that breaks twice
@@ -105,7 +105,7 @@ eng::GameObject& buildItem(eng::Transform& parent, int index, ToyPlay& play, Fra
       item.isMeshBreak = true;
       item.countBreak = 2;
       item.top = 1.1f;
-      item.breakClip = eng::audio::recipes::glassClink(5);
+      item.breakClip = calmora::recipes::glassClink(5);
       break;
     }
   }

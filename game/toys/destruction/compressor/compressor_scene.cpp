@@ -3,7 +3,6 @@
 // zone, the picker and one inactive template per item.
 #include "game/toys/destruction/compressor/compressor_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/camera.h"
@@ -12,6 +11,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
 #include "game/app/play/design_picker.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/fragment_ledger.h"
 #include "game/toys/common/kitchen_props.h"
@@ -90,9 +90,9 @@ void buildCompressor(ToyBuild& toy) {
   plateBody.setKinematic(true);
   c.epTran = &plateBody;
 
-  c.holdClip = eng::audio::recipes::sizzle(2.0f, 6);
-  c.downClip = eng::audio::recipes::thud(21);
-  c.pressUpClip = eng::audio::recipes::spring(4);
+  c.holdClip = calmora::recipes::sizzle(2.0f, 6);
+  c.downClip = calmora::recipes::thud(21);
+  c.pressUpClip = calmora::recipes::spring(4);
   c.itemCompressors.copyName = "Item";
   for (int i = 0; i < compressor_items::kItems; ++i) {
     auto& item = compressor_items::buildItem(object.transform(), i, toy.play, ledger);

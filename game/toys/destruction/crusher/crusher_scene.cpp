@@ -3,7 +3,6 @@
 // a gem and a can), each a body with its own MeshDestroy that drops in from above.
 #include "game/toys/destruction/crusher/crusher_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/physics3d/rigidbody.h"
@@ -17,6 +16,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/scene/world.h"
 #include "game/app/play/design_picker.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/fragment_ledger.h"
 #include "game/toys/common/mesh_destroy.h"
 #include "game/toys/common/scene_parts.h"
@@ -83,7 +83,7 @@ eng::GameObject& buildItem(eng::Transform& parent, int index, FragmentLedger& le
   m.ledger = &ledger;
   auto& crusher = body.addComponent<ItemCrusher>();
   crusher.countBreak = index == 2 ? 2 : 1;
-  for (uint32_t s = 0; s < 3; ++s) crusher.clipBreaks.push_back(eng::audio::recipes::crunch(60 + s + static_cast<uint32_t>(index) * 3));
+  for (uint32_t s = 0; s < 3; ++s) crusher.clipBreaks.push_back(calmora::recipes::crunch(60 + s + static_cast<uint32_t>(index) * 3));
   return root;
 }
 

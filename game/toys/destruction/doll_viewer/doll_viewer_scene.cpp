@@ -2,10 +2,10 @@
 // stand, one inactive doll template per look, the meter and the doll picker.
 #include "game/toys/destruction/doll_viewer/doll_viewer_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/scene/world.h"
 #include "game/app/play/design_picker.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/destruction/doll_viewer/doll_controller.h"
@@ -29,7 +29,7 @@ void buildDollViewer(ToyBuild& toy) {
   eng::GameObject& object = world.createObject("DollViewer", &toy.root.transform());
   auto& c = object.addComponent<DollController>();
   c.play = &toy.play;
-  c.turnClick = eng::audio::recipes::softClick(7);
+  c.turnClick = calmora::recipes::softClick(7);
   c.dolls.copyName = "Doll";
   const auto& all = dolls::looks();
   for (size_t i = 0; i < all.size(); ++i) {

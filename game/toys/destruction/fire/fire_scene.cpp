@@ -1,6 +1,5 @@
 #include "game/toys/destruction/fire/fire_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics3d/colliders.h"
@@ -12,9 +11,10 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
-#include "game/app/play/toy_play.h"
-#include "game/input/toy_touch.h"
 #include "engine/ui/button.h"
+#include "game/app/play/toy_play.h"
+#include "game/audio/recipes/recipes.h"
+#include "game/input/toy_touch.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/destruction/fire/fire_art.h"
@@ -185,8 +185,8 @@ void buildFire(ToyBuild& toy) {
   auto& controller = controllerObj.addComponent<FireFlighting>();
   controller.play = &toy.play;
   controller.crackle = fire_art::crackle();
-  controller.allOut = eng::audio::recipes::chime(79);
-  controller.nextClip = eng::audio::recipes::uiSwoosh(2);
+  controller.allOut = calmora::recipes::chime(79);
+  controller.nextClip = calmora::recipes::uiSwoosh(2);
   for (int m = 0; m < 3; ++m) {
     const HouseLook& h = kHouses[static_cast<size_t>(m)];
     auto& house = node(r, "House" + std::to_string(m), {0, kGround, 0});
@@ -235,8 +235,8 @@ void buildFire(ToyBuild& toy) {
   toggle.smoke = &jet;
   toggle.col = &zone;
   toggle.sound = fire_art::hose();
-  toggle.clickDown = eng::audio::recipes::click(4);
-  toggle.clickUp = eng::audio::recipes::softClick(4);
+  toggle.clickDown = calmora::recipes::click(4);
+  toggle.clickUp = calmora::recipes::softClick(4);
   toggle.fireFlighting = &controller;
   controller.sherFire = &toggle;
 

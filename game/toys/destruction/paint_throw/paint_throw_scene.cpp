@@ -3,7 +3,6 @@
 // panel with its hue wheel (shown while choosing) and the buttons under the meter.
 #include "game/toys/destruction/paint_throw/paint_throw_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/mesh_renderer.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/throw_props.h"
 #include "game/toys/common/toy_scaffold.h"
@@ -179,9 +179,9 @@ void buildPaintThrow(ToyBuild& build) {
   buildBall(r, toyObj.transform(), toy);
   buildColorPanel(r, toy);
   buildButtons(r, toy);
-  toy.audioSwish = eng::audio::recipes::whoosh(9);
-  toy.audioSplash = eng::audio::recipes::squish(4);
-  toy.audioWheel = eng::audio::recipes::softClick(6);
+  toy.audioSwish = calmora::recipes::whoosh(9);
+  toy.audioSplash = calmora::recipes::squish(4);
+  toy.audioWheel = calmora::recipes::softClick(6);
 }
 
 }  // namespace calmora

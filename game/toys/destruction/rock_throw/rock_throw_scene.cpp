@@ -3,7 +3,6 @@
 // a sign by the bank, ripples and droplets where the stone touches the water.
 #include "game/toys/destruction/rock_throw/rock_throw_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/physics3d/rigidbody.h"
@@ -15,6 +14,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/texture_procedural.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/throw_props.h"
 #include "game/toys/common/toy_scaffold.h"
@@ -141,9 +141,9 @@ void buildStone(Transform& toyT, RockThrowController& toy) {
   auto& rc = stone.addComponent<RockTrController>();
   rc.rock = &body;
   rc.meshCollider = &col;
-  rc.splash = eng::audio::recipes::waterDrop(4);
-  rc.plop = eng::audio::recipes::waterDrop(9);
-  rc.smallApplauso = eng::audio::recipes::rewardJingle(3);
+  rc.splash = calmora::recipes::waterDrop(4);
+  rc.plop = calmora::recipes::waterDrop(9);
+  rc.smallApplauso = calmora::recipes::rewardJingle(3);
   toy.rockTrController = &rc;
   // The droplets of a touch and the rings it leaves.
   auto& fx = node(toyT, "Splash", {}, {-90, 0, 0});
@@ -202,7 +202,7 @@ void buildRockThrow(ToyBuild& build) {
   toy.play = &build.play;
   buildBuoy(toyObj.transform(), toy);
   buildStone(toyObj.transform(), toy);
-  toy.swishRock = eng::audio::recipes::whoosh(7);
+  toy.swishRock = calmora::recipes::whoosh(7);
   toy.txtScore = &throw_props::scoreCard(r, {-3.6f, 1.5f, -18}, {0, -10, 0}, "HITS", {0.92f, 0.30f, 0.22f, 1});
   toy.tut = &throw_props::swipeHint(r, {0, 1.1f, -19.5f}, "Flick up to skip the stone", 0.9f);
 }

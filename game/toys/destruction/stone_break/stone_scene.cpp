@@ -3,7 +3,6 @@
 // treasure templates.
 #include "game/toys/destruction/stone_break/stone_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/camera_shake.h"
@@ -12,6 +11,7 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/confetti.h"
 #include "game/toys/common/dust_puff.h"
@@ -42,7 +42,7 @@ void buildGround(Transform& root, BreakStoneController& c) {
   auto& solid = ground.addComponent<eng::BoxCollider>();
   solid.setSize({14, 4, 11});
   solid.setCenter({0, -1.8f, 0});
-  ground.addComponent<PlaneStoneDrop>().dropStoneClip = eng::audio::recipes::thud(5);
+  ground.addComponent<PlaneStoneDrop>().dropStoneClip = calmora::recipes::thud(5);
   // A few pebbles and the dig's back wall, so the rock sits somewhere.
   auto pebble = mats::matte({0.7f, 0.62f, 0.54f, 1});
   const Vec3 pebbles[] = {{-1.6f, kGround + 0.06f, -0.4f}, {1.45f, kGround + 0.05f, 0.2f}, {-0.9f, kGround + 0.04f, 1.2f},
@@ -89,8 +89,8 @@ void buildStone(ToyBuild& toy) {
   auto& c = object.addComponent<BreakStoneController>();
   c.play = &toy.play;
   buildGround(toy.root.transform(), c);
-  for (uint32_t i = 0; i < 4; ++i) c.tapStoneClip.push_back(eng::audio::recipes::crunch(20 + i));
-  c.winClip = eng::audio::recipes::rewardJingle(3);
+  for (uint32_t i = 0; i < 4; ++i) c.tapStoneClip.push_back(calmora::recipes::crunch(20 + i));
+  c.winClip = calmora::recipes::rewardJingle(3);
 
   auto& templates = node(object.transform(), "Templates");
   auto& dust = node(object.transform(), "Dust");

@@ -2,18 +2,18 @@
 // with its own Bubble and drift, and the relax meter.
 #include "game/toys/fidget/bubbles/bubbles_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/core/random.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/particle_textures.h"
 #include "engine/render/components/sprite_renderer.h"
-#include "engine/render/material_presets.h"
 #include "engine/render/material.h"
+#include "engine/render/material_presets.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/paint/path.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/fidget/bubbles/bubble.h"
 
@@ -93,7 +93,7 @@ void buildBubbles(ToyBuild& toy) {
   buildToyScaffold(toy, look);
 
   std::vector<eng::audio::ClipPtr> pops;
-  for (unsigned i = 0; i < 4; ++i) pops.push_back(eng::audio::recipes::bubblePop(i));
+  for (unsigned i = 0; i < 4; ++i) pops.push_back(calmora::recipes::bubblePop(i));
   // The dissolve of a popped bubble, see-through like the film itself.
   auto material = std::make_shared<eng::Material>(eng::ShaderId::Dissolve);
   material->makeTransparent();

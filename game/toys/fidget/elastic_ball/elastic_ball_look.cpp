@@ -2,13 +2,13 @@
 
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
 #include "engine/render/material.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/paint/path.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "game/audio/recipes/recipes.h"
 
 #include <array>
 #include <cmath>

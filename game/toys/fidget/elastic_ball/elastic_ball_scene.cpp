@@ -1,6 +1,5 @@
 #include "game/toys/fidget/elastic_ball/elastic_ball_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/joints2d.h"
 #include "engine/physics2d/physics_material2d.h"
@@ -11,10 +10,11 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "game/app/play/design_picker.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/multi_drag_rigidbody_2d.h"
 #include "game/toys/common/blob_shadow.h"
-#include "engine/ui/button.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/common/walled_box.h"
@@ -116,7 +116,7 @@ void buildElasticBall(ToyBuild& toy) {
   controller.play = &toy.play;
   controller.items.copyName = "Ball";
   controller.stretch = look::creak();
-  controller.stack = eng::audio::recipes::cardFlip(3);
+  controller.stack = calmora::recipes::cardFlip(3);
 
   // The brass hook the elastic hangs from.
   auto& hook = shape(r, "Hook", eng::meshes::cylinder(0.16f, 0.12f, 24), mats::metallic({0.92f, 0.76f, 0.40f, 1}),

@@ -4,7 +4,6 @@
 // BongBongControl counts play time toward the continue popup.
 #include "game/toys/fidget/gears/gears_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/joints2d.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -14,6 +13,7 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/bong_bong_control.h"
 #include "game/toys/common/finger_grab_2d.h"
@@ -181,8 +181,8 @@ void buildGears(ToyBuild& toy) {
       .setColor("_Color", Color{0.1f, 0.05f, 0.02f, 0.3f});
 
   buildCrank(root, logic);
-  for (unsigned i = 0; i < 4; ++i) logic.suono.push_back(eng::audio::recipes::click(20 + i));
-  logic.suonoCambio = eng::audio::recipes::thud(3);
+  for (unsigned i = 0; i < 4; ++i) logic.suono.push_back(calmora::recipes::click(20 + i));
+  logic.suonoCambio = calmora::recipes::thud(3);
   buildNextButton(root, logic);
 
   auto& grabber = node(root, "CrankGrab");

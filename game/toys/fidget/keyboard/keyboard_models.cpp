@@ -1,6 +1,5 @@
 #include "game/toys/fidget/keyboard/keyboard_models.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/text_mesh.h"
 #include "engine/render/material_presets.h"
@@ -10,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/touchable_v2.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/fidget/keyboard/key_board_button_new.h"
@@ -57,7 +57,7 @@ const std::array<std::vector<KeySpec>, 5>& layout() {
 std::vector<eng::audio::ClipPtr> clips(bool press) {
   std::vector<eng::audio::ClipPtr> out;
   for (unsigned i = 0; i < 4; ++i)
-    out.push_back(press ? eng::audio::recipes::click(10 + i) : eng::audio::recipes::softClick(20 + i));
+    out.push_back(press ? calmora::recipes::click(10 + i) : calmora::recipes::softClick(20 + i));
   return out;
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/audio/synth/oscillator.h"
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/mesh_renderer.h"
@@ -15,6 +14,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/bong_bong_control.h"
 #include "game/toys/common/floor_shadow.h"

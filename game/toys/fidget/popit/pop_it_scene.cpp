@@ -1,6 +1,5 @@
 #include "game/toys/fidget/popit/pop_it_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/material_presets.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/app/play/design_picker.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/fidget/popit/pop_it_controller.h"
@@ -122,7 +122,7 @@ void buildPopIt(ToyBuild& toy) {
   auto& controller = object.addComponent<PopItController>();
   controller.play = &toy.play;
   for (int i = 0; i < 6; ++i)
-    controller.nodeClicks.push_back(eng::audio::recipes::popIt(0.85f + 0.06f * static_cast<float>(i), static_cast<unsigned>(i)));
+    controller.nodeClicks.push_back(calmora::recipes::popIt(0.85f + 0.06f * static_cast<float>(i), static_cast<unsigned>(i)));
   const auto& all = designs();
   for (size_t i = 0; i < all.size(); ++i) controller.items.emplace_back(&buildBoard(controller, static_cast<int>(i), all[i]));
   scaffold.picker->onEarned.addWired(controller, &PopItController::ShowDesign);

@@ -4,7 +4,6 @@
 // BongBongControl counts play time toward the continue popup.
 #include "game/toys/fidget/salt_shaker/salt_shaker_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/text_mesh.h"
@@ -14,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "game/app/play/design_picker.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/bong_bong_control.h"
 #include "game/toys/common/scene_parts.h"
@@ -114,7 +114,7 @@ void buildSaltShaker(ToyBuild& toy) {
   logic.salt = &shaker.transform();
   logic.dishY = kDishY;
   buildShaker(shaker, logic);
-  for (unsigned i = 0; i < 3; ++i) logic.sound.push_back(eng::audio::recipes::scratch(0.12f, i));
+  for (unsigned i = 0; i < 3; ++i) logic.sound.push_back(calmora::recipes::scratch(0.12f, i));
   for (const Salt& s : kSalts) {
     logic.salts.push_back(mats::softBody(s.grain));
     logic.sprites.push_back(glassOf(s));

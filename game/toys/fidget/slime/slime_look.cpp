@@ -1,11 +1,11 @@
 #include "game/toys/fidget/slime/slime_look.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/paint/path.h"
 #include "engine/render/sprite.h"
+#include "game/audio/recipes/recipes.h"
 
 #include <array>
 #include <cmath>
@@ -108,7 +108,7 @@ eng::Mesh blob(float radius, float depth) {
 }
 
 eng::audio::ClipPtr squish() {
-  static const auto c = eng::audio::recipes::slime(3);
+  static const auto c = calmora::recipes::slime(3);
   return c;
 }
 

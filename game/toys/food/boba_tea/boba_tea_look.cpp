@@ -3,10 +3,10 @@
 #include "engine/audio/synth/filter.h"
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "game/audio/recipes/recipes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +81,7 @@ eng::audio::ClipPtr pour() {
   return b.build("boba:pour");
 }
 
-eng::audio::ClipPtr plop(std::uint32_t seed) { return eng::audio::recipes::waterDrop(seed + 7); }
+eng::audio::ClipPtr plop(std::uint32_t seed) { return calmora::recipes::waterDrop(seed + 7); }
 
 eng::audio::ClipPtr slurp() {
   Rng rng = recipeRng(3, kSalt);
@@ -100,6 +100,6 @@ eng::audio::ClipPtr slurp() {
   return b.build("boba:slurp");
 }
 
-eng::audio::ClipPtr finished() { return eng::audio::recipes::rewardJingle(2); }
+eng::audio::ClipPtr finished() { return calmora::recipes::rewardJingle(2); }
 
 }  // namespace calmora::boba_tea_look

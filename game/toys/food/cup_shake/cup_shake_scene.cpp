@@ -4,7 +4,6 @@
 #include "game/toys/food/cup_shake/cup_shake_scene.h"
 
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics3d/colliders.h"
@@ -13,6 +12,7 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/blob_shadow.h"
 #include "game/toys/common/scene_parts.h"
@@ -144,7 +144,7 @@ void buildCupShake(ToyBuild& toy) {
   logic.pallina = &rb;
   logic.posPallinaIniziale = &start.transform();
   logic.potenzaShake = 0.6f;
-  logic.suonoVittoria = eng::audio::recipes::rewardJingle(2);
+  logic.suonoVittoria = calmora::recipes::rewardJingle(2);
   tray.addComponent<ToyTouch>().onPress.addWired(logic, &CupManager::PressTray);
 
   // The score card on the felt at the top of the tray, behind the ball's plane.

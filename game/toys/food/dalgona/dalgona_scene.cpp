@@ -4,7 +4,6 @@
 #include "game/toys/food/dalgona/dalgona_scene.h"
 #include "game/toys/common/scatter_hash.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/camera.h"
@@ -15,6 +14,7 @@
 #include "engine/render/paint/path.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/food/dalgona/candy_reset.h"
@@ -108,7 +108,7 @@ void buildDalgona(ToyBuild& build) {
   auto& ctl = ctlObj.addComponent<TachKeoController>();
   ctl.play = &build.play;
   ctl.cam = scaffold.camera;
-  ctl.crack = eng::audio::recipes::crunch(3);
+  ctl.crack = calmora::recipes::crunch(3);
   // The needle's scratch: a thin pale line just over the candy.
   auto& tmpl = node(ctlObj.transform(), "NeedleLine", {0, 0, -0.06f});
   auto& lr = tmpl.addComponent<eng::LineRenderer>();

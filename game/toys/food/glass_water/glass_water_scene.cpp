@@ -4,7 +4,6 @@
 // tagged "Hole", is quiet.
 #include "game/toys/food/glass_water/glass_water_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/core/random.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -12,6 +11,7 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/input_acceleration.h"
 #include "game/toys/common/blob_shadow.h"
 #include "game/toys/common/finger_grab_2d.h"
@@ -103,7 +103,7 @@ void buildGlassWater(ToyBuild& toy) {
   body.setContinuous(true);
   auto& drip = glass.addComponent<GlassOfWaterController>();
   drip.play = &toy.play;
-  drip.drop = eng::audio::recipes::waterDrop(3);
+  drip.drop = calmora::recipes::waterDrop(3);
   auto& beads = glass.addComponent<WaterBeads>();
   beads.play = &toy.play;
   beads.build(kFoot, kLip, kHeight);

@@ -1,7 +1,6 @@
 #include "game/toys/food/lemonade/lemonade_art.h"
 
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/components/mesh_renderer.h"
@@ -12,6 +11,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
 
 #include <array>
@@ -209,6 +209,6 @@ eng::audio::ClipPtr plop() {
   return b.build("lemonade:plop");
 }
 
-eng::audio::ClipPtr glassSwap() { return eng::audio::recipes::glassClink(5); }
+eng::audio::ClipPtr glassSwap() { return calmora::recipes::glassClink(5); }
 
 }  // namespace calmora::lemonade_art

@@ -3,7 +3,6 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
@@ -12,6 +11,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
 
 #include <cmath>
@@ -272,6 +272,6 @@ eng::audio::ClipPtr chewing(int dish) {
   return b.build("mukbang:chew" + std::to_string(dish));
 }
 
-eng::audio::ClipPtr plateSlide() { return eng::audio::recipes::glassClink(3); }
+eng::audio::ClipPtr plateSlide() { return calmora::recipes::glassClink(3); }
 
 }  // namespace calmora::mukbang_look

@@ -3,12 +3,12 @@
 // three food templates.
 #include "game/toys/food/slice/slice_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/text_mesh.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/kitchen_props.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/throw_props.h"
@@ -77,7 +77,7 @@ void buildSlice(ToyBuild& toy) {
   c.tutCut = &hint;
 
   auto& templates = node(kitchen.transform(), "Foods");
-  auto saw = eng::audio::recipes::scratch(1.2f, 4);
+  auto saw = calmora::recipes::scratch(1.2f, 4);
   for (int i = 0; i < slice_foods::kFoods; ++i) {
     auto& f = slice_foods::buildFood(templates.transform(), i);
     auto& item = *f.getComponent<SliceItem>();

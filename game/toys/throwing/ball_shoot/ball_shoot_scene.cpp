@@ -3,7 +3,6 @@
 // layout button and the relax meter.
 #include "game/toys/throwing/ball_shoot/ball_shoot_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/physics3d/rigidbody.h"
@@ -18,9 +17,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/ball_textures.h"
-#include "game/toys/common/throw_props.h"
 #include "game/toys/common/scene_parts.h"
+#include "game/toys/common/throw_props.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/throwing/ball_shoot/ball_shoot_controller.h"
 
@@ -118,7 +118,7 @@ GameObject& buildBall(Transform& toyT, BallShootController& toy) {
   body.setAngularDrag(0.2f);
   body.setContinuous(true);
   auto& b = ball.addComponent<BallShoot>();
-  b.dropBall = eng::audio::recipes::thud(1);
+  b.dropBall = calmora::recipes::thud(1);
   toy.ball = &body;
   ball.setActive(false);
   return ball;
@@ -208,8 +208,8 @@ void buildBallShoot(ToyBuild& build) {
   buildBall(toyObj.transform(), toy);
   buildBallStand(toyObj.transform(), toy.ballAt);
   for (int i = 0; i < 3; ++i) toy.types.emplace_back(&buildLayout(toyObj.transform(), toy, i));
-  toy.swish = eng::audio::recipes::whoosh(5);
-  toy.netSound = eng::audio::recipes::uiSwoosh(3);
+  toy.swish = calmora::recipes::whoosh(5);
+  toy.netSound = calmora::recipes::uiSwoosh(3);
   buildLayoutButton(root, toy);
 }
 

@@ -3,7 +3,6 @@
 // the dotted aim line, the pocketed count on a card beyond the table, and the touch surface.
 #include "game/toys/throwing/billiard/billiard_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/camera.h"
@@ -13,6 +12,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/texture_procedural.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/ball_textures.h"
 #include "game/toys/common/scene_parts.h"
@@ -226,9 +226,9 @@ void buildBilliard(ToyBuild& build) {
   toy.camera = &cam;
   buildBalls(toyObj.transform(), toy);
   buildAim(toyObj.transform(), toy);
-  toy.clipBall = eng::audio::recipes::click(5);
-  toy.clipPocket = eng::audio::recipes::thud(4);
-  toy.clipRack = eng::audio::recipes::diceRoll(2);  // the balls rattling back into the rack
+  toy.clipBall = calmora::recipes::click(5);
+  toy.clipPocket = calmora::recipes::thud(4);
+  toy.clipRack = calmora::recipes::diceRoll(2);  // the balls rattling back into the rack
   toy.showPoint = &throw_props::scoreCard(r, {0, 1.1f, kHalfL + 1.5f}, {32, 0, 0}, "POCKETED", {0.12f, 0.45f, 0.30f, 1});
 
   // The touch surface: above the balls, wider than the table, so a pull past the rail still aims.

@@ -3,7 +3,6 @@
 // score on a card and the relax meter.
 #include "game/toys/throwing/bottle_flip/bottle_flip_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/camera.h"
@@ -11,9 +10,10 @@
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/contact_shadow.h"
-#include "game/toys/common/throw_props.h"
 #include "game/toys/common/scene_parts.h"
+#include "game/toys/common/throw_props.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/throwing/bottle_flip/bottle.h"
 #include "game/toys/throwing/bottle_flip/bottle_meshes.h"
@@ -81,8 +81,8 @@ void buildBottleFlip(ToyBuild& build) {
   for (size_t i = 0; i < kinds.size(); ++i)
     toy.bottle2.emplace_back(&buildTemplate(toyObj.transform(), toy, kinds[i], static_cast<int>(i)));
   toy.spawnAt = {0, 0, 0};
-  toy.sound = eng::audio::recipes::whoosh(7);
-  toy.landSound = eng::audio::recipes::thud(4);
+  toy.sound = calmora::recipes::whoosh(7);
+  toy.landSound = calmora::recipes::thud(4);
 
   toy.showPoint = &throw_props::scoreCard(root.transform(), {1.7f, 1.0f, 6.4f}, {-8, 8, 0}, "FLIPS",
                                           {0.22f, 0.48f, 0.90f, 1});

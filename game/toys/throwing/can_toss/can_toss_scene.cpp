@@ -3,13 +3,13 @@
 // streak and best cards on the wall.
 #include "game/toys/throwing/can_toss/can_toss_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/text_mesh.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/throw_props.h"
 #include "game/toys/common/toy_scaffold.h"
@@ -152,8 +152,8 @@ GameObject& buildBall(Transform& toyT) {
   body.setContinuous(true);
   auto& p = ball.addComponent<PaperBallController>();
   p.crumple = &crumple.transform();
-  p.audioQuack = eng::audio::recipes::spring(3);
-  p.audioRustle = eng::audio::recipes::crunch(2);
+  p.audioQuack = calmora::recipes::spring(3);
+  p.audioRustle = calmora::recipes::crunch(2);
   ball.setActive(false);
   return ball;
 }
@@ -182,9 +182,9 @@ void buildCanToss(ToyBuild& build) {
   buildFan(r, toy);
   buildSigns(r, toy);
   toy.ball = buildBall(toyObj.transform()).getComponent<eng::Rigidbody>();
-  toy.audioSwish = eng::audio::recipes::whoosh(5);
-  toy.audioDin = eng::audio::recipes::bell(84);
-  toy.fanHum = eng::audio::recipes::wind(4, 2);
+  toy.audioSwish = calmora::recipes::whoosh(5);
+  toy.audioDin = calmora::recipes::bell(84);
+  toy.fanHum = calmora::recipes::wind(4, 2);
 }
 
 }  // namespace calmora

@@ -2,18 +2,18 @@
 // at the near edge, the score on a card at the far end, a hint to swipe and the relax meter.
 #include "game/toys/throwing/flip_cup/flip_cup_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/camera.h"
-#include "engine/render/components/text_mesh.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/text_mesh.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/scene/world.h"
-#include "game/toys/common/throw_props.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
+#include "game/toys/common/throw_props.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/throwing/flip_cup/cup_mesh.h"
 #include "game/toys/throwing/flip_cup/flip_cup.h"
@@ -68,9 +68,9 @@ void buildFlipCup(ToyBuild& build) {
 
   toy.ball = buildCup(toyObj.transform(), toy).getComponent<eng::Rigidbody>();
   toy.spawnAt = {0, 0.002f, 0};
-  toy.sound = eng::audio::recipes::whoosh(3);
-  toy.landSound = eng::audio::recipes::softClick(2);
-  toy.scoreSound = eng::audio::recipes::chime(79);
+  toy.sound = calmora::recipes::whoosh(3);
+  toy.landSound = calmora::recipes::softClick(2);
+  toy.scoreSound = calmora::recipes::chime(79);
 
   // The score, on a standing card at the table's far end.
   toy.showPoint = &throw_props::scoreCard(root.transform(), {0, 1.25f, kTableNear + kTableLength - 0.6f}, {-10, 0, 0},

@@ -3,7 +3,6 @@
 // waits on, the football template and the score card.
 #include "game/toys/throwing/goal_shoot/goal_shoot_scene.h"
 
-#include "engine/audio/synth/recipes.h"
 #include "engine/physics3d/colliders.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/mesh_renderer.h"
@@ -12,6 +11,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/texture_procedural.h"
 #include "engine/scene/world.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/common/ball_textures.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/throw_props.h"
@@ -139,8 +139,8 @@ void buildGoalShoot(ToyBuild& build) {
   auto& toy = toyObj.addComponent<GoalShoot>();
   toy.play = &build.play;
   toy.ballPf = &buildBall(toyObj.transform());
-  toy.kickBall = eng::audio::recipes::thud(6);
-  toy.cheer = eng::audio::recipes::rewardJingle(2);
+  toy.kickBall = calmora::recipes::thud(6);
+  toy.cheer = calmora::recipes::rewardJingle(2);
   buildGoal(root.transform(), toy);
   // The penalty spot the ball waits on.
   auto& spot = shape(root.transform(), "PenaltySpot", eng::meshes::cylinder(0.22f, 0.02f, 32),

@@ -6,7 +6,7 @@
 #include "engine/audio/synth/oscillator.h"
 #include "engine/audio/synth/pluck_string.h"
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
+#include "game/audio/recipes/recipes.h"
 
 #include <spdlog/fmt/fmt.h>
 
@@ -14,9 +14,10 @@
 #include <array>
 #include <cmath>
 
-namespace eng::audio::recipes {
+namespace calmora::recipes {
 
-using namespace synth;
+using namespace eng::audio;
+using namespace eng::audio::synth;
 
 namespace {
 
@@ -124,4 +125,4 @@ ClipPtr menuMusic(float seconds, std::uint32_t seed) {
   return b.build(fmt::format("menuMusic:{}:{}", bars, seed));
 }
 
-}  // namespace eng::audio::recipes
+}  // namespace calmora::recipes

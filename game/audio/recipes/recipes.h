@@ -1,14 +1,14 @@
 #pragma once
-// The catalogue of synthesized sounds toys use. Every recipe is deterministic: the same
+// The library of synthesized sounds toys share. Every recipe is deterministic: the same
 // parameters give the same samples. `seed` picks a variant (toys cycle seeds so repeated taps
 // do not sound machine-identical); loops are seamless at their seam.
 #include "engine/audio/audio_clip.h"
 
 #include <cstdint>
-#include <span>
-#include <string_view>
 
-namespace eng::audio::recipes {
+namespace calmora::recipes {
+
+using eng::audio::ClipPtr;
 
 // Impacts and textures.
 ClipPtr pop(float size = 1.0f, std::uint32_t seed = 0);  // silicone pop; size 0.5 (small, high) .. 2 (big, low)
@@ -48,12 +48,8 @@ ClipPtr wind(float seconds = 6.0f, std::uint32_t seed = 0);  // stereo
 // Calm ambient piece; the length is rounded to whole bars of 4 s.
 ClipPtr menuMusic(float seconds = 32.0f, std::uint32_t seed = 0);
 
-struct RecipeInfo {
-  std::string_view name;
-  bool loop;
-};
-std::span<const RecipeInfo> catalogue();
-// Builds a catalogue entry with its default parameters; unknown names log and return null.
-ClipPtr make(std::string_view name, std::uint32_t seed = 0);
+// Registers every recipe above, by name with its default parameters, with the clip registry;
+// safe to call again.
+void registerLibrary();
 
-}  // namespace eng::audio::recipes
+}  // namespace calmora::recipes

@@ -3,16 +3,17 @@
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/oscillator.h"
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
+#include "game/audio/recipes/recipes.h"
 
 #include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
 #include <cmath>
 
-namespace eng::audio::recipes {
+namespace calmora::recipes {
 
-using namespace synth;
+using namespace eng::audio;
+using namespace eng::audio::synth;
 
 ClipPtr pop(float size, std::uint32_t seed) {
   size = std::clamp(size, 0.4f, 2.5f);
@@ -215,4 +216,4 @@ ClipPtr diceRoll(std::uint32_t seed) {
   return b.build(fmt::format("diceRoll:{}", seed));
 }
 
-}  // namespace eng::audio::recipes
+}  // namespace calmora::recipes

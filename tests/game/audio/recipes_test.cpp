@@ -1,9 +1,10 @@
-#include "engine/audio/synth/recipes.h"
+#include "game/audio/recipes/recipes.h"
 
 #include "engine/audio/synth/oscillator.h"
+#include "engine/audio/synth/recipe_registry.h"
 #include "engine/audio/wav.h"
 
-#include "clip_metrics.h"
+#include "tests/support/clip_metrics.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,28 @@
 #include <map>
 #include <spdlog/fmt/fmt.h>
 
-namespace eng::audio::recipes {
+namespace calmora::recipes {
 namespace {
+
+using namespace eng::audio;
+using eng::audio::synth::RecipeInfo;
+namespace testing = eng::audio::testing;
+
+ClipPtr make(std::string_view name, std::uint32_t seed = 0) {
+  registerLibrary();
+  return synth::makeRecipe(name, seed);
+}
+
+std::vector<RecipeInfo> catalogue() {
+  registerLibrary();
+  return synth::registeredRecipes();
+}
 
 // The catalogue is rendered once (menu music takes a moment) and shared by the tests.
 const std::map<std::string, ClipPtr>& rendered() {
   static const auto clips = [] {
     std::map<std::string, ClipPtr> m;
-    for (const RecipeInfo& r : catalogue()) m[std::string(r.name)] = make(r.name, 0);
+    for (const RecipeInfo& r : catalogue()) m[r.name] = make(r.name, 0);
     // CALMORA_AUDIO_DUMP=/some/dir writes every recipe as WAV for listening.
     if (const char* dir = std::getenv("CALMORA_AUDIO_DUMP")) {
       std::filesystem::create_directories(dir);
@@ -106,4 +121,4 @@ TEST(Recipes, LoopsHonourTheirLengthAndMusicKeepsWholeBars) {
 }
 
 }  // namespace
-}  // namespace eng::audio::recipes
+}  // namespace calmora::recipes

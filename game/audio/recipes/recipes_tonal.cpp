@@ -4,16 +4,17 @@
 #include "engine/audio/synth/oscillator.h"
 #include "engine/audio/synth/pluck_string.h"
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
+#include "game/audio/recipes/recipes.h"
 
 #include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
 #include <cmath>
 
-namespace eng::audio::recipes {
+namespace calmora::recipes {
 
-using namespace synth;
+using namespace eng::audio;
+using namespace eng::audio::synth;
 
 namespace {
 
@@ -128,4 +129,4 @@ ClipPtr rewardJingle(std::uint32_t seed) {
   return b.build(fmt::format("rewardJingle:{}", seed));
 }
 
-}  // namespace eng::audio::recipes
+}  // namespace calmora::recipes

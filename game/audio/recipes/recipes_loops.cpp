@@ -3,16 +3,17 @@
 #include "engine/audio/synth/envelope.h"
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
+#include "game/audio/recipes/recipes.h"
 
 #include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
 #include <cmath>
 
-namespace eng::audio::recipes {
+namespace calmora::recipes {
 
-using namespace synth;
+using namespace eng::audio;
+using namespace eng::audio::synth;
 
 namespace {
 
@@ -124,4 +125,4 @@ ClipPtr wind(float seconds, std::uint32_t seed) {
   return b.build(fmt::format("wind:{:.2f}:{}", length, seed));
 }
 
-}  // namespace eng::audio::recipes
+}  // namespace calmora::recipes

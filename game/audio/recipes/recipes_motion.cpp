@@ -2,15 +2,16 @@
 #include "engine/audio/synth/envelope.h"
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/recipe_kit.h"
-#include "engine/audio/synth/recipes.h"
+#include "game/audio/recipes/recipes.h"
 
 #include <spdlog/fmt/fmt.h>
 
 #include <cmath>
 
-namespace eng::audio::recipes {
+namespace calmora::recipes {
 
-using namespace synth;
+using namespace eng::audio;
+using namespace eng::audio::synth;
 
 namespace {
 
@@ -68,4 +69,4 @@ ClipPtr uiTap(std::uint32_t seed) {
   return b.build(fmt::format("uiTap:{}", seed));
 }
 
-}  // namespace eng::audio::recipes
+}  // namespace calmora::recipes
