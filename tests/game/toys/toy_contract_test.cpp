@@ -2,7 +2,7 @@
 // by adding its def. One game per toy, visited several times:
 //   - it opens and names the figures of its def;
 //   - an idle frame allocates nothing;
-//   - fingers on it while a popup pauses it change no figure;
+//   - fingers on it while a popup pauses it change no figure, nor do taps on a popup over it;
 //   - going back leaves nothing behind (time scale, gravity, ambient light, multi-touch,
 //     sounds, objects);
 //   - its play script runs and every `expect` of it holds.
@@ -152,6 +152,21 @@ TEST_P(ToyContract, KeepsTheRulesOfEveryToy) {
     app->step(30);
     EXPECT_EQ(figures(), before);
     hub()->isGamePause = false;
+  }
+
+  {
+    SCOPED_TRACE("a popup on top takes every finger, the one that closes it too");
+    hub()->ShowPopupContinue();
+    app->step(30);
+    const auto before = figures();
+    std::vector<eng::Vec2> offButtons;  // a tap on the popup's own buttons would answer it
+    for (eng::Vec2 p : at)
+      if (!overButton(p)) offButtons.push_back(p);
+    play(offButtons);
+    ASSERT_TRUE(tapButton("BtnContinue"));
+    ASSERT_TRUE(watchVideo());
+    EXPECT_FALSE(hub()->isGamePause);
+    EXPECT_EQ(figures(), before);
   }
 
   {

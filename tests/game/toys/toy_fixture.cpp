@@ -1,6 +1,9 @@
 // The fixture's bodies are compiled once here rather than in every toy's test file.
 #include "tests/game/toys/toy_fixture.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
 namespace calmora::testing {
 
 void ToyGame::setUp() {
@@ -159,6 +162,43 @@ bool ToyGame::press(const std::string& name) {
       app->step();
       return true;
     }
+  return false;
+}
+
+namespace {
+
+// A button's centre and half size in pixels, when its canvas can say.
+std::optional<std::pair<eng::Vec2, eng::Vec2>> buttonPixels(eng::ui::Button& b) {
+  auto* canvas = b.gameObject().getComponentInParent<eng::ui::Canvas>();
+  eng::CameraMath math;
+  if (!canvas || !canvas->rootCanvas()->eventMath(math)) return std::nullopt;
+  const auto& rect = eng::ui::rectOf(b.gameObject());
+  const eng::Vec3 at = math.worldToScreenPoint(rect.worldCenter());
+  const float scale = canvas->rootCanvas()->scaleFactor();
+  return std::pair{eng::Vec2{at.x, at.y}, eng::Vec2{rect.rect().width * scale / 2, rect.rect().height * scale / 2}};
+}
+
+}  // namespace
+
+bool ToyGame::tapButton(const std::string& name) {
+  for (auto* b : app->world().findObjectsOfType<eng::ui::Button>()) {
+    if (b->gameObject().name() != name || !b->isInteractable() || !b->gameObject().activeInHierarchy()) continue;
+    auto px = buttonPixels(*b);
+    if (!px) return false;
+    int frames = app->input().tap(px->first);
+    app->step(frames + 1);
+    return true;
+  }
+  return false;
+}
+
+bool ToyGame::overButton(eng::Vec2 p) {
+  for (auto* b : app->world().findObjectsOfType<eng::ui::Button>()) {
+    if (!b->isInteractable() || !b->gameObject().activeInHierarchy()) continue;
+    auto px = buttonPixels(*b);
+    // A few pixels of margin: a slide's path is checked only at its ends.
+    if (px && std::fabs(p.x - px->first.x) < px->second.x + 8 && std::fabs(p.y - px->first.y) < px->second.y + 8) return true;
+  }
   return false;
 }
 

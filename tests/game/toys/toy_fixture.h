@@ -91,6 +91,11 @@ class ToyGame {
 
   // Presses a UI button by its object's name (the first one found that can be pressed).
   bool press(const std::string& name);
+  // Taps a UI button by its object's name where it shows on screen, as a finger would, so the
+  // touch also meets whatever lies beneath; false when no such button shows.
+  bool tapButton(const std::string& name);
+  // Whether a pixel lies on a UI button that a tap there would press.
+  bool overButton(eng::Vec2 px);
   // Watches the rewarded video on screen to its reward.
   bool watchVideo();
   bool closeAd();
