@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -46,6 +47,29 @@ void BM_MixBlock(benchmark::State& state) {
   state.counters["realtime_x"] = benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_MixBlock)->Args({32, 0, 0})->Args({32, 1, 0})->Args({32, 0, 1})->Args({64, 1, 0})->Args({0, 0, 0});
+
+// 32 voices at full volume on full-scale clips: the limiter's cost, and the output peak it holds
+// (counter "peak_dbfs", at most -1).
+void BM_MixFullVoices(benchmark::State& state) {
+  constexpr std::size_t kFrames = 480;
+  Mixer mixer(MixerConfig{.voices = 32});
+  std::vector<float> s(48000);
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] = std::sin(0.02f * static_cast<float>(i));
+  const ClipPtr loud = AudioClip::create("loud", 48000, 1, std::move(s));
+  for (int v = 0; v < 32; ++v) {
+    mixer.play(loud, {.volume = 1.0f, .pitch = 0.8f + 0.02f * static_cast<float>(v), .pan = 0.0f, .loop = true});
+  }
+  std::vector<float> out(kFrames * 2);
+  float peak = 0.0f;
+  for (auto _ : state) {
+    mixer.mix(out.data(), kFrames);
+    for (float x : out) peak = std::max(peak, std::fabs(x));
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["peak_dbfs"] = 20.0 * std::log10(std::max(peak, 1e-9f));
+  state.counters["realtime_x"] = benchmark::Counter(0.01, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_MixFullVoices);
 
 void BM_Recipe(benchmark::State& state, const char* name) {
   calmora::recipes::registerLibrary();

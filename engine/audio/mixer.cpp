@@ -21,6 +21,7 @@ Mixer::Mixer(MixerConfig config)
       endedGeneration_(new std::atomic<std::uint32_t>[voices_.size()]),
       stopRequest_(new std::atomic<std::uint32_t>[voices_.size()]),
       scratch_(static_cast<std::size_t>(std::max(config.maxBlockFrames, 16)) * 2),
+      limiter_(std::max(config.sampleRate, 1)),
       commands_(static_cast<std::size_t>(std::max(config.commandCapacity, 16))),
       // Every clip reference passes through a command and at most one voice, so this never fills.
       garbage_(commands_.capacity() + voices_.size() * 2 + 8),

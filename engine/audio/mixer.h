@@ -4,6 +4,7 @@
 // voices without locking or touching the heap. Clip references the device thread is done with come
 // back through a second ring and are released on the game thread.
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/limiter.h"
 #include "engine/audio/spsc_ring.h"
 #include "engine/audio/voice_id.h"
 
@@ -114,6 +115,7 @@ class Mixer {
   std::atomic<std::uint32_t> stopAllEpoch_{0};  // bumped by stopAll(); voices remember theirs
   std::vector<float> scratch_;
   float masterGain_ = 1.0f;
+  Limiter limiter_;
 
   SpscRing<Command> commands_;
   SpscRing<ClipPtr> garbage_;

@@ -75,10 +75,11 @@ void Mixer::mixBlock(float* acc, std::size_t frames) {
   float gain = masterGain_;
   for (std::size_t i = 0; i < frames * 2; i += 2) {
     gain += step;
-    acc[i] = std::clamp(acc[i] * gain, -1.0f, 1.0f);
-    acc[i + 1] = std::clamp(acc[i + 1] * gain, -1.0f, 1.0f);
+    acc[i] *= gain;
+    acc[i + 1] *= gain;
   }
   masterGain_ = target;
+  limiter_.process(acc, frames);
 }
 
 void Mixer::mix(float* out, std::size_t frames, int channels) {

@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/audio/limiter.h"
+
 #include "tests/support/clip_metrics.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,7 @@ std::size_t soundingFrames(const std::vector<float>& stereo) {
   return last;
 }
 
-TEST(Mixer, SumsVoicesAppliesMasterAndClamps) {
+TEST(Mixer, SumsVoicesAppliesMasterAndLimits) {
   Mixer m;
   m.play(constant(0.25f, 1000));
   m.play(constant(0.5f, 1000), {.volume = 0.5f});
@@ -53,10 +55,49 @@ TEST(Mixer, SumsVoicesAppliesMasterAndClamps) {
   m.play(constant(0.9f, 1000));
   render(m, 1);
   out = render(m, 10);
-  EXPECT_FLOAT_EQ(out[0], 1.0f);
+  EXPECT_NEAR(out[0], Limiter::kCeiling, 1e-6f);
   std::vector<std::int16_t> pcm(20);
   m.mixInt16(pcm.data(), 10);
-  EXPECT_EQ(pcm[0], 32767);
+  EXPECT_NEAR(pcm[0], Limiter::kCeiling * 32767, 1.0);
+}
+
+// Every voice of the pool at full volume on loud, differently pitched material, panned hard:
+// the sum is many times full scale, and the output still never passes the ceiling, then comes
+// back to the untouched level once the crowd is gone.
+TEST(Mixer, ThirtyTwoFullVoicesNeverClipTheOutput) {
+  Mixer m(MixerConfig{.voices = 32});
+  for (int v = 0; v < 32; ++v) {
+    m.play(sine(110.0 * (1 + v % 7), 0.5, 48000),
+           {.volume = 1.0f, .pitch = 0.9f + 0.01f * float(v), .pan = v % 2 ? 1.0f : -1.0f});
+  }
+  const auto out = render(m, 12000);
+  float peak = 0;
+  for (float s : out) peak = std::max(peak, std::fabs(s));
+  EXPECT_LE(peak, Limiter::kCeiling + 1e-6f);
+  EXPECT_GT(peak, 0.8f * Limiter::kCeiling) << "limited, not silenced";
+  EXPECT_EQ(m.activeVoices(), 32);
+
+  m.stopAll();
+  render(m, 2 * 48000);  // the release runs out
+  m.play(constant(0.5f, 1000));
+  const auto after = render(m, 10);
+  EXPECT_FLOAT_EQ(after[0], 0.5f);
+}
+
+TEST(Limiter, HoldsTheCeilingOnAStepAndLetsGoGradually) {
+  Limiter lim(48000);
+  std::vector<float> x(2 * 4800, 0.0f);
+  for (std::size_t i = 0; i < 2 * 480; ++i) x[i] = i % 2 ? -3.0f : 3.0f;  // 10 ms at 3x full scale
+  for (std::size_t i = 2 * 480; i < x.size(); ++i) x[i] = 0.5f;
+  lim.process(x.data(), 4800);
+  EXPECT_NEAR(x[0], Limiter::kCeiling, 1e-6f);
+  EXPECT_NEAR(x[1], -Limiter::kCeiling, 1e-6f);
+  // Just after the burst the quiet part is still held down, and rises without a step.
+  EXPECT_LT(x[2 * 481], 0.5f * 0.35f);
+  float biggestStep = 0;
+  for (std::size_t f = 482; f < 4800; ++f) biggestStep = std::max(biggestStep, x[2 * f] - x[2 * (f - 1)]);
+  EXPECT_LT(biggestStep, 1e-3f);
+  EXPECT_GT(x.back(), x[2 * 481]);
 }
 
 TEST(Mixer, PanUsesBalanceAndMonoDeviceDownmixes) {
