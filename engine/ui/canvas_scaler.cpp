@@ -31,4 +31,10 @@ float CanvasScaler::scaleFor(Vec2 screen) const {
   return matchScale(screen, referenceResolution, match_);
 }
 
+float CanvasScaler::matchForShape(float width, float height) {
+  if (height <= 0) return 0;
+  float aspect = width / height;
+  return aspect > 16.0f / 9.0f ? 1.0f : clamp01(aspect);
+}
+
 }  // namespace eng::ui

@@ -29,6 +29,8 @@ class CanvasScaler : public Component {
   float scaleFor(Vec2 screen) const;
   // 2^lerp(log2(w / refW), log2(h / refH), match).
   static float matchScale(Vec2 screen, Vec2 reference, float match);
+  // A match for a screen's shape: tall screens follow the width, wide ones the height.
+  static float matchForShape(float width, float height);
 
  private:
   float match_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // A blurred shadow drawn just before the graphic on the same object: the shadow sprite sliced
-// around the rectangle, grown by `spread` and moved by `offset`. The theme's shadow shares the
-// theme's texture, so panels and their shadows batch together.
+// around the rectangle, grown by `spread` and moved by `offset`. The shapes' shadow shares their
+// texture, so panels and their shadows batch together.
 #include "engine/core/math/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"

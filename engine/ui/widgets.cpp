@@ -56,17 +56,22 @@ Image& makeImage(std::string name, Transform& parent, Color color, std::shared_p
   return img;
 }
 
-Image& makePanel(std::string name, Transform& parent, Color color, float radius, bool shadow) {
-  Image& img = makeImage(std::move(name), parent, color, theme::rounded());
+namespace {
+void addShadow(GameObject& go, const ShadowLook& look) {
+  auto& s = go.addComponent<SoftShadow>();
+  s.sprite = shapes::shadow();
+  s.color = look.color;
+  s.spread = look.spread;
+  s.offset = {0, -look.offset};
+  s.pixelsPerUnit = look.pixelsPerUnit;
+}
+}  // namespace
+
+Image& makePanel(std::string name, Transform& parent, Color color, float radius, const std::optional<ShadowLook>& shadow) {
+  Image& img = makeImage(std::move(name), parent, color, shapes::rounded());
   img.type = Image::Type::Sliced;
-  img.pixelsPerUnitMultiplier = theme::radiusMultiplier(radius);
-  if (shadow) {
-    auto& s = img.gameObject().addComponent<SoftShadow>();
-    s.sprite = theme::shadow();
-    s.color = theme::palette().shadow;
-    s.spread = theme::metrics().shadowSpread;
-    s.offset = {0, -theme::metrics().shadowOffset};
-  }
+  img.pixelsPerUnitMultiplier = shapes::radiusMultiplier(radius);
+  if (shadow) addShadow(img.gameObject(), *shadow);
   return img;
 }
 
@@ -81,29 +86,28 @@ Text& makeLabel(std::string name, Transform& parent, std::string_view text, floa
   return t;
 }
 
-Button& makeButton(std::string name, Transform& parent, std::string_view label, theme::ButtonStyle style) {
-  Image& bg = makeImage(std::move(name), parent, theme::buttonFill(style), theme::pill());
+Button& makeButton(std::string name, Transform& parent, std::string_view label, const ButtonLook& look) {
+  Image& bg = makeImage(std::move(name), parent, look.fill, shapes::pill());
   bg.type = Image::Type::Sliced;
   bg.pixelsPerUnitMultiplier = 1.1f;
-  bg.rectTransform()->setSizeDelta({420, theme::metrics().buttonHeight});
+  bg.rectTransform()->setSizeDelta(look.size);
   auto& b = bg.gameObject().addComponent<Button>();
-  b.colors = theme::buttonColors();
+  b.colors = look.colors;
   b.transition = Selectable::Transition::TintAndScale;
   b.pressedScale = 0.96f;
-  Text& t = makeLabel("Label", bg.transform(), label, theme::fonts().button, theme::buttonInk(style),
-                      TextAnchor::MiddleCenter);
+  Text& t = makeLabel("Label", bg.transform(), label, look.textSize, look.ink, TextAnchor::MiddleCenter);
   t.rectTransform()->stretchToParent();
   return b;
 }
 
-Slider& makeSlider(std::string name, Transform& parent, float min, float max, float value) {
+Slider& makeSlider(std::string name, Transform& parent, const SliderLook& look, float min, float max, float value) {
   RectTransform& root = makeRect(std::move(name), parent);
   root.setSizeDelta({600, 64});
   // A clear hit area the height of the handle, so the whole row takes presses.
   auto& hit = root.gameObject().addComponent<Image>();
-  hit.setSprite(theme::white());
+  hit.setSprite(shapes::white());
   hit.setColor(Color::clear());
-  Image& track = makeImage("Track", root.transform(), theme::palette().surfaceAlt, theme::pill());
+  Image& track = makeImage("Track", root.transform(), look.track, shapes::pill());
   track.type = Image::Type::Sliced;
   track.pixelsPerUnitMultiplier = 4;
   track.raycastTarget = false;
@@ -112,51 +116,46 @@ Slider& makeSlider(std::string name, Transform& parent, float min, float max, fl
   tr.setSizeDelta({-32, 20});
   RectTransform& fillArea = makeRect("Fill Area", tr.transform());
   fillArea.stretchToParent();
-  Image& fill = makeImage("Fill", fillArea.transform(), theme::palette().accent, theme::pill());
+  Image& fill = makeImage("Fill", fillArea.transform(), look.fill, shapes::pill());
   fill.type = Image::Type::Sliced;
   fill.pixelsPerUnitMultiplier = 4;
   fill.raycastTarget = false;
   fill.rectTransform()->setSizeDelta({0, 0});
   RectTransform& handleArea = makeRect("Handle Area", tr.transform());
   handleArea.stretchToParent();
-  Image& handle = makeImage("Handle", handleArea.transform(), theme::palette().surface, theme::circle());
+  Image& handle = makeImage("Handle", handleArea.transform(), look.handle, shapes::circle());
   handle.rectTransform()->setSizeDelta({56, 36});
-  auto& sh = handle.gameObject().addComponent<SoftShadow>();
-  sh.sprite = theme::shadow();
-  sh.color = theme::palette().shadow;
-  sh.spread = 10;
-  sh.offset = {0, -3};
-  sh.pixelsPerUnit = 2.5f;
+  addShadow(handle.gameObject(), look.handleShadow);
   auto& s = root.gameObject().addComponent<Slider>();
   s.fillRect = fill.rectTransform();
   s.handleRect = handle.rectTransform();
   s.targetGraphic = &handle;
-  s.colors = theme::buttonColors();
+  s.colors = look.colors;
   s.setMinValue(min);
   s.setMaxValue(max);
   s.setValue(value);
   return s;
 }
 
-Toggle& makeToggle(std::string name, Transform& parent, bool on) {
-  Image& bg = makeImage(std::move(name), parent, theme::palette().surfaceAlt, theme::pill());
+Toggle& makeToggle(std::string name, Transform& parent, const ToggleLook& look, bool on) {
+  Image& bg = makeImage(std::move(name), parent, look.track, shapes::pill());
   bg.type = Image::Type::Sliced;
   bg.pixelsPerUnitMultiplier = 2;
   bg.rectTransform()->setSizeDelta({120, 68});
-  Image& off = makeImage("Off Dot", bg.transform(), theme::palette().surface, theme::circle());
+  Image& off = makeImage("Off Dot", bg.transform(), look.dot, shapes::circle());
   off.raycastTarget = false;
   placeAt(*off.rectTransform(), {0, 0.5f}, {8, 0}, {52, 52});
-  Image& knob = makeImage("Knob", bg.transform(), theme::palette().accent, theme::pill());
+  Image& knob = makeImage("Knob", bg.transform(), look.knob, shapes::pill());
   knob.type = Image::Type::Sliced;
   knob.pixelsPerUnitMultiplier = 2;
   knob.raycastTarget = false;
   knob.rectTransform()->stretchToParent(0);
-  Image& dot = makeImage("Dot", knob.transform(), theme::palette().surface, theme::circle());
+  Image& dot = makeImage("Dot", knob.transform(), look.dot, shapes::circle());
   dot.raycastTarget = false;
   placeAt(*dot.rectTransform(), {1, 0.5f}, {-8, 0}, {52, 52});
   auto& t = bg.gameObject().addComponent<Toggle>();
   t.graphic = &knob;
-  t.colors = theme::buttonColors();
+  t.colors = look.colors;
   t.setIsOnWithoutNotify(on);
   return t;
 }
@@ -165,7 +164,7 @@ ScrollParts makeScrollView(std::string name, Transform& parent, bool vertical) {
   RectTransform& root = makeRect(std::move(name), parent);
   // A clear background so presses between items still start a drag.
   auto& bg = root.gameObject().addComponent<Image>();
-  bg.setSprite(theme::white());
+  bg.setSprite(shapes::white());
   bg.setColor(Color::clear());
   RectTransform& vp = makeRect("Viewport", root.transform());
   vp.stretchToParent();

@@ -10,11 +10,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
+#include "game/ads/views/ads_hub.h"
 #include "game/app/catalogue/catalogue_install.h"
 #include "game/app/controller.h"
 #include "game/app/fortune/fortune_popups.h"
-#include "game/ads/views/ads_hub.h"
 #include "game/app/hub_look.h"
 #include "game/app/hub_wide_layout.h"
 #include "game/app/offers/hub_offers.h"
@@ -32,6 +31,7 @@
 #include "game/sdk/zrk_core.h"
 #include "game/services/data_controller.h"
 #include "game/services/remote_config_controller.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
@@ -39,12 +39,11 @@ namespace {
 using eng::Vec2;
 using eng::ui::TextAnchor;
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
 ui::Canvas& canvas(const char* name, eng::Transform& parent, int order) {
-  ui::CanvasOptions o;
+  ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = order;
   o.match = 0.0f;  // portrait phones follow the width
   auto& c = ui::makeCanvas(name, o, &parent);
@@ -55,7 +54,7 @@ ui::Canvas& canvas(const char* name, eng::Transform& parent, int order) {
 
 ui::Text& label(const char* name, eng::Transform& parent, std::string_view text, float size, eng::Color color,
                 TextAnchor align = TextAnchor::MiddleCenter) {
-  return ui::makeLabel(name, parent, text, size, color, align);
+  return themed::makeLabel(name, parent, text, size, color, align);
 }
 
 // The loading screen: logo, title, a progress bar whose fill width is the progress, a status line.
@@ -73,9 +72,9 @@ void buildLoading(eng::Transform& root, OrvCalmoraController& hub) {
   ui::placeAt(rect(title), {0.5f, 0.5f}, {0, 20}, {900, 140});
   auto& tagline = label("Tagline", c.transform(), "a little calm in your pocket", theme::fonts().body, pal.inkSoft);
   ui::placeAt(rect(tagline), {0.5f, 0.5f}, {0, -70}, {900, 60});
-  auto& track = ui::makePanel("Track", c.transform(), pal.surface, 30, false);
+  auto& track = themed::makePanel("Track", c.transform(), pal.surface, 30, false);
   ui::placeAt(rect(track), {0.5f, 0.5f}, {0, -420}, {900, 60});
-  auto& fill = ui::makePanel("Progress", track.transform(), pal.accent, 30, false);
+  auto& fill = themed::makePanel("Progress", track.transform(), pal.accent, 30, false);
   auto& fr = rect(fill);
   fr.setAnchors({0, 0.5f}, {0, 0.5f});
   fr.setPivot({0, 0.5f});
@@ -110,7 +109,7 @@ ui::Button& tabButton(const char* name, eng::Transform& parent, std::string_view
 // A tab page: a rounded well that scrolls its content.
 ui::ScrollParts tabPage(const char* name, eng::Transform& parent) {
   const auto& pal = theme::palette();
-  auto& well = ui::makePanel(name, parent, pal.surfaceAlt, theme::metrics().radius, false);
+  auto& well = themed::makePanel(name, parent, pal.surfaceAlt, theme::metrics().radius, false);
   auto& wr = rect(well);
   // A phone-wide column: the whole width on a phone, centred in a wider window.
   wr.setAnchors({0.5f, 0}, {0.5f, 1});
@@ -182,7 +181,7 @@ void buildOverlay(eng::Transform& root, OrvCalmoraController& hub, Controller& l
 
   // A toy whose scene is not in the app yet: its icon and name, and the way back.
   const auto& pal = theme::palette();
-  auto& card = ui::makePanel("NoSceneCard", c.transform(), pal.surface);
+  auto& card = themed::makePanel("NoSceneCard", c.transform(), pal.surface);
   ui::placeAt(rect(card), {0.5f, 0.5f}, {0, 120}, {820, 900});
   auto& icon = ui::makeImage("Icon", card.transform(), eng::Color::white());
   ui::placeAt(rect(icon), {0.5f, 1}, {0, -80}, {300, 300});
@@ -191,7 +190,7 @@ void buildOverlay(eng::Transform& root, OrvCalmoraController& hub, Controller& l
   auto& body = label("Body", card.transform(), "This toy is still being made.\nPick another one from the menu for now.",
                      theme::fonts().body, pal.inkSoft);
   ui::placeAt(rect(body), {0.5f, 1}, {0, -510}, {740, 150});
-  auto& toMenu = ui::makeButton("BtnNoSceneBack", card.transform(), "Back to the menu", theme::ButtonStyle::Primary);
+  auto& toMenu = themed::makeButton("BtnNoSceneBack", card.transform(), "Back to the menu", theme::ButtonStyle::Primary);
   ui::placeAt(rect(toMenu), {0.5f, 0}, {0, 90}, {560, theme::metrics().buttonHeight});
   toMenu.onClick.addWiredNoArgs(hub, &OrvCalmoraController::BackMenuFromToy);
   launcher.noSceneCard = card.gameObject();
@@ -205,7 +204,7 @@ void buildOverlay(eng::Transform& root, OrvCalmoraController& hub, Controller& l
 
 ui::Button& cardButton(const char* name, eng::Transform& card, std::string_view text, float y,
                        theme::ButtonStyle style = theme::ButtonStyle::Primary, float width = 620) {
-  auto& b = ui::makeButton(name, card, text, style);
+  auto& b = themed::makeButton(name, card, text, style);
   ui::placeAt(rect(b), {0.5f, 0.5f}, {0, y}, {width, theme::metrics().buttonHeight});
   return b;
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
+#include "game/ui/widgets.h"
 
 namespace calmora::look {
 
@@ -30,27 +30,27 @@ std::shared_ptr<eng::Sprite> pillSprite(eng::Color fill) {
 
 eng::ui::Button& iconButton(std::string name, eng::Transform& parent, std::string_view icon, std::string_view fallback,
                             float size) {
-  const auto& pal = eng::ui::theme::palette();
-  auto& bg = eng::ui::makeImage(name, parent, pal.surface, eng::ui::theme::circle());
+  const auto& pal = theme::palette();
+  auto& bg = eng::ui::makeImage(name, parent, pal.surface, eng::ui::shapes::circle());
   eng::ui::rectOf(bg.gameObject()).setSizeDelta({size, size});
   auto& button = bg.gameObject().addComponent<eng::ui::Button>();
-  button.colors = eng::ui::theme::buttonColors();
+  button.colors = theme::buttonColors();
   if (auto sprite = uiIcon(icon)) {
     auto& img = eng::ui::makeImage("Icon", bg.transform(), eng::Color::white(), sprite);
     img.raycastTarget = false;
     eng::ui::rectOf(img.gameObject()).setSizeDelta({size * 0.62f, size * 0.62f});
   } else {
-    auto& t = eng::ui::makeLabel("Icon", bg.transform(), fallback, size * 0.42f, pal.ink, eng::ui::TextAnchor::MiddleCenter);
+    auto& t = themed::makeLabel("Icon", bg.transform(), fallback, size * 0.42f, pal.ink, eng::ui::TextAnchor::MiddleCenter);
     eng::ui::rectOf(t.gameObject()).stretchToParent();
   }
   return button;
 }
 
 eng::ui::Image& popupCard(std::string name, eng::Transform& canvas, float width, float height) {
-  const auto& pal = eng::ui::theme::palette();
+  const auto& pal = theme::palette();
   auto& dim = eng::ui::makeImage(name, canvas, eng::Color{0.16f, 0.12f, 0.10f, 0.45f});
   eng::ui::rectOf(dim.gameObject()).stretchToParent();
-  auto& card = eng::ui::makePanel("Card", dim.transform(), pal.surface);
+  auto& card = themed::makePanel("Card", dim.transform(), pal.surface);
   eng::ui::placeAt(eng::ui::rectOf(card.gameObject()), {0.5f, 0.5f}, {0, 0}, {width, height});
   return card;
 }

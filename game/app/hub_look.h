@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces of the hub's look shared by its screens: icons by name and icon buttons.
 #include "engine/render/sprite.h"
-#include "engine/ui/theme.h"
+#include "game/ui/theme.h"
 
 #include <memory>
 #include <string_view>

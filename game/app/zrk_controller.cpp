@@ -4,16 +4,16 @@
 #include "engine/platform/iplatform.h"
 #include "engine/platform/platform_access.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/app/hub_look.h"
 #include "game/sdk/update_info.h"
 #include "game/sdk/zrk_app.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 
@@ -50,22 +50,22 @@ void ZRKController::ShowUpdate(const UpdateInfo& data) {
 
 ZRKController& buildUpdatePanel(eng::Transform& root) {
   namespace ui = eng::ui;
-  const auto& pal = ui::theme::palette();
-  ui::CanvasOptions o;
+  const auto& pal = theme::palette();
+  ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = 25;
   o.match = 0.0f;
   auto& canvas = ui::makeCanvas("UpdateGame", o, &root);
   canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& controller = canvas.gameObject().addComponent<ZRKController>();
   auto& card = look::popupCard("PanelUpdateGame", canvas.transform(), 860, 900);
-  auto& ver = ui::makeLabel("TxtVer", card.transform(), "", ui::theme::fonts().title, pal.ink);
+  auto& ver = themed::makeLabel("TxtVer", card.transform(), "", theme::fonts().title, pal.ink);
   ui::placeAt(ui::rectOf(ver.gameObject()), {0.5f, 1}, {0, -130}, {760, 180});
-  auto& mes = ui::makeLabel("TxtMes", card.transform(), "", ui::theme::fonts().body, pal.inkSoft);
+  auto& mes = themed::makeLabel("TxtMes", card.transform(), "", theme::fonts().body, pal.inkSoft);
   ui::placeAt(ui::rectOf(mes.gameObject()), {0.5f, 1}, {0, -360}, {720, 240});
-  auto& ok = ui::makeButton("BtnOkUpdate", card.transform(), "Update");
-  ui::placeAt(ui::rectOf(ok.gameObject()), {0.5f, 0}, {0, 250}, {620, ui::theme::metrics().buttonHeight});
-  auto& skip = ui::makeButton("BtnSkipUpdate", card.transform(), "Later", ui::theme::ButtonStyle::Quiet);
-  ui::placeAt(ui::rectOf(skip.gameObject()), {0.5f, 0}, {0, 110}, {620, ui::theme::metrics().buttonHeight});
+  auto& ok = themed::makeButton("BtnOkUpdate", card.transform(), "Update");
+  ui::placeAt(ui::rectOf(ok.gameObject()), {0.5f, 0}, {0, 250}, {620, theme::metrics().buttonHeight});
+  auto& skip = themed::makeButton("BtnSkipUpdate", card.transform(), "Later", theme::ButtonStyle::Quiet);
+  ui::placeAt(ui::rectOf(skip.gameObject()), {0.5f, 0}, {0, 110}, {620, theme::metrics().buttonHeight});
   controller.panelUpdateGame = card.transform().parent()->gameObject();
   controller.txtVer = ver;
   controller.txtMes = mes;

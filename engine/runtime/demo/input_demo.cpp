@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/demo/demo_look.h"
 #include "engine/ui/widgets.h"
 
 #include <spdlog/fmt/fmt.h>
@@ -78,32 +79,32 @@ void buildInputDemo(GameObject& root) {
   camObj.setTag("MainCamera");
   auto& cam = camObj.addComponent<Camera>();
   cam.setOrthographic(true);
-  cam.backgroundColor = ui::theme::palette().background;
+  cam.backgroundColor = ui::demo_look::palette().background;
 
   ui::CanvasOptions co;
   co.match = 0;
   auto& canvas = ui::makeCanvas("InputCanvas", co, &root.transform());
   auto& demo = canvas.gameObject().addComponent<InputDemo>();
   demo.canvas = canvas;
-  auto& title = ui::makeLabel("Title", canvas.transform(), "Input", ui::theme::fonts().title, ui::theme::palette().ink,
+  auto& title = ui::makeLabel("Title", canvas.transform(), "Input", ui::demo_look::fonts().title, ui::demo_look::palette().ink,
                               ui::TextAnchor::MiddleCenter);
   ui::placeAt(ui::rectOf(title.gameObject()), {0.5f, 1}, {0, -40}, {900, 90});
-  auto& info = ui::makeLabel("Info", canvas.transform(), "", ui::theme::fonts().caption, ui::theme::palette().ink,
+  auto& info = ui::makeLabel("Info", canvas.transform(), "", ui::demo_look::fonts().caption, ui::demo_look::palette().ink,
                              ui::TextAnchor::UpperLeft);
   ui::placeAt(ui::rectOf(info.gameObject()), {0.5f, 1}, {0, -150}, {960, 800});
   demo.info = info;
   // The tilt dot moves inside a ring as the simulated device leans.
-  auto& ring = ui::makeImage("TiltRing", canvas.transform(), ui::theme::palette().surfaceAlt, ui::theme::circle());
+  auto& ring = ui::makeImage("TiltRing", canvas.transform(), ui::demo_look::palette().surfaceAlt, ui::demo_look::circle());
   ui::placeAt(ui::rectOf(ring.gameObject()), {0.5f, 0.5f}, {0, -500}, {360, 360});
   ring.raycastTarget = false;
-  auto& dot = ui::makeImage("TiltDot", canvas.transform(), ui::theme::palette().accent, ui::theme::circle());
+  auto& dot = ui::makeImage("TiltDot", canvas.transform(), ui::demo_look::palette().accent, ui::demo_look::circle());
   ui::placeAt(ui::rectOf(dot.gameObject()), {0.5f, 0.5f}, {0, -500}, {60, 60});
   dot.raycastTarget = false;
   demo.tiltDot = dot;
-  const Color colours[] = {ui::theme::palette().accent, ui::theme::palette().mint, ui::theme::palette().sky,
-                           ui::theme::palette().lavender, ui::theme::palette().butter};
+  const Color colours[] = {ui::demo_look::palette().accent, ui::demo_look::palette().mint, ui::demo_look::palette().sky,
+                           ui::demo_look::palette().lavender, ui::demo_look::palette().butter};
   for (int i = 0; i < InputDemo::kMarkers; ++i) {
-    auto& m = ui::makeImage(fmt::format("Finger{}", i), canvas.transform(), colours[i % 5], ui::theme::circle());
+    auto& m = ui::makeImage(fmt::format("Finger{}", i), canvas.transform(), colours[i % 5], ui::demo_look::circle());
     auto& rt = ui::rectOf(m.gameObject());
     rt.setAnchors({0, 0}, {0, 0});
     rt.setSizeDelta({140, 140});

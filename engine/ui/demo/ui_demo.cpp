@@ -19,6 +19,7 @@
 #include "engine/ui/soft_shadow.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/demo/demo_look.h"
 #include "engine/ui/widgets.h"
 
 #include <array>
@@ -28,7 +29,7 @@
 namespace eng::ui {
 namespace {
 
-namespace th = theme;
+namespace th = demo_look;
 
 // Tall screens scale with the width, wide ones with the height.
 struct AdaptiveMatch : Component {
@@ -36,7 +37,7 @@ struct AdaptiveMatch : Component {
  public:
   void update() override {
     if (auto* s = getComponent<CanvasScaler>())
-      s->setMatchWidthOrHeight(th::matchFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+      s->setMatchWidthOrHeight(CanvasScaler::matchForShape(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
   }
 };
 
@@ -122,7 +123,7 @@ void buildCarousel(Transform& column, Text& statusText) {
   const char* lines[3] = {"Draw on fogged glass", "Rake slow circles", "Let them drift up"};
   const Color colors[3] = {th::palette().sky, th::palette().mint, th::palette().lavender};
   for (int i = 0; i < 3; ++i) {
-    Image& card = makePanel(std::string("Card ") + titles[i], s.content.transform(), colors[i]);
+    Image& card = makePanel(std::string("Card ") + titles[i], s.content.transform(), colors[i], th::metrics().radius, th::shadow());
     card.rectTransform()->setSizeDelta({980, 300});
     auto& b = card.gameObject().addComponent<Button>();
     b.colors = th::buttonColors();
@@ -154,8 +155,8 @@ void buildTabs(Transform& column, Text& statusText) {
   h.spacing = 24;
   h.childControlWidth = h.childControlHeight = true;
   h.childForceExpandWidth = h.childForceExpandHeight = true;
-  Button& all = makeButton("Tab All", bar.transform(), "All toys", th::ButtonStyle::Primary);
-  Button& fav = makeButton("Tab Favourites", bar.transform(), "Favourites", th::ButtonStyle::Quiet);
+  Button& all = makeButton("Tab All", bar.transform(), "All toys", th::button(th::ButtonStyle::Primary));
+  Button& fav = makeButton("Tab Favourites", bar.transform(), "Favourites", th::button(th::ButtonStyle::Quiet));
   Image* allBg = all.getComponent<Image>();
   Image* favBg = fav.getComponent<Image>();
   Text* allText = all.getComponentInChildren<Text>();
@@ -178,7 +179,7 @@ void buildTabs(Transform& column, Text& statusText) {
 }
 
 void buildGrid(Transform& column, Text& statusText) {
-  Image& well = makePanel("Catalogue", column, th::palette().surface, th::metrics().radius, true);
+  Image& well = makePanel("Catalogue", column, th::palette().surface, th::metrics().radius, th::shadow());
   auto& le = well.gameObject().addComponent<LayoutElement>();
   le.flexibleHeight = 1;
   le.preferredHeight = 600;
@@ -195,7 +196,7 @@ void buildGrid(Transform& column, Text& statusText) {
   fit.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   for (int i = 0; i < static_cast<int>(kToys.size()); ++i) {
     std::string name = kToys[static_cast<std::size_t>(i)];
-    Image& tile = makePanel("Toy " + name, s.content.transform(), pastel(i), th::metrics().radiusSmall, false);
+    Image& tile = makePanel("Toy " + name, s.content.transform(), pastel(i), th::metrics().radiusSmall);
     auto& b = tile.gameObject().addComponent<Button>();
     b.colors = th::buttonColors();
     b.transition = Selectable::Transition::TintAndScale;
@@ -210,14 +211,14 @@ void buildGrid(Transform& column, Text& statusText) {
     Text& label = makeLabel("Name", tile.transform(), name, th::fonts().body, th::palette().ink,
                             TextAnchor::MiddleCenter);
     placeAt(*label.rectTransform(), {0.5f, 0}, {0, 26}, {270, 60});
-    Toggle& star = makeToggle("Star " + name, tile.transform(), i % 4 == 1);
+    Toggle& star = makeToggle("Star " + name, tile.transform(), th::toggle(), i % 4 == 1);
     placeAt(*star.getComponent<RectTransform>(), {1, 1}, {-14, -14}, {84, 50});
     star.onValueChanged.addListener([st, name](bool on) { say(st, (on ? "Saved: " : "Removed: ") + name); });
   }
 }
 
 void buildControls(Transform& column, Text& statusText, PopupControl& popup) {
-  Image& card = makePanel("Controls", column, th::palette().surface);
+  Image& card = makePanel("Controls", column, th::palette().surface, th::metrics().radius, th::shadow());
   fixedHeight(*card.rectTransform(), 250);
   auto& h = card.gameObject().addComponent<HorizontalLayoutGroup>();
   h.padding = {40, 40, 30, 30};
@@ -249,7 +250,7 @@ void buildControls(Transform& column, Text& statusText, PopupControl& popup) {
   v.childForceExpandWidth = true;
   Text& calm = makeLabel("Calm Label", right.transform(), "Calm 40%", th::fonts().body, th::palette().ink);
   calm.rectTransform()->setSizeDelta({700, 44});
-  Slider& slider = makeSlider("Calm", right.transform(), 0, 100, 40);
+  Slider& slider = makeSlider("Calm", right.transform(), th::slider(), 0, 100, 40);
   slider.setWholeNumbers(true);
   Text* cl = &calm;
   slider.onValueChanged.addListener([cl](float value) { cl->setText("Calm " + std::to_string(static_cast<int>(value)) + "%"); });
@@ -258,12 +259,12 @@ void buildControls(Transform& column, Text& statusText, PopupControl& popup) {
   auto& rh = row.gameObject().addComponent<HorizontalLayoutGroup>();
   rh.spacing = 24;
   rh.childAlignment = TextAnchor::MiddleLeft;
-  Toggle& sound = makeToggle("Sound", row.transform(), true);
+  Toggle& sound = makeToggle("Sound", row.transform(), th::toggle(), true);
   Text* st = &statusText;
   sound.onValueChanged.addListener([st](bool on) { say(st, on ? "Sound on" : "Sound off"); });
   Text& sl = makeLabel("Sound Label", row.transform(), "Sound", th::fonts().body, th::palette().ink);
   sl.rectTransform()->setSizeDelta({140, 60});
-  Button& surprise = makeButton("Surprise", row.transform(), "Surprise me", th::ButtonStyle::Soft);
+  Button& surprise = makeButton("Surprise", row.transform(), "Surprise me", th::button(th::ButtonStyle::Soft));
   surprise.getComponent<RectTransform>()->setSizeDelta({330, 84});
   PopupControl* pc = &popup;
   surprise.onClick.addListener([pc] { pc->open(); });
@@ -279,7 +280,7 @@ void buildPopup(Transform& canvas, Text& statusText, PopupControl& control) {
   // Dims and blocks everything behind it.
   Image& dim = makeImage("Dim", root.transform(), Color{0.24f, 0.2f, 0.18f, 0.35f});
   dim.rectTransform()->stretchToParent();
-  Image& card = makePanel("Popup Card", root.transform(), th::palette().surface);
+  Image& card = makePanel("Popup Card", root.transform(), th::palette().surface, th::metrics().radius, th::shadow());
   placeAt(*card.rectTransform(), {0.5f, 0.5f}, {0, 40}, {820, 620});
   auto& v = card.gameObject().addComponent<VerticalLayoutGroup>();
   v.padding = {56, 56, 56, 56};
@@ -302,8 +303,8 @@ void buildPopup(Transform& canvas, Text& statusText, PopupControl& control) {
   h.spacing = 24;
   h.childControlWidth = h.childControlHeight = true;
   h.childForceExpandWidth = h.childForceExpandHeight = true;
-  Button& later = makeButton("Popup Later", buttons.transform(), "Later", th::ButtonStyle::Quiet);
-  Button& play = makeButton("Popup Play", buttons.transform(), "Play", th::ButtonStyle::Primary);
+  Button& later = makeButton("Popup Later", buttons.transform(), "Later", th::button(th::ButtonStyle::Quiet));
+  Button& play = makeButton("Popup Play", buttons.transform(), "Play", th::button(th::ButtonStyle::Primary));
   PopupControl* pc = &control;
   Text* st = &statusText;
   later.onClick.addListener([pc] { pc->close(); });
@@ -348,7 +349,7 @@ void buildUiDemo(GameObject& root) {
   Text& subtitle = makeLabel("Subtitle", header.transform(), "Little toys for slow moments", th::fonts().body,
                              th::palette().inkSoft, TextAnchor::LowerLeft);
   subtitle.rectTransform()->stretchToParent();
-  Button& settings = makeButton("Settings", header.transform(), "i", th::ButtonStyle::Soft);
+  Button& settings = makeButton("Settings", header.transform(), "i", th::button(th::ButtonStyle::Soft));
   placeAt(*settings.getComponent<RectTransform>(), {1, 0.5f}, {0, 0}, {112, 112});
 
   RectTransform& statusRow = makeRect("Status Row", column.transform());

@@ -9,12 +9,12 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/theme.h"
 #include "game/ads/inhouse/creative_picture.h"
 #include "game/ads/inhouse/zrk_ads_controller.h"
 #include "game/ads/views/ad_glyphs.h"
 #include "game/ads/views/ad_pictures.h"
 #include "game/sdk/zrk_ads.h"
+#include "game/ui/theme.h"
 
 #include <fmt/format.h>
 
@@ -23,8 +23,6 @@
 
 namespace calmora {
 namespace {
-
-namespace theme = eng::ui::theme;
 
 void setActive(const eng::Ref<eng::GameObject>& o, bool on) {
   if (auto* g = o.get(); g && g->activeSelf() != on) g->setActive(on);

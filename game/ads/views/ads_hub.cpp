@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/ads/ads_controller.h"
 #include "game/ads/app_open_ad_controller.h"
 #include "game/ads/base_ads_controller.h"
@@ -21,12 +20,12 @@
 #include "game/ads/views/full_screen_ad_view.h"
 #include "game/ads/views/inhouse_ad_views.h"
 #include "game/ads/views/native_panel_view.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 
 // The mediation account's units (settings; the local networks serve any id).
 constexpr const char* kInterUnit = "calmora-inter-0001";
@@ -38,14 +37,14 @@ constexpr const char* kNativeUnit = "calmora-native-0001";
 // The cover under an app-open ad while it opens.
 eng::GameObject& buildAppOpenCover(eng::Transform& root) {
   const auto& pal = theme::palette();
-  ui::CanvasOptions o;
+  ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = 55;  // over the loading screen, under the ad itself
   o.match = 0;
   auto& canvas = ui::makeCanvas("AppOpenCover", o, &root);
   canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& cover = ui::makeImage("PopupOverlayOpenAds", canvas.transform(), pal.background);
   ui::rectOf(cover.gameObject()).stretchToParent();
-  auto& text = ui::makeLabel("Label", cover.transform(), "Opening ad\xE2\x80\xA6", theme::fonts().body, pal.inkSoft,
+  auto& text = themed::makeLabel("Label", cover.transform(), "Opening ad\xE2\x80\xA6", theme::fonts().body, pal.inkSoft,
                              ui::TextAnchor::MiddleCenter);
   ui::rectOf(text.gameObject()).stretchToParent();
   cover.gameObject().setActive(false);

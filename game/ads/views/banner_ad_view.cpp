@@ -1,17 +1,17 @@
 #include "game/ads/views/banner_ad_view.h"
 
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/ads/ads_hub_bridge.h"
 #include "game/ads/local/local_ad_networks.h"
 #include "game/ads/local/local_network_ads_sdk.h"
 #include "game/ads/local/test_creatives.h"
 #include "game/ads/views/ad_glyphs.h"
+#include "game/ui/widgets.h"
 
 #include <algorithm>
 #include <functional>
@@ -20,7 +20,6 @@ namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
@@ -83,7 +82,7 @@ void BannerAdView::OnClickToggle() {
 
 BannerAdView& BannerAdView::Build(eng::Transform& parent) {
   const auto& pal = theme::palette();
-  ui::CanvasOptions o;
+  ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = 15;  // over the menu, under the popups' dimming
   o.match = 0;
   auto& canvas = ui::makeCanvas("BannerCanvas", o, &parent);
@@ -94,7 +93,7 @@ BannerAdView& BannerAdView::Build(eng::Transform& parent) {
   rootRect.stretchToParent();
   view.root = rootRect.gameObject();
 
-  auto& panel = ui::makePanel("Panel", rootRect.transform(), pal.surface, 0, true);
+  auto& panel = themed::makePanel("Panel", rootRect.transform(), pal.surface, 0, true);
   auto& pr = rect(panel);
   pr.setAnchors({0, 0}, {1, 0});
   pr.setPivot({0.5f, 0});
@@ -112,18 +111,18 @@ BannerAdView& BannerAdView::Build(eng::Transform& parent) {
   small.raycastTarget = false;
   ui::placeAt(rect(small), {0, 0.5f}, {40, 0}, {118, 118});
   view.smallPicture = small;
-  auto& chip = ui::makePanel("AdChip", strip.transform(), pal.butter, 12, false);
+  auto& chip = themed::makePanel("AdChip", strip.transform(), pal.butter, 12, false);
   ui::placeAt(rect(chip), {0, 0.5f}, {182, 34}, {62, 38});
-  auto& chipText = ui::makeLabel("Label", chip.transform(), "Ad", theme::fonts().small, pal.ink,
+  auto& chipText = themed::makeLabel("Label", chip.transform(), "Ad", theme::fonts().small, pal.ink,
                                  ui::TextAnchor::MiddleCenter);
   rect(chipText).stretchToParent();
-  auto& head = ui::makeLabel("Headline", strip.transform(), "", theme::fonts().body, pal.ink);
+  auto& head = themed::makeLabel("Headline", strip.transform(), "", theme::fonts().body, pal.ink);
   ui::placeAt(rect(head), {0, 0.5f}, {258, 34}, {520, 50});
   view.headline = head;
-  auto& line = ui::makeLabel("Line", strip.transform(), "", theme::fonts().caption, pal.inkSoft);
+  auto& line = themed::makeLabel("Line", strip.transform(), "", theme::fonts().caption, pal.inkSoft);
   ui::placeAt(rect(line), {0, 0.5f}, {182, -26}, {600, 46});
   view.caption = line;
-  auto& cta = ui::makeButton("BtnBannerAction", strip.transform(), "Open", theme::ButtonStyle::Primary);
+  auto& cta = themed::makeButton("BtnBannerAction", strip.transform(), "Open", theme::ButtonStyle::Primary);
   ui::placeAt(rect(cta), {1, 0.5f}, {-40, 0}, {200, 92});
 
   // The expanded part above the strip.
@@ -137,9 +136,9 @@ BannerAdView& BannerAdView::Build(eng::Transform& parent) {
 
   // The tab that collapses and expands sits on the panel's top edge, clear of the strip's
   // call to action.
-  auto& tab = ui::makeImage("BtnBannerToggle", panel.transform(), pal.surface, theme::rounded());
+  auto& tab = ui::makeImage("BtnBannerToggle", panel.transform(), pal.surface, eng::ui::shapes::rounded());
   tab.type = ui::Image::Type::Sliced;
-  tab.pixelsPerUnitMultiplier = theme::radiusMultiplier(28);
+  tab.pixelsPerUnitMultiplier = eng::ui::shapes::radiusMultiplier(28);
   auto& tr = rect(tab);
   tr.setAnchors({1, 1}, {1, 1});
   tr.setPivot({1, 0});

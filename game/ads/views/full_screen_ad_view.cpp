@@ -2,14 +2,14 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/ads/local/local_ad_networks.h"
 #include "game/ads/views/ad_glyphs.h"
+#include "game/ui/widgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,6 @@ namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 using eng::Vec2;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
@@ -98,7 +97,7 @@ void FullScreenAdView::OnClickClose() {
 
 FullScreenAdView& FullScreenAdView::Build(eng::Transform& parent) {
   const auto& pal = theme::palette();
-  ui::CanvasOptions o;
+  ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = 60;  // above the loading screen and every popup
   o.match = 0;
   auto& canvas = ui::makeCanvas("AdScreen", o, &parent);
@@ -109,12 +108,12 @@ FullScreenAdView& FullScreenAdView::Build(eng::Transform& parent) {
   rect(dim).stretchToParent();
   view.screen = dim.gameObject();
 
-  auto& card = ui::makePanel("Card", dim.transform(), pal.surface);
+  auto& card = themed::makePanel("Card", dim.transform(), pal.surface);
   ui::placeAt(rect(card), {0.5f, 0.5f}, {0, 40}, {900, 1320});
 
-  auto& chip = ui::makePanel("AdChip", card.transform(), pal.butter, 26, false);
+  auto& chip = themed::makePanel("AdChip", card.transform(), pal.butter, 26, false);
   ui::placeAt(rect(chip), {0, 1}, {50, -50}, {190, 62});
-  auto& chipText = ui::makeLabel("Label", chip.transform(), "TEST AD", theme::fonts().caption, pal.ink,
+  auto& chipText = themed::makeLabel("Label", chip.transform(), "TEST AD", theme::fonts().caption, pal.ink,
                                  ui::TextAnchor::MiddleCenter);
   rect(chipText).stretchToParent();
 
@@ -125,12 +124,12 @@ FullScreenAdView& FullScreenAdView::Build(eng::Transform& parent) {
   ring.raycastTarget = false;
   ui::placeAt(rect(ring), {1, 1}, {-44, -34}, {110, 110});
   view.ring = ring;
-  auto& secs = ui::makeLabel("Seconds", card.transform(), "", theme::fonts().heading, pal.ink,
+  auto& secs = themed::makeLabel("Seconds", card.transform(), "", theme::fonts().heading, pal.ink,
                              ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(secs), {1, 1}, {-44, -34}, {110, 110});
   view.countdown = secs;
 
-  auto& close = ui::makeImage("BtnCloseAd", card.transform(), pal.ink, theme::circle());
+  auto& close = ui::makeImage("BtnCloseAd", card.transform(), pal.ink, eng::ui::shapes::circle());
   ui::placeAt(rect(close), {1, 1}, {-44, -34}, {110, 110});
   auto& closeBtn = close.gameObject().addComponent<ui::Button>();
   closeBtn.colors = theme::buttonColors();
@@ -147,21 +146,21 @@ FullScreenAdView& FullScreenAdView::Build(eng::Transform& parent) {
   ui::placeAt(rect(pic), {0.5f, 1}, {0, -180}, {780, 440});
   view.picture = pic;
 
-  auto& title = ui::makeLabel("Format", card.transform(), "", theme::fonts().title, pal.ink,
+  auto& title = themed::makeLabel("Format", card.transform(), "", theme::fonts().title, pal.ink,
                               ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(title), {0.5f, 1}, {0, -660}, {800, 90});
   view.format = title;
-  auto& net = ui::makeLabel("Network", card.transform(), "", theme::fonts().caption, pal.inkSoft,
+  auto& net = themed::makeLabel("Network", card.transform(), "", theme::fonts().caption, pal.inkSoft,
                             ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(net), {0.5f, 1}, {0, -750}, {800, 50});
   view.network = net;
-  auto& text = ui::makeLabel("Body", card.transform(), "", theme::fonts().body, pal.ink, ui::TextAnchor::UpperCenter);
+  auto& text = themed::makeLabel("Body", card.transform(), "", theme::fonts().body, pal.ink, ui::TextAnchor::UpperCenter);
   ui::placeAt(rect(text), {0.5f, 1}, {0, -820}, {780, 120});
   view.body = text;
 
-  auto& track = ui::makePanel("Progress", card.transform(), pal.surfaceAlt, 14, false);
+  auto& track = themed::makePanel("Progress", card.transform(), pal.surfaceAlt, 14, false);
   ui::placeAt(rect(track), {0.5f, 1}, {0, -965}, {780, 28});
-  auto& fill = ui::makePanel("Fill", track.transform(), pal.accent, 14, false);
+  auto& fill = themed::makePanel("Fill", track.transform(), pal.accent, 14, false);
   auto& fr = rect(fill);
   fr.setAnchors({0, 0.5f}, {0, 0.5f});
   fr.setPivot({0, 0.5f});
@@ -171,14 +170,14 @@ FullScreenAdView& FullScreenAdView::Build(eng::Transform& parent) {
   view.progressWidth = 780;
 
   // What a real ad would lead to; the test ad only shows it.
-  auto& cta = ui::makePanel("CallToAction", card.transform(), pal.accentSoft, 50, false);
+  auto& cta = themed::makePanel("CallToAction", card.transform(), pal.accentSoft, 50, false);
   cta.raycastTarget = false;
   ui::placeAt(rect(cta), {0.5f, 0}, {0, 190}, {520, 100});
-  auto& ctaText = ui::makeLabel("Label", cta.transform(), "Learn more", theme::fonts().button, pal.ink,
+  auto& ctaText = themed::makeLabel("Label", cta.transform(), "Learn more", theme::fonts().button, pal.ink,
                                 ui::TextAnchor::MiddleCenter);
   rect(ctaText).stretchToParent();
 
-  auto& leave = ui::makeButton("BtnLeaveAd", card.transform(), "Close without reward", theme::ButtonStyle::Quiet);
+  auto& leave = themed::makeButton("BtnLeaveAd", card.transform(), "Close without reward", theme::ButtonStyle::Quiet);
   ui::placeAt(rect(leave), {0.5f, 0}, {0, 50}, {620, theme::metrics().buttonHeight});
   leave.onClick.addWiredNoArgs(view, &FullScreenAdView::OnClickClose);
   view.btnLeave = leave;

@@ -7,16 +7,15 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/ads/inhouse/zrk_ads_controller.h"
 #include "game/ads/inhouse/zrk_ads_views.h"
 #include "game/ads/views/ad_glyphs.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 using eng::Vec2;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
@@ -39,7 +38,7 @@ Layout layoutFor(bool landscape) {
 
 ui::Text& caption(eng::Transform& parent, const char* name, const char* text, float size, eng::Color color,
                   ui::TextAnchor align = ui::TextAnchor::MiddleLeft) {
-  return ui::makeLabel(name, parent, text, size, color, align);
+  return themed::makeLabel(name, parent, text, size, color, align);
 }
 
 struct Frame {
@@ -57,11 +56,11 @@ Frame fullScreenFrame(eng::Transform& root, const char* name, const Layout& l) {
   auto& canvas = ui::makeCanvas(name, o, &root);
   auto& dim = ui::makeImage("Backdrop", canvas.transform(), eng::Color{0.13f, 0.10f, 0.09f, 0.94f});
   rect(dim).stretchToParent();
-  auto& card = ui::makePanel("Card", dim.transform(), pal.surface);
+  auto& card = themed::makePanel("Card", dim.transform(), pal.surface);
   ui::placeAt(rect(card), {0.5f, 0.5f}, {0, 0}, l.card);
 
   // "AD" chip and the sender, top left.
-  auto& chip = ui::makePanel("AdChip", card.transform(), pal.butter, 26, false);
+  auto& chip = themed::makePanel("AdChip", card.transform(), pal.butter, 26, false);
   ui::placeAt(rect(chip), {0, 1}, {50, -50}, {110, 62});
   auto& chipText = caption(chip.transform(), "Label", "AD", theme::fonts().caption, pal.ink, ui::TextAnchor::MiddleCenter);
   rect(chipText).stretchToParent();
@@ -97,7 +96,7 @@ Corner corner(eng::Transform& card) {
   auto& secs = caption(ring.transform(), "Seconds", "", theme::fonts().heading, pal.ink, ui::TextAnchor::MiddleCenter);
   rect(secs).stretchToParent();
 
-  auto& closeImg = ui::makeImage("BtnCloseInHouseAd", card, pal.ink, theme::circle());
+  auto& closeImg = ui::makeImage("BtnCloseInHouseAd", card, pal.ink, eng::ui::shapes::circle());
   ui::placeAt(rect(closeImg), {1, 1}, {-44, -34}, {110, 110});
   auto& close = closeImg.gameObject().addComponent<ui::Button>();
   close.colors = theme::buttonColors();
@@ -120,7 +119,7 @@ ZRKAdsIcon& BuildInHouseIcon(eng::Transform& parent, float size) {
   button.colors = theme::buttonColors();
   button.onClick.addWiredNoArgs(icon, &ZRKAdsIcon::OnClickAds);
 
-  auto& tile = ui::makePanel("Tile", hit.transform(), pal.surface, theme::metrics().radiusSmall);
+  auto& tile = themed::makePanel("Tile", hit.transform(), pal.surface, theme::metrics().radiusSmall);
   tile.raycastTarget = false;
   rect(tile).stretchToParent();
   auto& obj = ui::makeRect("Picture", tile.transform());
@@ -129,7 +128,7 @@ ZRKAdsIcon& BuildInHouseIcon(eng::Transform& parent, float size) {
   pic.raycastTarget = false;
   icon.adsImage = pic;
 
-  auto& badge = ui::makePanel("AdBadge", tile.transform(), pal.butter, 14, false);
+  auto& badge = themed::makePanel("AdBadge", tile.transform(), pal.butter, 14, false);
   badge.raycastTarget = false;
   ui::placeAt(rect(badge), {1, 0}, {8, -8}, {60, 36});
   auto& text = caption(badge.transform(), "Label", "AD", 22, pal.ink, ui::TextAnchor::MiddleCenter);
@@ -161,7 +160,7 @@ ZRKInterstitialAds& BuildInHouseInterstitial(eng::Transform& root, bool landscap
   auto& title = caption(f.card, "Title", "Pop, squish and unwind", theme::fonts().title, pal.ink,
                         ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(title), {0.5f, 0}, {0, l.titleY}, {l.card.x - 120, 80});
-  auto& open = ui::makeButton("BtnOpenInHouseAd", f.card, "Take a look");
+  auto& open = themed::makeButton("BtnOpenInHouseAd", f.card, "Take a look");
   ui::placeAt(rect(open), {0.5f, 0}, {0, l.buttonY}, {560, theme::metrics().buttonHeight});
   open.onClick.addWiredNoArgs(view, &ZRKInterstitialAds::OnClickAds);
 
@@ -188,10 +187,10 @@ ZRKVideoAds& BuildInHouseVideo(eng::Transform& root, bool landscape) {
 
   // The progress of the video, under the picture.
   const float barWidth = l.pictureBox.x;
-  auto& track = ui::makePanel("Progress", f.card, pal.surfaceAlt, 12, false);
+  auto& track = themed::makePanel("Progress", f.card, pal.surfaceAlt, 12, false);
   track.raycastTarget = false;
   ui::placeAt(rect(track), {0.5f, 1}, {0, -(l.pictureY + l.pictureBox.y / 2 + 50)}, {barWidth, 24});
-  auto& fill = ui::makePanel("Fill", track.transform(), pal.accent, 12, false);
+  auto& fill = themed::makePanel("Fill", track.transform(), pal.accent, 12, false);
   fill.raycastTarget = false;
   auto& fr = rect(fill);
   fr.setAnchors({0, 0.5f}, {0, 0.5f});
@@ -211,7 +210,7 @@ ZRKVideoAds& BuildInHouseVideo(eng::Transform& root, bool landscape) {
                        ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(note), {0.5f, 0}, {0, l.titleY + 10}, {l.card.x - 120, 70});
   view.rewardNote = note;
-  auto& install = ui::makeButton("BtnInstallInHouseAd", f.card, "Install");
+  auto& install = themed::makeButton("BtnInstallInHouseAd", f.card, "Install");
   ui::placeAt(rect(install), {0.5f, 0}, {0, l.buttonY}, {560, theme::metrics().buttonHeight});
   install.onClick.addWiredNoArgs(view, &ZRKVideoAds::OnClickAds);
   view.installBtn = install.gameObject();

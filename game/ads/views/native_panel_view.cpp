@@ -5,15 +5,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/ads/native_ads_controller.h"
 #include "game/ads/views/ad_pictures.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
@@ -52,24 +51,24 @@ void NativeAdPanelView::fill(const NativeAdsController& c) {
 
 NativeAdPanelView& NativeAdPanelView::Build(eng::Transform& parent, NativeAdsController& controller) {
   const auto& pal = theme::palette();
-  ui::CanvasOptions o;
+  ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = 22;  // over the popups, which move up to make room
   o.match = 0;
   auto& canvas = ui::makeCanvas("NativeAdCanvas", o, &parent);
   canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& view = canvas.gameObject().addComponent<NativeAdPanelView>();
 
-  auto& panel = ui::makePanel("NativeAdPanel", canvas.transform(), pal.surface);
+  auto& panel = themed::makePanel("NativeAdPanel", canvas.transform(), pal.surface);
   ui::placeAt(rect(panel), {0.5f, 0}, {0, 44}, {kPanelWidth, 540});
   controller.nativeAdPanel = panel.gameObject();
   view.panel_ = rect(panel);
 
-  auto& chip = ui::makePanel("AdChip", panel.transform(), pal.butter, 12, false);
+  auto& chip = themed::makePanel("AdChip", panel.transform(), pal.butter, 12, false);
   ui::placeAt(rect(chip), {0, 1}, {36, -28}, {62, 38});
-  auto& chipText = ui::makeLabel("Label", chip.transform(), "Ad", theme::fonts().small, pal.ink,
+  auto& chipText = themed::makeLabel("Label", chip.transform(), "Ad", theme::fonts().small, pal.ink,
                                  ui::TextAnchor::MiddleCenter);
   rect(chipText).stretchToParent();
-  auto& online = ui::makeImage("Connected", panel.transform(), pal.mint, theme::circle());
+  auto& online = ui::makeImage("Connected", panel.transform(), pal.mint, eng::ui::shapes::circle());
   online.raycastTarget = false;
   ui::placeAt(rect(online), {0, 1}, {110, -39}, {16, 16});
   controller.ShowIsConnected = online.gameObject();
@@ -84,16 +83,16 @@ NativeAdPanelView& NativeAdPanelView::Build(eng::Transform& parent, NativeAdsCon
   ui::placeAt(rect(icon), {0, 1}, {36, -84}, {112, 112});
   controller.adIcon = icon.gameObject();
   view.icon = icon;
-  auto& head = ui::makeLabel("AdHeadline", panel.transform(), "", theme::fonts().heading, pal.ink);
+  auto& head = themed::makeLabel("AdHeadline", panel.transform(), "", theme::fonts().heading, pal.ink);
   ui::placeAt(rect(head), {0, 1}, {172, -88}, {760, 60});
   controller.adHeadline = head.gameObject();
   view.headline = head;
-  auto& headAlone = ui::makeLabel("AdHeadlineNoIcon", panel.transform(), "", theme::fonts().heading, pal.ink);
+  auto& headAlone = themed::makeLabel("AdHeadlineNoIcon", panel.transform(), "", theme::fonts().heading, pal.ink);
   ui::placeAt(rect(headAlone), {0, 1}, {36, -88}, {900, 60});
   controller.adHeadlineNoIcon = headAlone.gameObject();
   view.headlineNoIcon = headAlone;
   headAlone.gameObject().setActive(false);
-  auto& adv = ui::makeLabel("AdAdvertiser", panel.transform(), "", theme::fonts().caption, pal.inkSoft);
+  auto& adv = themed::makeLabel("AdAdvertiser", panel.transform(), "", theme::fonts().caption, pal.inkSoft);
   ui::placeAt(rect(adv), {0, 1}, {172, -150}, {600, 44});
   controller.adAdvertiser = adv.gameObject();
   view.advertiser = adv;
@@ -104,12 +103,12 @@ NativeAdPanelView& NativeAdPanelView::Build(eng::Transform& parent, NativeAdsCon
   ui::placeAt(rect(pic), {0, 0}, {36, 36}, {480, 270});
   controller.adImage = pic.gameObject();
   view.picture = pic;
-  auto& text = ui::makeLabel("AdBody", panel.transform(), "", theme::fonts().body, pal.ink, ui::TextAnchor::UpperLeft);
+  auto& text = themed::makeLabel("AdBody", panel.transform(), "", theme::fonts().body, pal.ink, ui::TextAnchor::UpperLeft);
   ui::placeAt(rect(text), {0, 0}, {548, 156}, {420, 150});
   view.body = text;
-  auto& cta = ui::makePanel("AdCallToAction", panel.transform(), pal.accentDeep, 46, false);
+  auto& cta = themed::makePanel("AdCallToAction", panel.transform(), pal.accentDeep, 46, false);
   ui::placeAt(rect(cta), {1, 0}, {-36, 36}, {416, 96});
-  auto& ctaText = ui::makeLabel("Label", cta.transform(), "", theme::fonts().button, pal.onAccent,
+  auto& ctaText = themed::makeLabel("Label", cta.transform(), "", theme::fonts().button, pal.onAccent,
                                 ui::TextAnchor::MiddleCenter);
   rect(ctaText).stretchToParent();
   controller.adCallToAction = cta.gameObject();

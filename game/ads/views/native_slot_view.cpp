@@ -5,10 +5,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/ads/native_ads_mediation_controller.h"
 #include "game/ads/native_ads_mediation_plugin.h"
 #include "game/ads/views/ad_pictures.h"
+#include "game/ui/widgets.h"
 
 #include <algorithm>
 
@@ -16,7 +16,6 @@ namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 using eng::Vec2;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
@@ -30,7 +29,7 @@ ui::Button& clickable(eng::GameObject& o) {
 
 ui::Text& clickableLabel(const char* name, eng::Transform& parent, float size, eng::Color color,
                          ui::TextAnchor align = ui::TextAnchor::MiddleLeft) {
-  auto& t = ui::makeLabel(name, parent, "", size, color, align);
+  auto& t = themed::makeLabel(name, parent, "", size, color, align);
   t.raycastTarget = true;
   clickable(t.gameObject());
   return t;
@@ -82,17 +81,17 @@ NativeSlotView& NativeSlotView::Build(eng::Transform& parent, Vec2 size, std::st
   const bool wide = w >= 1.5f * h;
 
   // Until an ad is paid: a soft card that says one is coming.
-  auto& loading = ui::makePanel("Loading", root.transform(), pal.surfaceAlt, theme::metrics().radiusSmall, false);
+  auto& loading = themed::makePanel("Loading", root.transform(), pal.surfaceAlt, theme::metrics().radiusSmall, false);
   rect(loading).stretchToParent();
-  auto& loadingText = ui::makeLabel("Label", loading.transform(), "Ad loading\xE2\x80\xA6", theme::fonts().caption,
+  auto& loadingText = themed::makeLabel("Label", loading.transform(), "Ad loading\xE2\x80\xA6", theme::fonts().caption,
                                     pal.inkSoft, ui::TextAnchor::MiddleCenter);
   rect(loadingText).stretchToParent();
   slot.loadingAdsStatus = loading.gameObject();
 
-  auto& panel = ui::makePanel("PanelAds", root.transform(), pal.surface, theme::metrics().radiusSmall);
+  auto& panel = themed::makePanel("PanelAds", root.transform(), pal.surface, theme::metrics().radiusSmall);
   rect(panel).stretchToParent();
   slot.panelAds = panel.gameObject();
-  auto& backdrop = ui::makePanel("AdImage", panel.transform(), pal.sky.withAlpha(0.35f), theme::metrics().radiusSmall,
+  auto& backdrop = themed::makePanel("AdImage", panel.transform(), pal.sky.withAlpha(0.35f), theme::metrics().radiusSmall,
                                  false);
   backdrop.raycastTarget = false;
   rect(backdrop).stretchToParent(6);
@@ -109,10 +108,10 @@ NativeSlotView& NativeSlotView::Build(eng::Transform& parent, Vec2 size, std::st
   slot.imageContent = pic.gameObject();
   view.image = pic;
 
-  auto& chip = ui::makePanel("AdChip", panel.transform(), pal.butter, 12, false);
+  auto& chip = themed::makePanel("AdChip", panel.transform(), pal.butter, 12, false);
   chip.raycastTarget = false;
   ui::placeAt(rect(chip), {0, 1}, {pad + 10, -pad - 10}, {62, 38});
-  auto& chipText = ui::makeLabel("TxtMessage", chip.transform(), "Ad", theme::fonts().small, pal.ink,
+  auto& chipText = themed::makeLabel("TxtMessage", chip.transform(), "Ad", theme::fonts().small, pal.ink,
                                  ui::TextAnchor::MiddleCenter);
   rect(chipText).stretchToParent();
   slot.txtMessage = chipText.gameObject();
@@ -153,7 +152,7 @@ NativeSlotView& NativeSlotView::Build(eng::Transform& parent, Vec2 size, std::st
   // Elements without room are left out; the slot skips absent ones.
   if (bodyH >= 24) {
     auto& text =
-        ui::makeLabel("TxtDes", panel.transform(), "", theme::fonts().caption, pal.ink, ui::TextAnchor::UpperLeft);
+        themed::makeLabel("TxtDes", panel.transform(), "", theme::fonts().caption, pal.ink, ui::TextAnchor::UpperLeft);
     text.setBestFit(true, 18, theme::fonts().caption);
     ui::placeAt(rect(text), {0, 1}, {x0, -bodyTop}, {colW, bodyH});
     slot.txtDes = text.gameObject();
@@ -169,7 +168,7 @@ NativeSlotView& NativeSlotView::Build(eng::Transform& parent, Vec2 size, std::st
   }
 
   const float ctaW = narrow ? colW : std::min(240.0f, colW - 170);
-  auto& action = ui::makePanel("BtnAction", panel.transform(), pal.accentDeep, ctaH / 2, false);
+  auto& action = themed::makePanel("BtnAction", panel.transform(), pal.accentDeep, ctaH / 2, false);
   ui::placeAt(rect(action), {1, 0}, {-pad, pad}, {ctaW, ctaH});
   slot.btnAction = action.gameObject();
   auto& install = clickableLabel("TxtInstall", action.transform(), theme::fonts().caption * 1.1f, pal.onAccent,

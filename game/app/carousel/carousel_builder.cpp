@@ -6,6 +6,7 @@
 #include "engine/render/paint/path.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/box_layout_group.h"
@@ -14,20 +15,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/ads/native_ads_mediation_controller.h"
 #include "game/ads/views/native_slot_view.h"
 #include "game/app/carousel/banner_feature.h"
 #include "game/app/carousel/feature_banner_control.h"
 #include "game/app/catalogue/playable_toys.h"
 #include "game/app/catalogue/toy_names.h"
-#include "engine/scene/templates.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 using eng::Vec2;
 
 constexpr float kHeight = 440;   // the carousel's band under the menu header
@@ -117,7 +116,7 @@ eng::GameObject& featuredCard(eng::Transform& parent, const FeaturedToy& toy, in
   button.transition = ui::Selectable::Transition::Scale;
   button.onClick.addWiredNoArgs(feature, &BannerFeature::OnClickPlayGame);
 
-  auto& well = ui::makePanel("IconWell", face.transform(), eng::Color{1, 1, 1, 0.75f}, 44, false);
+  auto& well = themed::makePanel("IconWell", face.transform(), eng::Color{1, 1, 1, 0.75f}, 44, false);
   well.raycastTarget = false;
   ui::placeAt(rect(well), {0, 0.5f}, {40, 0}, {300, 300});
   if (auto icon = toyIcon(toy.id.c_str())) {
@@ -126,26 +125,26 @@ eng::GameObject& featuredCard(eng::Transform& parent, const FeaturedToy& toy, in
     img.raycastTarget = false;
     rect(img).stretchToParent(18);
   } else {
-    auto& letter = ui::makeLabel("Icon", well.transform(), std::string_view(toy.title).substr(0, 1), theme::fonts().display * 1.6f,
+    auto& letter = themed::makeLabel("Icon", well.transform(), std::string_view(toy.title).substr(0, 1), theme::fonts().display * 1.6f,
                                  pal.ink, ui::TextAnchor::MiddleCenter);
     rect(letter).stretchToParent();
   }
-  auto& chip = ui::makePanel("Chip", face.transform(), eng::Color{1, 1, 1, 0.8f}, 22, false);
+  auto& chip = themed::makePanel("Chip", face.transform(), eng::Color{1, 1, 1, 0.8f}, 22, false);
   chip.raycastTarget = false;
   ui::placeAt(rect(chip), {0, 1}, {380, -48}, {200, 50});
-  auto& chipText = ui::makeLabel("Label", chip.transform(), "FEATURED", theme::fonts().small, pal.ink,
+  auto& chipText = themed::makeLabel("Label", chip.transform(), "FEATURED", theme::fonts().small, pal.ink,
                                  ui::TextAnchor::MiddleCenter);
   rect(chipText).stretchToParent();
-  auto& title = ui::makeLabel("Title", face.transform(), toy.title, theme::fonts().title, pal.ink);
+  auto& title = themed::makeLabel("Title", face.transform(), toy.title, theme::fonts().title, pal.ink);
   title.setBestFit(true, 36, theme::fonts().title);
   ui::placeAt(rect(title), {0, 1}, {380, -112}, {540, 80});
-  auto& line = ui::makeLabel("Line", face.transform(), toy.line, theme::fonts().body, pal.ink.withAlpha(0.75f),
+  auto& line = themed::makeLabel("Line", face.transform(), toy.line, theme::fonts().body, pal.ink.withAlpha(0.75f),
                              ui::TextAnchor::UpperLeft);
   ui::placeAt(rect(line), {0, 1}, {380, -196}, {540, 90});
-  auto& play = ui::makePanel("Play", face.transform(), pal.surface, 40, false);
+  auto& play = themed::makePanel("Play", face.transform(), pal.surface, 40, false);
   play.raycastTarget = false;
   ui::placeAt(rect(play), {0, 0}, {380, 40}, {220, 80});
-  auto& playText = ui::makeLabel("Label", play.transform(), "Play", theme::fonts().button, pal.accentDeep,
+  auto& playText = themed::makeLabel("Label", play.transform(), "Play", theme::fonts().button, pal.accentDeep,
                                  ui::TextAnchor::MiddleCenter);
   rect(playText).stretchToParent();
   return face.gameObject();
@@ -248,7 +247,7 @@ FeatureBannerControl& buildFeatureCarousel(eng::Transform& menuCanvas) {
   row.childAlignment = ui::TextAnchor::MiddleCenter;
   control.layoutGroup = row;
   for (int i = 0; i < count; ++i) {
-    auto& dot = ui::makeImage("Dot", dots.transform(), pal.inkSoft.withAlpha(0.35f), theme::circle());
+    auto& dot = ui::makeImage("Dot", dots.transform(), pal.inkSoft.withAlpha(0.35f), eng::ui::shapes::circle());
     dot.raycastTarget = false;
     ui::rectOf(dot.gameObject()).setSizeDelta({14, 14});
     control.nodes.emplace_back(&dot.gameObject());

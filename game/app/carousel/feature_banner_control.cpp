@@ -12,11 +12,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/theme.h"
 #include "game/ads/native_ads_mediation_controller.h"
 #include "game/ads/native_ads_mediation_plugin.h"
 #include "game/app/carousel/banner_feature.h"
 #include "game/app/orv_calmora_controller.h"
+#include "game/ui/theme.h"
 
 namespace calmora {
 namespace {
@@ -217,7 +217,7 @@ void FeatureBannerControl::slideTo(eng::GameObject& card, int anchor) {
 }
 
 void FeatureBannerControl::showDots() {
-  const auto& pal = eng::ui::theme::palette();
+  const auto& pal = theme::palette();
   for (size_t i = 0; i < nodes.size(); ++i) {
     auto* dot = nodes[i].get();
     if (!dot) continue;

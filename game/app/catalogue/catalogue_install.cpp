@@ -12,12 +12,12 @@
 #include "game/app/catalogue/catalogue_templates.h"
 #include "game/app/catalogue/tab_toy_panel.h"
 #include "game/app/hub_look.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
@@ -30,17 +30,17 @@ eng::GameObject& emptyMessage(eng::Transform& panel) {
   box.setPivot({0.5f, 1});
   box.setSizeDelta({0, 700});
   box.setAnchoredPosition({0, -120});
-  auto& halo = ui::makeImage("Halo", box.transform(), pal.accentSoft, theme::circle());
+  auto& halo = ui::makeImage("Halo", box.transform(), pal.accentSoft, eng::ui::shapes::circle());
   halo.raycastTarget = false;
   ui::placeAt(rect(halo), {0.5f, 1}, {0, 0}, {240, 240});
   auto& star = ui::makeImage("Star", halo.transform(), eng::Color::white(), catalogue::art::starOn());
   star.raycastTarget = false;
   star.preserveAspect = true;
   rect(star).setSizeDelta({140, 140});
-  auto& title = ui::makeLabel("Title", box.transform(), "No favourites yet", theme::fonts().heading, pal.ink,
+  auto& title = themed::makeLabel("Title", box.transform(), "No favourites yet", theme::fonts().heading, pal.ink,
                               ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(title), {0.5f, 1}, {0, -290}, {860, 80});
-  auto& body = ui::makeLabel("Body", box.transform(), "Tap the star on any toy\nto keep it here.",
+  auto& body = themed::makeLabel("Body", box.transform(), "Tap the star on any toy\nto keep it here.",
                              theme::fonts().body, pal.inkSoft, ui::TextAnchor::UpperCenter);
   ui::placeAt(rect(body), {0.5f, 1}, {0, -390}, {860, 140});
   return box.gameObject();

@@ -7,18 +7,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/app/catalogue/catalogue_art.h"
 #include "game/app/catalogue/toy_contaner.h"
 #include "game/app/catalogue/toy_item.h"
 #include "game/audio/button_click_audio.h"
 #include "game/audio/sound_library.h"
+#include "game/ui/widgets.h"
 
 namespace calmora::catalogue {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 
 NativeSlotFiller& filler() {
   static NativeSlotFiller f;
@@ -38,7 +37,7 @@ ButtonClickAudio& clickAudio(eng::GameObject& o, float pressScale) {
 // corner and a round star button.
 ToyItem& makeTile(eng::Transform& row) {
   const auto& pal = theme::palette();
-  auto& card = ui::makePanel("ToyItem", row, pal.surface, 36, true);
+  auto& card = themed::makePanel("ToyItem", row, pal.surface, 36, true);
   rect(card).setSizeDelta({kTileWidth, kTileHeight});
   auto& button = card.gameObject().addComponent<ui::Button>();
   button.colors = theme::buttonColors();
@@ -51,12 +50,12 @@ ToyItem& makeTile(eng::Transform& row) {
   ui::placeAt(rect(icon), {0.5f, 1}, {0, -22}, {256, 256});
   item.iconGame = icon;
 
-  auto& name = ui::makeLabel("NameGame", card.transform(), "", theme::fonts().caption, pal.inkSoft,
+  auto& name = themed::makeLabel("NameGame", card.transform(), "", theme::fonts().caption, pal.inkSoft,
                              ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(name), {0.5f, 1}, {0, -110}, {260, 80});
   item.txtNameGame = name;
 
-  auto& title = ui::makeLabel("Title", card.transform(), "", 31, pal.ink, ui::TextAnchor::MiddleCenter);
+  auto& title = themed::makeLabel("Title", card.transform(), "", 31, pal.ink, ui::TextAnchor::MiddleCenter);
   title.setBestFit(true, 22, 31);
   ui::placeAt(rect(title), {0.5f, 0}, {0, 18}, {280, 64});
   item.txtTitle = title;
@@ -72,7 +71,7 @@ ToyItem& makeTile(eng::Transform& row) {
   item.iconNew = badge("BadgeNew", art::badgeNew());
   item.iconHot = badge("BadgeHot", art::badgeHot());
 
-  auto& starBg = ui::makeImage("Star", card.transform(), pal.surface, theme::circle());
+  auto& starBg = ui::makeImage("Star", card.transform(), pal.surface, eng::ui::shapes::circle());
   ui::placeAt(rect(starBg), {1, 1}, {-8, -8}, {84, 84});
   auto& starButton = starBg.gameObject().addComponent<ui::Button>();
   starButton.colors = theme::buttonColors();
@@ -105,11 +104,11 @@ ui::HorizontalLayoutGroup& tileRow(eng::GameObject& root) {
 }
 
 void nativeSlot(eng::Transform& parent, NativeSlotKind kind, eng::Vec2 size) {
-  auto& slot = ui::makePanel(kNativeSlotName, parent, theme::palette().backgroundDeep, 36, false);
+  auto& slot = themed::makePanel(kNativeSlotName, parent, theme::palette().backgroundDeep, 36, false);
   slot.raycastTarget = false;
   rect(slot).setSizeDelta(size);
   // A quiet caption until an ad fills the slot (the filler may remove it).
-  auto& caption = ui::makeLabel("Placeholder", slot.transform(), "Sponsored", theme::fonts().caption,
+  auto& caption = themed::makeLabel("Placeholder", slot.transform(), "Sponsored", theme::fonts().caption,
                                 theme::palette().inkSoft.withAlpha(0.55f), ui::TextAnchor::MiddleCenter);
   rect(caption).stretchToParent();
   if (filler()) filler()(slot.gameObject(), kind);

@@ -6,24 +6,23 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/app/fortune/fortune_art.h"
 #include "game/app/fortune/fortune_cookie_offer.h"
 #include "game/app/fortune/pop_up_crack_enjoy.h"
 #include "game/app/hub_look.h"
 #include "game/audio/sound_library.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
 ui::Text& text(const char* name, eng::Transform& parent, std::string_view s, float size, eng::Color color,
                eng::Vec2 pos, eng::Vec2 box) {
-  auto& t = ui::makeLabel(name, parent, s, size, color, ui::TextAnchor::MiddleCenter);
+  auto& t = themed::makeLabel(name, parent, s, size, color, ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(t), {0.5f, 1}, pos, box);
   return t;
 }
@@ -37,7 +36,7 @@ ui::Button& closeCross(eng::Transform& card) {
 void buildOffer(eng::Transform& canvas, FortuneCookieOffer& offer) {
   const auto& pal = theme::palette();
   auto& card = look::popupCard("PopUpFortuneCookies", canvas, 860, 1080);
-  auto& halo = ui::makeImage("Halo", card.transform(), pal.butter, theme::circle());
+  auto& halo = ui::makeImage("Halo", card.transform(), pal.butter, eng::ui::shapes::circle());
   ui::placeAt(rect(halo), {0.5f, 1}, {0, -70}, {340, 340});
   auto& cookie = ui::makeImage("Cookie", halo.transform(), eng::Color::white(), fortune_art::cookie());
   cookie.raycastTarget = false;
@@ -47,7 +46,7 @@ void buildOffer(eng::Transform& canvas, FortuneCookieOffer& offer) {
   text("Body", card.transform(), "Watch a short video to crack it\nand read today's message.", theme::fonts().body,
        pal.inkSoft, {0, -570}, {760, 130});
 
-  auto& watch = ui::makeButton("BtnWatchCookie", card.transform(), "Crack it open");
+  auto& watch = themed::makeButton("BtnWatchCookie", card.transform(), "Crack it open");
   ui::placeAt(rect(watch), {0.5f, 0}, {0, 200}, {620, theme::metrics().buttonHeight});
   watch.onClick.addWiredNoArgs(offer, &FortuneCookieOffer::OnClickShowVideoFortuneCookies);
   if (auto* label = watch.transform().find("Label"))
@@ -58,7 +57,7 @@ void buildOffer(eng::Transform& canvas, FortuneCookieOffer& offer) {
   if (!video.sprite()) video.setColor(eng::Color::clear());
   offer.iconVdCookies = video;
 
-  auto& later = ui::makeButton("BtnCloseCookie", card.transform(), "Maybe later", theme::ButtonStyle::Quiet);
+  auto& later = themed::makeButton("BtnCloseCookie", card.transform(), "Maybe later", theme::ButtonStyle::Quiet);
   ui::placeAt(rect(later), {0.5f, 0}, {0, 60}, {620, theme::metrics().buttonHeight});
   later.onClick.addWiredNoArgs(offer, &FortuneCookieOffer::OnClickCloseFortuneCookies);
   closeCross(card.transform()).onClick.addWiredNoArgs(offer, &FortuneCookieOffer::OnClickCloseFortuneCookies);
@@ -96,10 +95,10 @@ void buildCracked(eng::Transform& canvas, FortuneCookieOffer& offer) {
   };
   half("Left", true);
   half("Right", false);
-  auto& slip = ui::makePanel("Slip", cookie.transform(), pal.surface, 14, true);
+  auto& slip = themed::makePanel("Slip", cookie.transform(), pal.surface, 14, true);
   slip.raycastTarget = false;
   ui::placeAt(rect(slip), {0.5f, 0.5f}, {0, -170}, {720, 180});
-  auto& message = ui::makeLabel("Message", slip.transform(), "", theme::fonts().body, pal.ink,
+  auto& message = themed::makeLabel("Message", slip.transform(), "", theme::fonts().body, pal.ink,
                                 ui::TextAnchor::MiddleCenter);
   message.setBestFit(true, 24, theme::fonts().body);
   rect(message).stretchToParent(26);
@@ -111,7 +110,7 @@ void buildCracked(eng::Transform& canvas, FortuneCookieOffer& offer) {
   crack.openCookiesClip = clip;
   crack.CrackClip = SoundLibrary::get("crunch");
 
-  auto& enjoy = ui::makeButton("BtnEnjoy", card.transform(), "Enjoy");
+  auto& enjoy = themed::makeButton("BtnEnjoy", card.transform(), "Enjoy");
   ui::placeAt(rect(enjoy), {0.5f, 0}, {0, 70}, {560, theme::metrics().buttonHeight});
   enjoy.onClick.addWiredNoArgs(crack, &PopUpCrackEnjoy::Close);
   auto& close = closeCross(card.transform());

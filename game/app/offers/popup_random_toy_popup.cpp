@@ -5,16 +5,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/app/hub_look.h"
 #include "game/app/offers/popup_random_toy.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/utilities/popup_show.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 }  // namespace
 
@@ -31,10 +30,10 @@ PopupRandomToy& PopupRandomToy::Build(eng::Transform& popupCanvas, OrvCalmoraCon
   rect(card).setAnchoredPosition({0, 330});
   hub.popupPosMoves.emplace_back(rect(card));
 
-  auto& title = ui::makeLabel("Title", card.transform(), "Try something new?", theme::fonts().title, pal.ink,
+  auto& title = themed::makeLabel("Title", card.transform(), "Try something new?", theme::fonts().title, pal.ink,
                               ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(title), {0.5f, 1}, {0, -60}, {760, 90});
-  auto& glow = ui::makeImage("Glow", card.transform(), pal.mint, theme::circle());
+  auto& glow = ui::makeImage("Glow", card.transform(), pal.mint, eng::ui::shapes::circle());
   glow.raycastTarget = false;
   ui::placeAt(rect(glow), {0.5f, 1}, {0, -170}, {420, 420});
   auto& icon = ui::makeImage("IconGame", card.transform(), eng::Color::white(), look::uiIcon("SHUFFLE"));
@@ -43,19 +42,19 @@ PopupRandomToy& PopupRandomToy::Build(eng::Transform& popupCanvas, OrvCalmoraCon
   // Centred on the glow, whatever size the picture takes.
   ui::placeAt(rect(icon), {0.5f, 1}, {0, -380}, {360, 360}).setPivot({0.5f, 0.5f});
   random.iconGame = icon;
-  auto& name = ui::makeLabel("NameToy", card.transform(), "", theme::fonts().heading, pal.ink,
+  auto& name = themed::makeLabel("NameToy", card.transform(), "", theme::fonts().heading, pal.ink,
                              ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(name), {0.5f, 1}, {0, -596}, {720, 64});
   random.txtName = name;
-  auto& body = ui::makeLabel("Body", card.transform(), "Picked just for you.", theme::fonts().body, pal.inkSoft,
+  auto& body = themed::makeLabel("Body", card.transform(), "Picked just for you.", theme::fonts().body, pal.inkSoft,
                              ui::TextAnchor::MiddleCenter);
   ui::placeAt(rect(body), {0.5f, 1}, {0, -662}, {720, 50});  // clear of the Play button
 
-  auto& play = ui::makeButton("BtnPlayRandomToy", card.transform(), "Play", theme::ButtonStyle::Primary);
+  auto& play = themed::makeButton("BtnPlayRandomToy", card.transform(), "Play", theme::ButtonStyle::Primary);
   ui::placeAt(rect(play), {0.5f, 0}, {0, 140}, {560, theme::metrics().buttonHeight});
   play.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickPlayGame);
   play.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickClose);
-  auto& later = ui::makeButton("BtnCloseRandomToy", card.transform(), "Maybe later", theme::ButtonStyle::Quiet);
+  auto& later = themed::makeButton("BtnCloseRandomToy", card.transform(), "Maybe later", theme::ButtonStyle::Quiet);
   ui::placeAt(rect(later), {0.5f, 0}, {0, 24}, {400, 100});
   later.onClick.addWiredNoArgs(random, &PopupRandomToy::OnClickClose);
 

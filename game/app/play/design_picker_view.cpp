@@ -2,23 +2,22 @@
 
 #include "engine/render/paint/painter.h"
 #include "engine/render/paint/path.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/box_layout_group.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/widgets.h"
 #include "game/app/play/design_picker.h"
 #include "game/audio/button_click_audio.h"
 #include "game/audio/sound_library.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 namespace paint = eng::paint;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
@@ -61,7 +60,7 @@ std::shared_ptr<eng::Sprite> lockBadge() {
 DesignPicker& buildDesignPicker(eng::Transform& toyRoot, const std::vector<std::shared_ptr<eng::Sprite>>& pictures,
                                 const DesignPickerLook& look) {
   const auto& pal = theme::palette();
-  ui::CanvasOptions o;
+  ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = 6;
   o.match = 0;
   auto& canvas = ui::makeCanvas("DesignPicker", o, &toyRoot);
@@ -74,7 +73,7 @@ DesignPicker& buildDesignPicker(eng::Transform& toyRoot, const std::vector<std::
 
   float size = look.buttonSize;
   float stripHeight = size + 44;
-  auto& strip = ui::makePanel("Strip", canvas.transform(), pal.surface, stripHeight / 2, true);
+  auto& strip = themed::makePanel("Strip", canvas.transform(), pal.surface, stripHeight / 2, true);
   ui::placeAt(rect(strip), {0.5f, 0}, {0, look.bottom}, {1000, stripHeight});
   auto scroll = ui::makeScrollView("Designs", strip.transform(), false);
   rect(scroll.view).stretchToParent(12);
@@ -86,7 +85,7 @@ DesignPicker& buildDesignPicker(eng::Transform& toyRoot, const std::vector<std::
       ui::ContentSizeFitter::FitMode::PreferredSize;
 
   for (size_t i = 0; i < pictures.size(); ++i) {
-    auto& base = ui::makePanel(look.buttonName + std::to_string(i), scroll.content.transform(), pal.surfaceAlt, 34, true);
+    auto& base = themed::makePanel(look.buttonName + std::to_string(i), scroll.content.transform(), pal.surfaceAlt, 34, true);
     rect(base).setSizeDelta({size, size});
     auto& button = base.gameObject().addComponent<ui::Button>();
     button.colors = theme::buttonColors();
@@ -96,9 +95,9 @@ DesignPicker& buildDesignPicker(eng::Transform& toyRoot, const std::vector<std::
     click.endValue = {0.9f, 0.9f, 1};
 
     // Child 0: a soft inset; child 1: the selection mark; then the picture and the badge.
-    auto& inset = ui::makeImage("Inset", base.transform(), pal.surface, theme::rounded());
+    auto& inset = ui::makeImage("Inset", base.transform(), pal.surface, eng::ui::shapes::rounded());
     inset.type = ui::Image::Type::Sliced;
-    inset.pixelsPerUnitMultiplier = theme::radiusMultiplier(28);
+    inset.pixelsPerUnitMultiplier = eng::ui::shapes::radiusMultiplier(28);
     inset.raycastTarget = false;
     rect(inset).stretchToParent(10);
     auto& mark = ui::makeImage("Mark", base.transform(), DesignPicker::kMarkOther, ring());

@@ -5,15 +5,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/relax_art.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
@@ -26,7 +25,7 @@ constexpr float kTrackHeight = 40;
 
 CanvasProcessRelax& buildRelaxMeter(eng::Transform& toyRoot) {
   const auto& pal = theme::palette();
-  ui::CanvasOptions o;
+  ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = 5;  // under the in-toy overlay and the popups
   o.match = 0;
   auto& canvas = ui::makeCanvas("CanvasProcessRelax", o, &toyRoot);
@@ -35,11 +34,11 @@ CanvasProcessRelax& buildRelaxMeter(eng::Transform& toyRoot) {
   canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
   auto& meter = canvas.gameObject().addComponent<CanvasProcessRelax>();
 
-  auto& card = ui::makePanel("RelaxCard", canvas.transform(), pal.surface, kCardHeight / 2, true);
+  auto& card = themed::makePanel("RelaxCard", canvas.transform(), pal.surface, kCardHeight / 2, true);
   card.raycastTarget = false;
   ui::placeAt(rect(card), {0.5f, 1}, {50, -54}, {kCardWidth, kCardHeight});
 
-  auto& faceWell = ui::makeImage("FaceWell", card.transform(), pal.backgroundDeep, theme::circle());
+  auto& faceWell = ui::makeImage("FaceWell", card.transform(), pal.backgroundDeep, eng::ui::shapes::circle());
   faceWell.raycastTarget = false;
   ui::placeAt(rect(faceWell), {0, 0.5f}, {12, 0}, {kCardHeight - 24, kCardHeight - 24});
   auto& face = ui::makeImage("Emoji", faceWell.transform(), eng::Color::white(), relax_art::faces()[0]);
@@ -51,11 +50,11 @@ CanvasProcessRelax& buildRelaxMeter(eng::Transform& toyRoot) {
   ui::placeAt(rect(heart), {0.5f, 0.5f}, {36, 14}, {60, 60});
   heart.gameObject().setActive(false);
 
-  auto& caption = ui::makeLabel("Caption", card.transform(), "Relax", theme::fonts().caption, pal.inkSoft,
+  auto& caption = themed::makeLabel("Caption", card.transform(), "Relax", theme::fonts().caption, pal.inkSoft,
                                 ui::TextAnchor::MiddleLeft);
   ui::placeAt(rect(caption), {0, 1}, {kCardHeight + 6, -12}, {300, 44});
 
-  auto& track = ui::makeImage("Track", card.transform(), pal.surfaceAlt, theme::pill());
+  auto& track = ui::makeImage("Track", card.transform(), pal.surfaceAlt, eng::ui::shapes::pill());
   track.type = ui::Image::Type::Sliced;
   track.raycastTarget = false;
   ui::placeAt(rect(track), {0, 0}, {kCardHeight + 2, 26}, {kTrackWidth, kTrackHeight});

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
+#include "game/ui/widgets.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -34,17 +34,16 @@ void ShowFPS::update() {
 
 ShowFPS& ShowFPS::Build(eng::Transform& parent) {
   namespace ui = eng::ui;
-  namespace theme = eng::ui::theme;
   const auto& pal = theme::palette();
-  ui::CanvasOptions o;
+  ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = 70;  // over the ads and every popup: it measures them too
   o.match = 0;
   auto& canvas = ui::makeCanvas("FpsCanvas", o, &parent);
   canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
-  auto& chip = ui::makePanel("FpsChip", canvas.transform(), pal.surface.withAlpha(0.92f), 20, false);
+  auto& chip = themed::makePanel("FpsChip", canvas.transform(), pal.surface.withAlpha(0.92f), 20, false);
   chip.raycastTarget = false;
   ui::placeAt(ui::rectOf(chip.gameObject()), {1, 1}, {-24, -24}, {200, 56});
-  auto& label = ui::makeLabel("FpsLabel", chip.transform(), "FPS: -", theme::fonts().caption, pal.ink,
+  auto& label = themed::makeLabel("FpsLabel", chip.transform(), "FPS: -", theme::fonts().caption, pal.ink,
                               ui::TextAnchor::MiddleCenter);
   label.raycastTarget = false;
   ui::rectOf(label.gameObject()).stretchToParent();

@@ -15,7 +15,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/audio/sound_library.h"
 #include "game/input/demo/touch_demo_handlers.h"
 #include "game/input/input_acceleration.h"
@@ -27,6 +26,7 @@
 #include "game/input/shake_trigger.h"
 #include "game/input/touchable.h"
 #include "game/input/touchable_v2.h"
+#include "game/ui/widgets.h"
 
 #include <memory>
 #include <string>
@@ -62,7 +62,7 @@ void wall2d(GameObject& root, Vec3 pos, eng::Vec2 size) {
 
 TouchDemoBoard& makeBoard(GameObject& root) {
   auto& canvas = eng::ui::makeCanvas("Touch Board", {}, &root.transform());
-  auto& label = eng::ui::makeLabel("Events", canvas.transform(), "", 30, Color{0.25f, 0.22f, 0.3f, 1},
+  auto& label = themed::makeLabel("Events", canvas.transform(), "", 30, Color{0.25f, 0.22f, 0.3f, 1},
                                    eng::ui::TextAnchor::UpperLeft);
   label.raycastTarget = false;  // the board must not hide the toys from the trackers
   eng::ui::placeAt(*label.rectTransform(), {0.5f, 1}, {0, -24}, {1000, 430});

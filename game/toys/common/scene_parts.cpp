@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 
@@ -40,7 +40,7 @@ eng::ui::Button& buttonUnderMeter(eng::Transform& parent, const std::string& nam
   o.sortingOrder = 6;
   o.match = 1;
   auto& canvas = eng::ui::makeCanvas("Canvas" + name, o, &parent);
-  auto& button = eng::ui::makeButton(name, canvas.transform(), label);
+  auto& button = themed::makeButton(name, canvas.transform(), label);
   eng::ui::placeAt(eng::ui::rectOf(button.gameObject()), {0.5f, 1}, {0, -top}, {width, height});
   return button;
 }

@@ -6,11 +6,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/theme.h"
-#include "engine/ui/widgets.h"
 #include "game/app/play/design_picker.h"
 #include "game/audio/button_click_audio.h"
 #include "game/audio/sound_library.h"
+#include "game/ui/widgets.h"
 
 #include <cmath>
 
@@ -75,12 +74,12 @@ SlidePanel& makeSlidePanel(ui::RectTransform& panel, const SlidePanelLook& look)
   slide.duration = look.duration;
   slide.isOn = look.startShown;
 
-  const auto& pal = ui::theme::palette();
-  auto& tab = ui::makePanel("Toggle", panel.transform(), pal.surface, look.tabSize.y / 2, true);
+  const auto& pal = theme::palette();
+  auto& tab = themed::makePanel("Toggle", panel.transform(), pal.surface, look.tabSize.y / 2, true);
   auto& tabRect = ui::rectOf(tab.gameObject());
   ui::placeAt(tabRect, look.tabAnchor, look.tabOffset, look.tabSize);
   auto& button = tab.gameObject().addComponent<ui::Button>();
-  button.colors = ui::theme::buttonColors();
+  button.colors = theme::buttonColors();
   button.onClick.addWired(slide, &SlidePanel::Toggle);
   auto& click = tab.gameObject().addComponent<ButtonClickAudio>();
   click.btnClickAudio = SoundLibrary::get("click");

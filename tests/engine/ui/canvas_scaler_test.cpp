@@ -1,5 +1,4 @@
 #include "engine/render/components/camera.h"
-#include "engine/ui/theme.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace ui_test {
@@ -22,9 +21,9 @@ TEST_F(UiTest, ScalerBlendsWidthAndHeightInOctavesOn2To1And9To16Screens) {
   for (const Case& c : cases) {
     EXPECT_NEAR(CanvasScaler::matchScale(c.screen, ref, c.match), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
   }
-  // The theme's match for the two shapes.
-  EXPECT_FLOAT_EQ(theme::matchFor(2400, 1200), 1.0f);
-  EXPECT_FLOAT_EQ(theme::matchFor(1080, 1920), 0.5625f);
+  // The match for the two shapes.
+  EXPECT_FLOAT_EQ(CanvasScaler::matchForShape(2400, 1200), 1.0f);
+  EXPECT_FLOAT_EQ(CanvasScaler::matchForShape(1080, 1920), 0.5625f);
 }
 
 TEST_F(UiTest, CanvasRootTakesTheScreenInCanvasUnitsAndFollowsMatchChanges) {

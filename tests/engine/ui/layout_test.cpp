@@ -144,7 +144,7 @@ TEST_F(LayoutTest, GridFillsRowsByConstraintAndFitterGrowsTheContent) {
 
 TEST_F(LayoutTest, FitterSizesALabelToItsText) {
   Canvas& c = pixelCanvas();
-  Text& t = makeLabel("Label", c.transform(), "Calm", 40);
+  Text& t = makeLabel("Label", c.transform(), "Calm", 40, Color::black());
   auto& fit = t.gameObject().addComponent<ContentSizeFitter>();
   fit.horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
   step();

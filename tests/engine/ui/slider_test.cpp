@@ -9,7 +9,7 @@ namespace {
 
 TEST_F(UiTest, SliderClampsEveryWriteAndFollowsThePointer) {
   Canvas& c = pixelCanvas();
-  Slider& s = makeSlider("Meter", c.transform(), 0, 100, 10);
+  Slider& s = makeSlider("Meter", c.transform(), {}, 0, 100, 10);
   placeAt(*s.getComponent<RectTransform>(), {0, 0}, {20, 100}, {500, 64});
   std::vector<float> heard;
   s.onValueChanged.addListener([&](float v) { heard.push_back(v); });
@@ -49,7 +49,7 @@ TEST_F(UiTest, SliderClampsEveryWriteAndFollowsThePointer) {
 
 TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsGraphic) {
   Canvas& c = pixelCanvas();
-  Toggle& t = makeToggle("Sound", c.transform(), true);
+  Toggle& t = makeToggle("Sound", c.transform(), {}, true);
   placeAt(*t.getComponent<RectTransform>(), {0, 0}, {100, 100}, {120, 68});
   int changes = 0;
   t.onValueChanged.addListener([&](bool) { ++changes; });

@@ -5,15 +5,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/theme.h"
+#include "game/ui/theme.h"
 #include "game_fixture.h"
 
 #include <sstream>
 
 namespace calmora {
 namespace {
-
-namespace theme = eng::ui::theme;
 
 class TextLegibilityTest : public testing::GameFixture {
  protected:
@@ -23,7 +21,7 @@ class TextLegibilityTest : public testing::GameFixture {
       auto* img = p->gameObject().getComponent<eng::ui::Image>();
       if (!img || !img->enabled()) continue;
       const auto& s = img->sprite();
-      bool plain = !s || s == theme::white() || s == theme::rounded() || s == theme::pill() || s == theme::circle();
+      bool plain = !s || s == eng::ui::shapes::white() || s == eng::ui::shapes::rounded() || s == eng::ui::shapes::pill() || s == eng::ui::shapes::circle();
       if (!plain) return nullptr;  // a picture: its colours are its own
       if (img->color().a >= 0.95f) return img;
     }

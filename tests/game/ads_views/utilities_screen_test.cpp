@@ -6,10 +6,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
 #include "game/app/utilities/canvas_dynamic_adjust.h"
 #include "game/app/utilities/popup_show.h"
 #include "game/app/utilities/show_fps.h"
+#include "game/ui/widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(ShowFpsTest, ASteadyRateConvergesToItsWholeNumberAndOthersRoundUp) {
 
 TEST_F(UtilitiesTest, TheFpsLabelShowsSixtyAtASteadySixtyFramesPerSecond) {
   auto& canvas = eng::ui::makeCanvas("C");
-  auto& label = eng::ui::makeLabel("Fps", canvas.transform(), "");
+  auto& label = themed::makeLabel("Fps", canvas.transform(), "");
   auto& fps = canvas.gameObject().addComponent<ShowFPS>();
   fps.fpsText = label;
   frames(20);

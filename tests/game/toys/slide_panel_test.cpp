@@ -4,11 +4,10 @@
 #include "engine/testing/headless_app.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/theme.h"
-#include "engine/ui/widgets.h"
 #include "game/app/play/design_picker.h"
 #include "game/app/play/design_picker_view.h"
 #include "game/toys/common/slide_panel.h"
+#include "game/ui/widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +23,7 @@ struct SlidePanelTest : ::testing::Test {
 
   SlidePanel& build(bool startShown) {
     auto& canvas = ui::makeCanvas("Canvas");
-    auto& panel = ui::makePanel("Menu", canvas.transform(), eng::Color::white());
+    auto& panel = themed::makePanel("Menu", canvas.transform(), eng::Color::white());
     rect = &ui::placeAt(ui::rectOf(panel.gameObject()), {0.5f, 0}, {0, 120}, {900, 240});
     SlidePanelLook look;
     look.shown = {0, 120};
@@ -82,7 +81,7 @@ TEST_F(SlidePanelTest, StartsInItsStateAtOnceAndReversesFromWhereItIs) {
 
 TEST_F(SlidePanelTest, APickerOnAPanelIsPressedShownAndOutOfReachHidden) {
   auto& toy = app.world().createObject("Toy");
-  std::vector<std::shared_ptr<eng::Sprite>> pictures(3, ui::theme::white());
+  std::vector<std::shared_ptr<eng::Sprite>> pictures(3, eng::ui::shapes::white());
   DesignPicker& picker = buildDesignPicker(toy.transform(), pictures, {});
   SlidePanel* slide = slideOutPicker(picker);
   ASSERT_NE(slide, nullptr);

@@ -12,7 +12,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/calm/fizz_tablet/c_sui.h"
 #include "game/toys/calm/fizz_tablet/fizz_tablet_art.h"
@@ -20,6 +19,7 @@
 #include "game/toys/common/floor_shadow.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
+#include "game/ui/widgets.h"
 
 #include <memory>
 
@@ -155,7 +155,7 @@ void buildFizzTablet(ToyBuild& toy) {
   o.sortingOrder = 6;
   o.match = 0;
   auto& canvas = eng::ui::makeCanvas("CanvasDrink", o, &r);
-  auto& button = eng::ui::makeButton("BtnDrink", canvas.transform(), "Drink");
+  auto& button = themed::makeButton("BtnDrink", canvas.transform(), "Drink");
   eng::ui::placeAt(eng::ui::rectOf(button.gameObject()), {0.5f, 1}, {0, -270}, {420, 140});
   button.onClick.addWired(glass, &SpwanC::DrinkWater);
   glass.btnDrink = &button.gameObject();

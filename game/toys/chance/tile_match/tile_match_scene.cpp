@@ -15,16 +15,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/theme.h"
-#include "engine/ui/widgets.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/input/toy_touch.h"
-#include "game/toys/common/toy_scaffold.h"
 #include "game/toys/chance/tile_match/tile_board_frame.h"
 #include "game/toys/chance/tile_match/tile_match.h"
 #include "game/toys/chance/tile_match/tile_match_controller.h"
 #include "game/toys/chance/tile_match/tile_pictures.h"
 #include "game/toys/chance/tile_match/tile_sounds.h"
+#include "game/toys/common/toy_scaffold.h"
+#include "game/ui/widgets.h"
 
 #include <string>
 #include <vector>
@@ -168,21 +167,21 @@ void buildSparkles(eng::GameObject& root, TileMatchController& game) {
 }
 
 ui::RectTransform& buildCounter(eng::GameObject& root, TileMatchController& game) {
-  const auto& pal = ui::theme::palette();
-  ui::CanvasOptions o;
+  const auto& pal = theme::palette();
+  ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = 4;  // under the relax meter
   o.match = 0;
   auto& canvas = ui::makeCanvas("CanvasTileMatch", o, &root.transform());
   // Phone size in a wide window too, as the relax meter above it.
   canvas.gameObject().getComponent<ui::CanvasScaler>()->matchMode = ui::CanvasScaler::MatchMode::Expand;
-  auto& card = ui::makePanel("MovesCard", canvas.transform(), pal.surface, 38, true);
+  auto& card = themed::makePanel("MovesCard", canvas.transform(), pal.surface, 38, true);
   card.raycastTarget = false;
   auto& rt = ui::placeAt(ui::rectOf(card.gameObject()), {0.5f, 1}, {50, -204}, {300, 76});
-  auto& caption = ui::makeLabel("Caption", card.transform(), "Moves", ui::theme::fonts().caption, pal.inkSoft,
+  auto& caption = themed::makeLabel("Caption", card.transform(), "Moves", theme::fonts().caption, pal.inkSoft,
                                 ui::TextAnchor::MiddleLeft);
   caption.raycastTarget = false;
   ui::placeAt(ui::rectOf(caption.gameObject()), {0, 0.5f}, {34, 0}, {160, 60});
-  auto& count = ui::makeLabel("TxtCountDown", card.transform(), "0", ui::theme::fonts().heading, pal.ink,
+  auto& count = themed::makeLabel("TxtCountDown", card.transform(), "0", theme::fonts().heading, pal.ink,
                               ui::TextAnchor::MiddleRight);
   count.raycastTarget = false;
   ui::placeAt(ui::rectOf(count.gameObject()), {1, 0.5f}, {-34, 0}, {120, 60});

@@ -11,13 +11,13 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
 #include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/throw_props.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/destruction/paint_throw/paint_art.h"
 #include "game/toys/destruction/paint_throw/paint_throw_controller.h"
+#include "game/ui/widgets.h"
 
 #include <memory>
 #include <string>
@@ -134,8 +134,8 @@ void buildColorPanel(Transform& root, PaintThrowController& toy) {
 }
 
 eng::ui::Button& pill(Transform& canvas, const char* name, const char* label, eng::Vec2 at, bool soft = true) {
-  auto& b = eng::ui::makeButton(name, canvas, label,
-                                soft ? eng::ui::theme::ButtonStyle::Soft : eng::ui::theme::ButtonStyle::Primary);
+  auto& b = themed::makeButton(name, canvas, label,
+                                soft ? theme::ButtonStyle::Soft : theme::ButtonStyle::Primary);
   eng::ui::placeAt(eng::ui::rectOf(b.gameObject()), {0.5f, 1}, at, {270, 104});
   return b;
 }

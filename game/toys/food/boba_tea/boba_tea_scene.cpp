@@ -16,9 +16,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/text.h"
 #include "game/app/play/design_picker.h"
 #include "game/app/play/design_picker_view.h"
 #include "game/toys/common/scene_parts.h"
@@ -29,6 +28,7 @@
 #include "game/toys/food/boba_tea/boba_tea_look.h"
 #include "game/toys/food/boba_tea/topping_bobatea.h"
 #include "game/toys/food/boba_tea/water_bobatea.h"
+#include "game/ui/widgets.h"
 
 #include <memory>
 #include <string>
@@ -181,7 +181,7 @@ void buildBobaTea(ToyBuild& toy) {
   o.sortingOrder = 6;
   o.match = 1;
   auto& canvas = eng::ui::makeCanvas("CanvasBoba", o, &r);
-  auto& again = eng::ui::makeButton("BtnReset", canvas.transform(), "Another cup");
+  auto& again = themed::makeButton("BtnReset", canvas.transform(), "Another cup");
   // Over the empty cup, clear of the meter and the strips.
   eng::ui::placeAt(eng::ui::rectOf(again.gameObject()), {0.5f, 0.5f}, {0, 120}, {460, 130});
   again.onClick.addWired(ctl, &BobaTeaController::InitGame);
@@ -189,10 +189,10 @@ void buildBobaTea(ToyBuild& toy) {
   // The glass-full notice.
   auto& notice = eng::ui::makeRect("FullNotice", canvas.transform());
   eng::ui::placeAt(notice, {0.5f, 0.5f}, {0, 300}, {700, 140});
-  auto& card = eng::ui::makePanel("Card", notice.transform(), Color{1, 1, 1, 0.95f});
+  auto& card = themed::makePanel("Card", notice.transform(), Color{1, 1, 1, 0.95f});
   eng::ui::placeAt(eng::ui::rectOf(card.gameObject()), {0.5f, 0.5f}, {0, 0}, {700, 140});
   card.gameObject().addComponent<eng::ui::CanvasGroup>();
-  auto& label = eng::ui::makeLabel("Text", card.transform(), "Your cup is full!", 52, eng::ui::theme::palette().ink,
+  auto& label = themed::makeLabel("Text", card.transform(), "Your cup is full!", 52, theme::palette().ink,
                                    eng::ui::TextAnchor::MiddleCenter);
   eng::ui::placeAt(eng::ui::rectOf(label.gameObject()), {0.5f, 0.5f}, {0, 0}, {680, 120});
   ctl.fullNotice = &notice.gameObject();

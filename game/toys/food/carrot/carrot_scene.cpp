@@ -16,7 +16,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
 #include "game/app/play/design_picker.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/common/kitchen_props.h"
@@ -25,6 +24,7 @@
 #include "game/toys/food/carrot/carota.h"
 #include "game/toys/food/carrot/carota_pezzi.h"
 #include "game/toys/food/carrot/carrot_look.h"
+#include "game/ui/widgets.h"
 
 #include <memory>
 
@@ -135,7 +135,7 @@ void buildCarrot(ToyBuild& toy) {
   o.sortingOrder = 6;
   o.match = 1;  // sized by the height: a wide window keeps it under the meter
   auto& canvas = eng::ui::makeCanvas("CanvasChop", o, &r);
-  auto& shake = eng::ui::makeButton("BtnShake", canvas.transform(), "Shake", eng::ui::theme::ButtonStyle::Soft);
+  auto& shake = themed::makeButton("BtnShake", canvas.transform(), "Shake", theme::ButtonStyle::Soft);
   eng::ui::placeAt(eng::ui::rectOf(shake.gameObject()), {0.5f, 1}, {0, -270}, {360, 130});
   shake.onClick.addWired(c, &Carota::Shake);
   c.shakeClip = look::scatter();

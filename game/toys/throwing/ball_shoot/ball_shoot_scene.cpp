@@ -16,13 +16,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/widgets.h"
 #include "game/audio/recipes/recipes.h"
 #include "game/toys/common/ball_textures.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/throw_props.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/throwing/ball_shoot/ball_shoot_controller.h"
+#include "game/ui/widgets.h"
 
 #include <cmath>
 #include <memory>
@@ -177,7 +177,7 @@ void buildLayoutButton(GameObject& root, BallShootController& toy) {
   eng::ui::CanvasOptions o;
   o.sortingOrder = 5;
   auto& canvas = eng::ui::makeCanvas("HoopCanvas", o, &root.transform());
-  auto& button = eng::ui::makePanel("NextLayout", canvas.transform(), {0.99f, 0.97f, 0.95f, 0.95f}, 60, true);
+  auto& button = themed::makePanel("NextLayout", canvas.transform(), {0.99f, 0.97f, 0.95f, 0.95f}, 60, true);
   eng::ui::placeAt(*button.rectTransform(), {1, 0}, {-110, 760}, {150, 150});
   auto& b = button.gameObject().addComponent<eng::ui::Button>();
   b.onClick.addWired(toy, &BallShootController::NextLevel);

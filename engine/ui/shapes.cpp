@@ -1,46 +1,11 @@
-#include "engine/ui/theme.h"
+#include "engine/ui/shapes.h"
 
 #include "engine/core/math/angles.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
-namespace eng::ui::theme {
-
-const Palette& palette() {
-  static const Palette p;
-  return p;
-}
-const FontSizes& fonts() {
-  static const FontSizes f;
-  return f;
-}
-const Metrics& metrics() {
-  static const Metrics m;
-  return m;
-}
-
-Color buttonFill(ButtonStyle s) {
-  switch (s) {
-    case ButtonStyle::Primary: return palette().accentDeep;
-    case ButtonStyle::Soft: return palette().accentSoft;
-    case ButtonStyle::Quiet: return palette().surfaceAlt;
-  }
-  return palette().surface;
-}
-
-Color buttonInk(ButtonStyle s) { return s == ButtonStyle::Primary ? palette().onAccent : palette().ink; }
-
-ColorBlock buttonColors() {
-  ColorBlock c;
-  c.normal = Color::white();
-  c.highlighted = {0.97f, 0.97f, 0.97f, 1};
-  c.pressed = {0.86f, 0.85f, 0.84f, 1};
-  c.disabled = {1, 1, 1, 0.45f};
-  c.fadeDuration = 0.08f;
-  return c;
-}
+namespace eng::ui::shapes {
 
 namespace {
 
@@ -85,18 +50,18 @@ struct Atlas {
     });
     t.apply();
     white = Sprite::create(texture, {kWhite.x + 2, kWhite.y + 2, 4, 4});
-    white->name = "theme/white";
+    white->name = "shapes/white";
     float rb = kRoundedRadius + 4;
     rounded = Sprite::create(texture, kRounded, {0.5f, 0.5f}, 100, {rb, rb, rb, rb});
-    rounded->name = "theme/rounded";
+    rounded->name = "shapes/rounded";
     float cb = kCircle.width * 0.5f - 1;
     pill = Sprite::create(texture, kCircle, {0.5f, 0.5f}, 100, {cb, cb, cb, cb});
-    pill->name = "theme/pill";
+    pill->name = "shapes/pill";
     circle = Sprite::create(texture, kCircle, {0.5f, 0.5f}, 100);
-    circle->name = "theme/circle";
+    circle->name = "shapes/circle";
     float sb = kShadow.width * 0.5f - 2;
     shadow = Sprite::create(texture, kShadow, {0.5f, 0.5f}, 100, {sb, sb, sb, sb});
-    shadow->name = "theme/shadow";
+    shadow->name = "shapes/shadow";
   }
 };
 
@@ -113,36 +78,6 @@ const std::shared_ptr<Sprite>& pill() { return atlas().pill; }
 const std::shared_ptr<Sprite>& circle() { return atlas().circle; }
 const std::shared_ptr<Sprite>& shadow() { return atlas().shadow; }
 
-float contrastRatio(Color a, Color b) {
-  auto channel = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-  auto luminance = [&](Color c) { return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b); };
-  float la = luminance(a), lb = luminance(b);
-  if (la < lb) std::swap(la, lb);
-  return (la + 0.05f) / (lb + 0.05f);
-}
-
-std::vector<TextPair> textPairs() {
-  const Palette& p = palette();
-  std::vector<TextPair> out;
-  for (auto [name, ground] : {std::pair{"background", p.background}, {"backgroundDeep", p.backgroundDeep},
-                              {"surface", p.surface}, {"surfaceAlt", p.surfaceAlt}, {"accentSoft", p.accentSoft},
-                              {"peach", p.peach}, {"butter", p.butter}, {"mint", p.mint}, {"sky", p.sky}}) {
-    out.push_back({name, p.ink, ground});
-    out.push_back({name, p.inkSoft, ground});
-  }
-  out.push_back({"lavender", p.ink, p.lavender});
-  out.push_back({"surface", p.accentDeep, p.surface});
-  for (auto style : {ButtonStyle::Primary, ButtonStyle::Soft, ButtonStyle::Quiet})
-    out.push_back({"button", buttonInk(style), buttonFill(style)});
-  return out;
-}
-
 float radiusMultiplier(float radius) { return radius > 0 ? (kRoundedRadius + 4) / (radius + 4) : 100.0f; }
 
-float matchFor(float width, float height) {
-  if (height <= 0) return 0;
-  float aspect = width / height;
-  return aspect > 16.0f / 9.0f ? 1.0f : clamp01(aspect);
-}
-
-}  // namespace eng::ui::theme
+}  // namespace eng::ui::shapes

@@ -1,15 +1,16 @@
 #pragma once
 // The calm look of the hub: soft pastels on warm neutrals with one coral accent, rounded panels
-// with soft shadows, a type scale for a 1080 x 1920 reference canvas, and button states. All
-// theme pictures come from one small texture, so themed screens batch into few draws.
+// with soft shadows, a type scale for a 1080 x 1920 reference canvas, and button states. Its
+// pictures are the engine's UI shapes, so themed screens batch into few draws.
 #include "engine/core/math/color.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/widgets.h"
 
-#include <memory>
 #include <vector>
 
-namespace eng::ui::theme {
+namespace calmora::theme {
+
+using eng::Color;
+using eng::Vec2;
 
 struct Palette {
   Color background{0.965f, 0.945f, 0.918f, 1};  // warm cream
@@ -63,7 +64,7 @@ enum class ButtonStyle { Primary, Soft, Quiet };
 Color buttonFill(ButtonStyle s);
 Color buttonInk(ButtonStyle s);
 // Tints that read as pressed and disabled on any of the fills.
-ColorBlock buttonColors();
+eng::ui::ColorBlock buttonColors();
 
 // The contrast of two opaque colours, from 1 (the same) to 21 (black on white).
 float contrastRatio(Color a, Color b);
@@ -79,17 +80,12 @@ struct TextPair {
 };
 std::vector<TextPair> textPairs();
 
-// Pictures (all in one texture). Rounded and pill are sliced; circle is simple.
-const std::shared_ptr<Sprite>& white();
-const std::shared_ptr<Sprite>& rounded();  // corner radius kRoundedRadius texture pixels
-const std::shared_ptr<Sprite>& pill();
-const std::shared_ptr<Sprite>& circle();
-const std::shared_ptr<Sprite>& shadow();   // blurred rounded rectangle, sliced
-inline constexpr float kRoundedRadius = 40;
-// Multiplier that gives the rounded sprite this corner radius in canvas units.
-float radiusMultiplier(float radius);
+// The looks the engine's widget builders take.
+eng::ui::ButtonLook buttonLook(ButtonStyle s);
+eng::ui::SliderLook sliderLook();
+eng::ui::ToggleLook toggleLook();
+eng::ui::ShadowLook panelShadow();
+// A canvas on the phone reference that fits the wide reference in wide windows (with Expand).
+eng::ui::CanvasOptions canvasOptions();
 
-// The canvas scaler's match for a screen: tall screens follow width, wide ones height.
-float matchFor(float width, float height);
-
-}  // namespace eng::ui::theme
+}  // namespace calmora::theme

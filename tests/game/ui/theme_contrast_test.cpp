@@ -1,10 +1,10 @@
 // Every text colour the theme puts on one of its grounds reads: 4.5:1 for body text, 3:1 for
 // large text.
-#include "engine/ui/theme.h"
+#include "game/ui/theme.h"
 
 #include <gtest/gtest.h>
 
-namespace eng::ui::theme {
+namespace calmora::theme {
 namespace {
 
 TEST(ThemeContrast, TheRatioRunsFromOneForTheSameColourToTwentyOneForBlackOnWhite) {
@@ -26,4 +26,4 @@ TEST(ThemeContrast, EveryTextPairOfTheThemeClearsItsBar) {
 }
 
 }  // namespace
-}  // namespace eng::ui::theme
+}  // namespace calmora::theme

@@ -1,0 +1,18 @@
+#pragma once
+// The engine's widget builders dressed in the hub's look, with the theme's sizes and colours as
+// defaults.
+#include "game/ui/theme.h"
+
+namespace calmora::themed {
+
+eng::ui::Image& makePanel(std::string name, eng::Transform& parent, eng::Color color,
+                          float radius = theme::metrics().radius, bool shadow = true);
+eng::ui::Text& makeLabel(std::string name, eng::Transform& parent, std::string_view text,
+                         float size = theme::fonts().body, eng::Color color = theme::palette().ink,
+                         eng::ui::TextAnchor align = eng::ui::TextAnchor::MiddleLeft);
+eng::ui::Button& makeButton(std::string name, eng::Transform& parent, std::string_view label,
+                            theme::ButtonStyle style = theme::ButtonStyle::Primary);
+eng::ui::Slider& makeSlider(std::string name, eng::Transform& parent, float min = 0, float max = 1, float value = 0);
+eng::ui::Toggle& makeToggle(std::string name, eng::Transform& parent, bool on = false);
+
+}  // namespace calmora::themed
