@@ -13,8 +13,6 @@
 #include "tools/services/sdk_backend_feature.h"
 #include "tools/services/services_emulator.h"
 
-#include <nlohmann/json.hpp>
-
 namespace calmora {
 
 GameServices::GameServices() = default;
@@ -38,6 +36,7 @@ bool GameServices::start(const eng::CommandLine& cl, std::string& error) {
   } else {
     services::EmulatorOptions o;
     o.documentsDir = services::bundledDocumentsDir();
+    o.dashboardDir = services::bundledDashboardDir();
     emulator_ = std::make_unique<services::ServicesEmulator>(o);
     for (const std::string& kv : cl.values("--config")) {
       auto eq = kv.find('=');
@@ -91,11 +90,7 @@ void GameServices::registerScriptCommands(eng::Engine& engine) {
     const auto& args = call.args();
     if (args[0] == "update") {
       // backend update VERSION [force]: the next update query is answered with an offer.
-      nlohmann::json offer{{"forceUpdate", args.size() > 2 && args[2] == "force" ? 1 : 0},
-                           {"version", args[1]},
-                           {"message", "A new version of Calmora is ready."},
-                           {"link", "https://calmora.app/download"}};
-      backend->setUpdateAnswer(offer.dump());
+      backend->setUpdateAnswer(services::SdkBackendFeature::updateOfferJson(args[1], args.size() > 2 && args[2] == "force"));
       return;
     }
     auto mode = services::parseLoginMode(args[1]);

@@ -17,4 +17,16 @@ std::filesystem::path bundledDocumentsDir() {
   return dir;
 }
 
+std::filesystem::path bundledDashboardDir() {
+  static const std::filesystem::path dir = [] {
+    auto share = eng::findShareDir(eng::executablePath(), "calmora", "services/dashboard");
+    if (share.empty()) {
+      eng::log::warn("No share/calmora/services/dashboard beside the program; the dashboard page is not served");
+      return std::filesystem::path();
+    }
+    return share / "services" / "dashboard";
+  }();
+  return dir;
+}
+
 }  // namespace calmora::services

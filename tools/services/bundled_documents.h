@@ -7,5 +7,8 @@
 namespace calmora::services {
 
 std::filesystem::path bundledDocumentsDir();
+// The dashboard page's files beside them (share/calmora/services/dashboard, linked to
+// tools/services/dashboard in a build tree). Empty when there are none.
+std::filesystem::path bundledDashboardDir();
 
 }  // namespace calmora::services

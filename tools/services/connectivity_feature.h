@@ -1,5 +1,5 @@
 #pragma once
-// Answers the game's connection check: HEAD (or GET) on "/" and "/generate_204" give 200.
+// Answers the game's connection check: HEAD on "/" and HEAD or GET on "/generate_204" give 200.
 #include "tools/services/emulator_feature.h"
 
 namespace calmora::services {

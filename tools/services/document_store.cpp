@@ -92,6 +92,16 @@ std::optional<std::string> DocumentStore::document(std::string_view key) const {
   return readFile(dir, key);
 }
 
+std::optional<std::string> DocumentStore::folderDocument(std::string_view key) const {
+  if (!isValidDocumentKey(key)) return std::nullopt;
+  return readFile(directory(), key);
+}
+
+bool DocumentStore::overridden(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  return overrides_.find(key) != overrides_.end();
+}
+
 std::map<std::string, std::string, std::less<>> DocumentStore::all() const {
   std::map<std::string, std::string, std::less<>> out;
   fs::path dir = directory();

@@ -35,6 +35,9 @@ class DocumentStore {
   void clearOverrides();
 
   std::optional<std::string> document(std::string_view key) const;
+  // What the folder holds for `key`, under any override: the built-in default.
+  std::optional<std::string> folderDocument(std::string_view key) const;
+  bool overridden(std::string_view key) const;
   // Every served document by key: the folder's files, then the overrides over them.
   std::map<std::string, std::string, std::less<>> all() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 // What a route handler sees and answers. Plain types, so handlers and tests need no HTTP library.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,11 +20,23 @@ struct EmulatorRequest {
   std::string header(std::string_view name) const;
 };
 
+// A response that stays open (server-sent events). The listener writes the status line and
+// headers, then hands the socket over; from then on the stream owns it, writes to it as things
+// happen and closes it.
+class ResponseStream {
+ public:
+  virtual ~ResponseStream() = default;
+  // `head` is everything to send first: status line, headers and the response's body.
+  virtual void adopt(int fd, std::string head) = 0;
+};
+
 struct EmulatorResponse {
   int status = 200;
   std::string body;
   std::string contentType = "application/json";
   std::vector<std::pair<std::string, std::string>> headers;
+  // Set: the connection stays open and is handed to it (a socket-free caller just sees `body`).
+  std::shared_ptr<ResponseStream> stream;
 
   static EmulatorResponse json(std::string body, int status = 200);
   static EmulatorResponse text(std::string body, int status = 200);

@@ -15,8 +15,10 @@ bool validMethod(std::string_view m) {
 }
 }  // namespace
 
-bool EmulatorRoutes::add(std::string_view method, std::string_view pattern, RouteHandler handler) {
+bool EmulatorRoutes::add(std::string_view method, std::string_view pattern, RouteHandler handler,
+                         RouteAccess access) {
   Route r;
+  r.access = access;
   r.method = std::string(method);
   r.prefix = pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == "/*";
   r.path = std::string(r.prefix ? pattern.substr(0, pattern.size() - 1) : pattern);
@@ -38,6 +40,11 @@ bool EmulatorRoutes::add(std::string_view method, std::string_view pattern, Rout
   return true;
 }
 
+void EmulatorRoutes::setControlCheck(AccessCheck check) {
+  std::unique_lock lock(mutex_);
+  controlCheck_ = std::move(check);
+}
+
 std::vector<const EmulatorRoutes::Route*> EmulatorRoutes::matching(std::string_view path) const {
   std::vector<const Route*> exact, prefixed;
   std::size_t longest = 0;
@@ -57,6 +64,7 @@ std::vector<const EmulatorRoutes::Route*> EmulatorRoutes::matching(std::string_v
 
 EmulatorResponse EmulatorRoutes::dispatch(EmulatorRequest request) const {
   RouteHandler handler;
+  AccessCheck check;
   std::string allowed;
   {
     std::shared_lock lock(mutex_);
@@ -72,6 +80,7 @@ EmulatorResponse EmulatorRoutes::dispatch(EmulatorRequest request) const {
     if (!chosen && request.method == "HEAD") chosen = get;
     if (chosen) {
       handler = chosen->handler;
+      if (chosen->access == RouteAccess::Control) check = controlCheck_;
       if (chosen->prefix) request.tail = request.path.substr(chosen->path.size());
     }
   }
@@ -80,6 +89,8 @@ EmulatorResponse EmulatorRoutes::dispatch(EmulatorRequest request) const {
     r.headers.emplace_back("Allow", allowed);
     return r;
   }
+  if (check)
+    if (auto refused = check(request)) return *refused;
   // The handler runs outside the lock, so it may add routes or take its time.
   EmulatorResponse response;
   try {

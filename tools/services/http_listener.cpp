@@ -55,6 +55,7 @@ std::string_view reason(int status) {
     case 204: return "No Content";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
+    case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 408: return "Request Timeout";
@@ -79,20 +80,33 @@ bool sendAll(int fd, std::string_view bytes) {
   return true;
 }
 
+std::string statusAndHeaders(const EmulatorResponse& r) {
+  std::string out = "HTTP/1.1 " + std::to_string(r.status) + " " + std::string(reason(r.status)) + "\r\n";
+  out += "Content-Type: " + r.contentType + "\r\n";
+  for (const auto& [k, v] : r.headers) out += k + ": " + v + "\r\n";
+  return out;
+}
+
 void writeResponse(int fd, const EmulatorResponse& r, bool head) {
   // Blocking with a bound: a client that never reads cannot hold a worker for good.
   int flags = ::fcntl(fd, F_GETFL);
   ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   timeval tv{static_cast<time_t>(kWriteTimeout.count()), 0};
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-  std::string out = "HTTP/1.1 " + std::to_string(r.status) + " " + std::string(reason(r.status)) + "\r\n";
-  out += "Content-Type: " + r.contentType + "\r\n";
+  std::string out = statusAndHeaders(r);
   out += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
-  for (const auto& [k, v] : r.headers) out += k + ": " + v + "\r\n";
   out += "Connection: close\r\n\r\n";
   if (!head) out += r.body;
   sendAll(fd, out);
   ::shutdown(fd, SHUT_WR);
+}
+
+// An open-ended answer: no length, the body runs until the stream closes the socket.
+void handOver(int fd, const EmulatorResponse& r) {
+  std::string head = statusAndHeaders(r);
+  head += "Cache-Control: no-store\r\n\r\n";
+  head += r.body;
+  r.stream->adopt(fd, std::move(head));
 }
 
 void refuse(int fd, int status, std::string_view why) {
@@ -328,6 +342,10 @@ struct HttpListener::Impl {
       } catch (const std::exception& e) {
         eng::log::error("Services emulator: a handler threw: {}", e.what());
         out = EmulatorResponse::error(500, "internal error");
+      }
+      if (out.stream && !job.head) {
+        handOver(job.fd, out);
+        continue;
       }
       writeResponse(job.fd, out, job.head);
       ::close(job.fd);

@@ -35,17 +35,6 @@ nlohmann::json parsedOrText(const std::string& body, std::size_t bodyBytes, bool
   return parsed ? j : nlohmann::json(body);
 }
 
-const char* modeName(LoginMode mode) {
-  switch (mode) {
-    case LoginMode::Ok: return "ok";
-    case LoginMode::Unauthorized: return "401";
-    case LoginMode::EmptyToken: return "empty";
-    case LoginMode::Error: return "error";
-    case LoginMode::Slow: return "slow";
-  }
-  return "?";
-}
-
 }  // namespace
 
 void SdkBackendFeature::Records::add(Received r) {
@@ -57,6 +46,17 @@ void SdkBackendFeature::Records::add(Received r) {
   }
   kept.push_back(std::move(r));
   while (kept.size() > kKeptRecords) kept.pop_front();
+}
+
+const char* loginModeName(LoginMode mode) {
+  switch (mode) {
+    case LoginMode::Ok: return "ok";
+    case LoginMode::Unauthorized: return "401";
+    case LoginMode::EmptyToken: return "empty";
+    case LoginMode::Error: return "error";
+    case LoginMode::Slow: return "slow";
+  }
+  return "?";
 }
 
 std::optional<LoginMode> parseLoginMode(std::string_view text) {
@@ -86,7 +86,7 @@ void SdkBackendFeature::registerRoutes(EmulatorRoutes& routes) {
     }
     if (mode == LoginMode::Slow) std::this_thread::sleep_for(delay);
     std::lock_guard lock(mutex_);
-    eng::log::info("Services emulator: SDK login {} ({})", logins_.total, modeName(mode));
+    eng::log::info("Services emulator: SDK login {} ({})", logins_.total, loginModeName(mode));
     switch (mode) {
       case LoginMode::Unauthorized: return EmulatorResponse::json("", 401);
       case LoginMode::Error: return EmulatorResponse::json(nlohmann::json{{"Message", errorMessage_}}.dump(), errorStatus_);
@@ -178,6 +178,19 @@ void SdkBackendFeature::setLogBatchSize(int size) {
 void SdkBackendFeature::setUpdateAnswer(std::optional<std::string> json) {
   std::lock_guard lock(mutex_);
   update_ = std::move(json);
+}
+
+std::optional<std::string> SdkBackendFeature::updateAnswer() const {
+  std::lock_guard lock(mutex_);
+  return update_;
+}
+
+std::string SdkBackendFeature::updateOfferJson(std::string_view version, bool forced) {
+  nlohmann::json offer{{"forceUpdate", forced ? 1 : 0},
+                       {"version", version},
+                       {"message", "A new version of Calmora is ready."},
+                       {"link", "https://calmora.app/download"}};
+  return offer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::size_t SdkBackendFeature::loginCount() const {

@@ -25,6 +25,8 @@ enum class LoginMode {
 
 // "ok", "401", "empty", "error", "slow"; nullopt for anything else.
 std::optional<LoginMode> parseLoginMode(std::string_view text);
+// The word parseLoginMode reads.
+const char* loginModeName(LoginMode mode);
 
 class SdkBackendFeature final : public EmulatorFeature {
  public:
@@ -44,6 +46,10 @@ class SdkBackendFeature final : public EmulatorFeature {
   void setLogBatchSize(int size);
   // JSON object answered to the update query; nullopt (the default) answers an empty body: no update.
   void setUpdateAnswer(std::optional<std::string> json);
+  std::optional<std::string> updateAnswer() const;
+  // The offer of a newer version, as the script command `backend update VERSION [force]` and the
+  // dashboard make it.
+  static std::string updateOfferJson(std::string_view version, bool forced);
 
   // Counts of what was received, for tests and the health line.
   std::size_t loginCount() const;

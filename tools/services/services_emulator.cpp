@@ -4,13 +4,18 @@
 #include "engine/storage/json_limits.h"
 #include "tools/services/builtin_features.h"
 #include "tools/services/http_listener.h"
+#include "tools/services/traffic_recorder.h"
 
 #include <nlohmann/json.hpp>
 
 namespace calmora::services {
 
 ServicesEmulator::ServicesEmulator(EmulatorOptions options)
-    : options_(std::move(options)), documents_(options_.documentsDir), analytics_(options_.maxAnalyticsEvents) {
+    : options_(std::move(options)),
+      access_(options_.controlToken),
+      documents_(options_.documentsDir),
+      analytics_(options_.maxAnalyticsEvents) {
+  routes_.setControlCheck([this](const EmulatorRequest& r) { return access_.missingToken(r); });
   routes_.add("GET", "/health", [this](const EmulatorRequest&) { return EmulatorResponse::json(healthJson()); });
   installBuiltInFeatures(*this);
 }
@@ -32,12 +37,17 @@ bool ServicesEmulator::start() {
   if (!online_) listener_->stop();
   eng::log::info("Services emulator on {} ({}), documents from {}", baseUrl(), online_ ? "online" : "offline",
                  documents_.directory().empty() ? std::string("nowhere") : documents_.directory().string());
+  if (!announced_) {
+    announced_ = true;
+    eng::log::info("Dashboard at {}", dashboardUrl());
+  }
   return true;
 }
 
 void ServicesEmulator::stop() {
   std::lock_guard lock(control_);
   if (listener_) listener_->stop();
+  activity_.closeStreams();
   running_ = false;
 }
 
@@ -46,12 +56,27 @@ std::string ServicesEmulator::baseUrl() const {
   return p ? "http://127.0.0.1:" + std::to_string(p) : std::string();
 }
 
+std::string ServicesEmulator::dashboardUrl() const { return baseUrl() + "/?token=" + access_.token(); }
+
+bool ServicesEmulator::setDocument(std::string_view key, std::string text) {
+  if (!documents_.setDocument(key, std::move(text))) return false;
+  activity_.notify("documents");
+  return true;
+}
+
+bool ServicesEmulator::setDocumentFromFile(std::string_view key, const std::filesystem::path& file) {
+  if (!documents_.setDocumentFromFile(key, file)) return false;
+  activity_.notify("documents");
+  return true;
+}
+
 bool ServicesEmulator::setOnline(bool online) {
   std::lock_guard lock(control_);
   online_ = online;
   if (!running_ || !listener_) return true;
   if (!online) {
     listener_->stop();
+    activity_.closeStreams();
     eng::log::info("Services emulator offline");
     return true;
   }
@@ -84,7 +109,11 @@ EmulatorResponse ServicesEmulator::handle(EmulatorRequest request) const {
   // Every body is JSON or a short word; routes keep what they get and dump it again later.
   if (eng::jsonlimits::nestingDepth(request.body) > eng::jsonlimits::kMaxDepth)
     return EmulatorResponse::error(400, "request body nested too deep");
-  return routes_.dispatch(std::move(request));
+  if (auto refused = access_.foreignCaller(request, port_.load())) return *refused;
+  // The route takes its own copy; the request is kept to record what was asked.
+  EmulatorResponse response = routes_.dispatch(request);
+  recordTraffic(activity_, request, response);
+  return response;
 }
 
 EmulatorResponse ServicesEmulator::handle(std::string_view method, std::string_view path, std::string_view body) const {

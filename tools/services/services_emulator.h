@@ -3,7 +3,9 @@
 // background thread. Features (remote configuration, analytics, later the backend SDK and the
 // ads) plug in through EmulatorFeature; the built-in ones are listed in builtin_features.cpp.
 // Every method may be called from any thread while the server answers.
+#include "tools/services/activity_feed.h"
 #include "tools/services/analytics_inbox.h"
+#include "tools/services/control_access.h"
 #include "tools/services/document_store.h"
 #include "tools/services/emulator_feature.h"
 #include "tools/services/emulator_routes.h"
@@ -29,6 +31,8 @@ struct EmulatorOptions {
   std::size_t maxBodyBytes = 1u << 20;
   std::size_t maxAnalyticsEvents = 10000;
   std::chrono::milliseconds requestDeadline{5000};  // a request must arrive whole within this
+  std::filesystem::path dashboardDir{};  // the dashboard page's files; empty: no page
+  std::string controlToken{};            // empty: a fresh random one for this run
 };
 
 class ServicesEmulator {
@@ -47,6 +51,11 @@ class ServicesEmulator {
   int port() const { return port_.load(); }
   // "http://127.0.0.1:<port>"; empty before the first start.
   std::string baseUrl() const;
+  // The dashboard's link, "<baseUrl>/?token=<token>": logged once at the first start and not
+  // otherwise, as the token lets its holder change what the emulator serves.
+  std::string dashboardUrl() const;
+  const ControlAccess& access() const { return access_; }
+  const std::filesystem::path& dashboardDir() const { return options_.dashboardDir; }
 
   // Offline closes the socket, so clients see "connection refused" as with no network; online
   // listens again on the same port. False when the port could not be bound again.
@@ -55,12 +64,13 @@ class ServicesEmulator {
 
   // Remote documents. Keys must be plain names (isValidDocumentKey); others are refused.
   DocumentStore& documents() { return documents_; }
-  bool setDocument(std::string_view key, std::string text) { return documents_.setDocument(key, std::move(text)); }
-  bool setDocumentFromFile(std::string_view key, const std::filesystem::path& file) {
-    return documents_.setDocumentFromFile(key, file);
-  }
+  // These tell an open dashboard that the documents changed.
+  bool setDocument(std::string_view key, std::string text);
+  bool setDocumentFromFile(std::string_view key, const std::filesystem::path& file);
 
   AnalyticsInbox& analytics() { return analytics_; }
+  // What the game sent and was answered, for the dashboard.
+  ActivityFeed& activity() const { return activity_; }
 
   // Plug-ins. A feature added while running serves at once. Returns the feature, still owned here.
   EmulatorFeature& addFeature(std::unique_ptr<EmulatorFeature> feature);
@@ -84,8 +94,10 @@ class ServicesEmulator {
   std::string healthJson() const;
 
   EmulatorOptions options_;
+  ControlAccess access_;
   DocumentStore documents_;
   AnalyticsInbox analytics_;
+  mutable ActivityFeed activity_;  // fed by handle(), which answers without changing the emulator
   EmulatorRoutes routes_;
   mutable std::mutex featuresMutex_;
   std::vector<std::unique_ptr<EmulatorFeature>> features_;
@@ -95,6 +107,7 @@ class ServicesEmulator {
   std::atomic<int> port_{0};
   std::atomic<bool> running_{false};
   std::atomic<bool> online_{true};
+  bool announced_ = false;  // the dashboard's link was logged
 };
 
 }  // namespace calmora::services

@@ -143,7 +143,7 @@ TEST_F(EmulatorHandling, BuiltInEndpointsAndPlugInsAnswerWithoutASocket) {
   EXPECT_EQ(health["status"], "ok");
   EXPECT_EQ(health["documents"], nlohmann::json::parse(R"(["ConfigAds","Relax"])"));
   EXPECT_EQ(health["analyticsEvents"], 1);
-  EXPECT_EQ(health["features"], nlohmann::json::parse(R"(["connectivity","remote-config","analytics","sdk","ads","counter"])"));
+  EXPECT_EQ(health["features"], nlohmann::json::parse(R"(["connectivity","remote-config","analytics","sdk","ads","dashboard","counter"])"));
 }
 
 // A body nested far deeper than any real request is refused at the door: the routes keep what

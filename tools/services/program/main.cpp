@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   eng::log::init(eng::log::Level::Info);
   calmora::services::EmulatorOptions options;
   options.documentsDir = calmora::services::bundledDocumentsDir();
+  options.dashboardDir = calmora::services::bundledDashboardDir();
   std::vector<std::pair<std::string, std::string>> configs;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
