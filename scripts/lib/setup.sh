@@ -35,6 +35,23 @@ calmora_ensure_packages() {
   fi
 }
 
+# As calmora_ensure_packages, but a failed or impossible install only says so.
+calmora_offer_packages() {
+  local missing
+  missing="$(calmora_missing_packages "$@")"
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" != 0 ]; then
+    echo "Not installed (some tests will be skipped): sudo apt-get install -y $missing"
+    return 0
+  fi
+  echo "Installing Debian packages: $missing"
+  export DEBIAN_FRONTEND=noninteractive
+  # shellcheck disable=SC2086
+  if ! { apt-get update -qq && apt-get install -y -qq --no-install-recommends $missing >/dev/null; }; then
+    echo "Could not install $missing; the tests that need them will say so"
+  fi
+}
+
 # calmora_build PRESET_DIR [cmake -D args...] -- [ninja targets...]
 calmora_configure() {
   local dir="$1"; shift
