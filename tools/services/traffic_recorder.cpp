@@ -20,7 +20,10 @@ json parsedOr(const std::string& text) {
 }
 
 std::string clipped(std::string s) {
-  if (s.size() > kMaxNameBytes) s = s.substr(0, kMaxNameBytes) + "...";
+  if (s.size() > kMaxNameBytes) {
+    s.resize(kMaxNameBytes);
+    s += "...";
+  }
   return s;
 }
 
