@@ -170,6 +170,26 @@ TEST_P(ToyContract, KeepsTheRulesOfEveryToy) {
   }
 
   {
+    SCOPED_TRACE("a popup falls over a toy being played: its loops fall silent until it closes");
+    for (eng::Vec2 p : at) {
+      app->input().touchDown(0, p);
+      app->step(10);
+      app->input().touchMove(0, p + eng::Vec2{40, -60});
+      app->step(10);
+      hub()->isGamePause = true;
+      app->step(10);
+      int loud = 0;
+      for (auto* s : app->world().findObjectsOfType<eng::AudioSource>())
+        if (s->loop && s->isPlaying() && s->volume > 0 && s->gameObject().activeInHierarchy()) ++loud;
+      EXPECT_EQ(loud, 0) << "looping sounds while paused, finger at " << p.x << "," << p.y;
+      app->input().touchUp(0);
+      app->step(2);
+      hub()->isGamePause = false;
+      app->step(5);
+    }
+  }
+
+  {
     SCOPED_TRACE("back leaves nothing behind");
     play(at);  // whatever the toy changes while it is played
     back();
