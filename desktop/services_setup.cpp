@@ -91,12 +91,14 @@ void GameServices::registerScriptCommands(eng::Engine& engine) {
     if (args[0] == "update") {
       // backend update VERSION [force]: the next update query is answered with an offer.
       backend->setUpdateAnswer(services::SdkBackendFeature::updateOfferJson(args[1], args.size() > 2 && args[2] == "force"));
+      emulator_->activity().notify("switches");  // an open dashboard shows it
       return;
     }
     auto mode = services::parseLoginMode(args[1]);
     if (args[0] != "login" || !mode || args.size() != 2)
       call.fail("use: backend login 401|empty|error|slow|ok, or backend update VERSION [force]");
     backend->setLoginMode(*mode);
+    emulator_->activity().notify("switches");
   });
   cmds.registerCommand("offline", [this](eng::ScriptCall& call) {
     if (!emulator_) call.fail("no local services are running");

@@ -150,14 +150,20 @@ void AdsCampaignFeature::registerRoutes(EmulatorRoutes& routes) {
   });
 
   // For the standalone program: the body replaces the campaign answer; DELETE restores the built-in one.
-  routes.add("PUT", "/ads/campaign", [this](const EmulatorRequest& req) {
-    setCampaignAnswer(req.body);
-    return EmulatorResponse::json(R"({"ok":true})");
-  });
-  routes.add("DELETE", "/ads/campaign", [this](const EmulatorRequest&) {
-    setCampaignAnswer(std::nullopt);
-    return EmulatorResponse::json(R"({"ok":true})");
-  });
+  routes.add(
+      "PUT", "/ads/campaign",
+      [this](const EmulatorRequest& req) {
+        setCampaignAnswer(req.body);
+        return EmulatorResponse::json(R"({"ok":true})");
+      },
+      RouteAccess::Control);
+  routes.add(
+      "DELETE", "/ads/campaign",
+      [this](const EmulatorRequest&) {
+        setCampaignAnswer(std::nullopt);
+        return EmulatorResponse::json(R"({"ok":true})");
+      },
+      RouteAccess::Control);
 }
 
 void AdsCampaignFeature::setCampaignAnswer(std::optional<std::string> text) {

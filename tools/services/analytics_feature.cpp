@@ -14,10 +14,13 @@ void AnalyticsFeature::registerRoutes(EmulatorRoutes& routes) {
     return EmulatorResponse::json(R"({"received":)" + std::to_string(r.count) + "}");
   });
   routes.add("GET", "/analytics", [this](const EmulatorRequest&) { return EmulatorResponse::json(inbox_.eventsJson()); });
-  routes.add("DELETE", "/analytics", [this](const EmulatorRequest&) {
-    inbox_.clear();
-    return EmulatorResponse::json(R"({"ok":true})");
-  });
+  routes.add(
+      "DELETE", "/analytics",
+      [this](const EmulatorRequest&) {
+        inbox_.clear();
+        return EmulatorResponse::json(R"({"ok":true})");
+      },
+      RouteAccess::Control);
 }
 
 }  // namespace calmora::services

@@ -25,16 +25,22 @@ void RemoteConfigFeature::registerRoutes(EmulatorRoutes& routes) {
     if (!text) return EmulatorResponse::error(404, "no such document");
     return EmulatorResponse::text(std::move(*text));
   });
-  routes.add("PUT", "/remote-config/*", [this, badKey](const EmulatorRequest& req) {
-    if (!isValidDocumentKey(req.tail)) return badKey(req);
-    if (!documents_.setDocument(req.tail, req.body))
-      return EmulatorResponse::error(507, "the document overrides are full");
-    return EmulatorResponse::json(R"({"ok":true})");
-  });
-  routes.add("DELETE", "/remote-config/*", [this, badKey](const EmulatorRequest& req) {
-    if (!documents_.clearOverride(req.tail)) return badKey(req);
-    return EmulatorResponse::json(R"({"ok":true})");
-  });
+  routes.add(
+      "PUT", "/remote-config/*",
+      [this, badKey](const EmulatorRequest& req) {
+        if (!isValidDocumentKey(req.tail)) return badKey(req);
+        if (!documents_.setDocument(req.tail, req.body))
+          return EmulatorResponse::error(507, "the document overrides are full");
+        return EmulatorResponse::json(R"({"ok":true})");
+      },
+      RouteAccess::Control);
+  routes.add(
+      "DELETE", "/remote-config/*",
+      [this, badKey](const EmulatorRequest& req) {
+        if (!documents_.clearOverride(req.tail)) return badKey(req);
+        return EmulatorResponse::json(R"({"ok":true})");
+      },
+      RouteAccess::Control);
 }
 
 }  // namespace calmora::services

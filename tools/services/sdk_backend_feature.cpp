@@ -140,18 +140,24 @@ void SdkBackendFeature::registerRoutes(EmulatorRoutes& routes) {
   routes.add("GET", "/sdk/events", [this](const EmulatorRequest&) { return EmulatorResponse::json(eventsJson()); });
   routes.add("GET", "/sdk/actions", [this](const EmulatorRequest&) { return EmulatorResponse::json(actionsJson()); });
   // For the standalone program: the body is a login mode ("ok", "401", "empty", "error", "slow").
-  routes.add("PUT", "/sdk/login-mode", [this](const EmulatorRequest& req) {
-    auto mode = parseLoginMode(req.body);
-    if (!mode) return EmulatorResponse::error(400, "unknown login mode");
-    setLoginMode(*mode);
-    return EmulatorResponse::json(R"({"ok":true})");
-  });
-  routes.add("PUT", "/sdk/update", [this](const EmulatorRequest& req) {
-    if (!req.body.empty() && !nlohmann::json::parse(req.body, nullptr, false).is_object())
-      return EmulatorResponse::error(400, "the update answer is a JSON object");
-    setUpdateAnswer(req.body.empty() ? std::nullopt : std::optional<std::string>(req.body));
-    return EmulatorResponse::json(R"({"ok":true})");
-  });
+  routes.add(
+      "PUT", "/sdk/login-mode",
+      [this](const EmulatorRequest& req) {
+        auto mode = parseLoginMode(req.body);
+        if (!mode) return EmulatorResponse::error(400, "unknown login mode");
+        setLoginMode(*mode);
+        return EmulatorResponse::json(R"({"ok":true})");
+      },
+      RouteAccess::Control);
+  routes.add(
+      "PUT", "/sdk/update",
+      [this](const EmulatorRequest& req) {
+        if (!req.body.empty() && !nlohmann::json::parse(req.body, nullptr, false).is_object())
+          return EmulatorResponse::error(400, "the update answer is a JSON object");
+        setUpdateAnswer(req.body.empty() ? std::nullopt : std::optional<std::string>(req.body));
+        return EmulatorResponse::json(R"({"ok":true})");
+      },
+      RouteAccess::Control);
 }
 
 void SdkBackendFeature::setLoginMode(LoginMode mode) {

@@ -9,8 +9,8 @@ that changes without the token, or from another page's origin, are refused.
     dashboard_browser_test.py --services PATH/calmora-services [--game PATH/calmora]
                               [--screenshots DIR]
 
-With --screenshots the game is played against the emulator first (with --game) and the page is
-photographed at a desktop and a phone size. Chromium and its driver come from PATH, or from
+With --screenshots the page is photographed at a desktop and a phone size, while the game (given
+with --game) plays a few toys against the emulator. Chromium and its driver come from PATH, or from
 CALMORA_CHROMIUM and CALMORA_CHROMEDRIVER. Without a browser the test is skipped (exit 77) with
 the reason, except under CI=true, where that is a failure.
 """
@@ -261,20 +261,28 @@ def check_refusals(driver, services, check):
     check("from_elsewhere" not in events, "another page's blind event is refused")
 
 
-def play_game(game, services, seconds):
-    """Plays a few toys against the emulator so the lists hold a real session."""
+def start_game(game, services):
+    """Plays a few toys against the emulator, so the pictures show a session in progress."""
     script = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False)
-    script.write("\n".join([
-        "wait-menu 20", "open POPIT", "wait 2", "tap 0.5 0.5", "tap 0.4 0.6", "tap 0.6 0.4", "wait 1", "back",
-        "wait 2", "open BUBBLES", "wait 2", "tap 0.5 0.5", "tap 0.3 0.3", "wait 1", "back", "wait 2",
-        "open DARTS", "wait 2", "swipe 0.5 0.2 0.5 0.8 0.2", "wait 2", "back",
-        "settings", "wait 1", "close-popups", f"wait {seconds}", "quit", ""]))
+    visits = []
+    for toy in ("POPIT", "BUBBLES", "DARTS"):
+        visits += [f"open {toy}", "wait 2", "tap 0.5 0.5", "tap 0.4 0.6", "tap 0.6 0.4", "wait 1", "back", "wait 2"]
+    script.write("\n".join(["wait-menu 20", *visits, "settings", "wait 1", "close-popups", "open POPIT",
+                             "wait 600", "quit", ""]))
     script.close()
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    subprocess.run([game, "--headless", "--fast-start", "--services", services.base, "--ads", "fill=1",
-                    "--script", script.name], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   timeout=180, check=False)
+    game = subprocess.Popen([game, "--headless", "--fast-start", "--services", services.base, "--ads", "fill=1",
+                             "--script", script.name], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Under way once its fourth toy is open (or after a minute at most).
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and game.poll() is None:
+        _, events = services.request("GET", "/analytics")
+        if events.count("level_start_id") >= 4:
+            break
+        time.sleep(0.2)
+    time.sleep(1)
     os.unlink(script.name)
+    return game
 
 
 def main():
@@ -294,9 +302,13 @@ def main():
         driver = start_browser(chromium, driver_path, profile)
         driver.set_script_timeout(10)
         if args.screenshots:
-            if args.game:
-                play_game(args.game, services, 8)
-            take_screenshots(driver, services, args.screenshots)
+            game = start_game(args.game, services) if args.game else None
+            try:
+                take_screenshots(driver, services, args.screenshots)
+            finally:
+                if game:
+                    game.terminate()
+                    game.wait(timeout=10)
             return 0
         driver.get(services.link)
         live = wait_for(driver, 10, lambda d: d.find_element(By.ID, "status").get_attribute("data-state") == "live")

@@ -13,6 +13,7 @@
 #include "game/sdk/zrk_platform.h"
 #include "temp_folder.h"
 #include "tools/services/ads_campaign_feature.h"
+#include "token_request.h"
 #include "tools/services/services_emulator.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST_F(AdsCampaign, TheAnswerCanBeReplacedEmptiedAndRestored) {
   ASSERT_TRUE(pumpUntil([&] { return answered; }));
   EXPECT_FALSE(none.has_value());
 
-  EXPECT_EQ(emulator.handle("DELETE", "/ads/campaign").status, 200);
+  EXPECT_EQ(testing::withToken(emulator, "DELETE", "/ads/campaign").status, 200);
   auto back = fetch();
   ASSERT_TRUE(back);
   EXPECT_EQ(back->id, AdsCampaignFeature::kCampaignId);

@@ -73,6 +73,16 @@ TEST_F(Dashboard, ChangesNeedTheTokenAndOtherPagesAreRefused) {
   }
   EXPECT_EQ(emulator.documents().document("Relax"), "[1]");  // only the allowed ones got through
 
+  // The emulator's older ways to change it need the token as well.
+  const std::pair<const char*, const char*> changes[] = {
+      {"PUT", "/remote-config/Relax"}, {"DELETE", "/remote-config/Relax"}, {"PUT", "/sdk/login-mode"},
+      {"PUT", "/sdk/update"},          {"PUT", "/ads/campaign"},          {"DELETE", "/ads/campaign"},
+      {"DELETE", "/analytics"},        {"DELETE", "/dashboard/api/documents/Relax"},
+      {"PUT", "/dashboard/api/switches/login"}, {"PUT", "/dashboard/api/switches/update"}};
+  for (const auto& [method, path] : changes)
+    EXPECT_EQ(emulator.handle(method, path, "{}").status, 401) << method << " " << path;
+  EXPECT_EQ(emulator.documents().document("Relax"), "[1]");
+
   // Reads are open, but not to another page either, and the game's own traffic passes.
   auto foreignRead = request("GET", "/dashboard/api/documents");
   foreignRead.headers = {{"Origin", "http://example.com"}};

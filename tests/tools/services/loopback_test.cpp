@@ -201,9 +201,13 @@ TEST_F(Loopback, AnalyticsEventsRoundTripInOrder) {
 TEST_F(Loopback, RefusesUnsafeKeysAndOversizedBodies) {
   folder.write("ConfigAds.json", "{}");
   const std::string base = emulator->baseUrl() + "/remote-config/";
+  auto withToken = [&](WebRequest r) {
+    r.setHeader(ControlAccess::kTokenHeader, emulator->access().token());
+    return r;
+  };
   // Encoded separators are decoded by the server before the key is checked.
   for (const char* key : {"..%2FConfigAds", "a%2Fb", "%2E%2E", "x%5Cy", "bad%20name", "Config%00Ads", "ConfigAds%3Fx"}) {
-    auto put = finish(WebRequest::put(base + key, "[1]", "text/plain"));
+    auto put = finish(withToken(WebRequest::put(base + key, "[1]", "text/plain")));
     EXPECT_EQ(put.responseCode(), 400) << key;
     auto get = finish(WebRequest::get(base + key));
     EXPECT_EQ(get.responseCode(), 400) << key;
@@ -215,8 +219,9 @@ TEST_F(Loopback, RefusesUnsafeKeysAndOversizedBodies) {
   auto tooBig = finish(WebRequest::post(emulator->baseUrl() + "/analytics", big));
   EXPECT_EQ(tooBig.responseCode(), 413);
   EXPECT_EQ(emulator->analytics().size(), 0u);
-  // A good key over HTTP still works after the refusals.
-  auto put = finish(WebRequest::put(base + "Relax", "[2]", "text/plain"));
+  // A good key over HTTP still works after the refusals, with the run's token only.
+  EXPECT_EQ(finish(WebRequest::put(base + "Relax", "[3]", "text/plain")).responseCode(), 401);
+  auto put = finish(withToken(WebRequest::put(base + "Relax", "[2]", "text/plain")));
   EXPECT_EQ(put.responseCode(), 200);
   EXPECT_EQ(emulator->documents().document("Relax"), "[2]");
 }

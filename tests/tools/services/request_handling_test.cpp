@@ -1,6 +1,7 @@
 // The request handling without sockets: the route table and the emulator's own endpoints.
 #include "engine/core/log.h"
 #include "temp_folder.h"
+#include "token_request.h"
 #include "tools/services/emulator_feature.h"
 #include "tools/services/emulator_routes.h"
 #include "tools/services/sdk_backend_feature.h"
@@ -132,7 +133,7 @@ TEST_F(EmulatorHandling, BuiltInEndpointsAndPlugInsAnswerWithoutASocket) {
       {"GET", "", "", 400, nullptr},
   };
   for (const auto& c : cases) {
-    auto r = emulator.handle(c.method, c.path, c.body);
+    auto r = testing::withToken(emulator, c.method, c.path, c.body);
     EXPECT_EQ(r.status, c.status) << c.method << ' ' << c.path;
     if (c.expected) {
       EXPECT_EQ(r.body, c.expected) << c.method << ' ' << c.path;
@@ -158,8 +159,8 @@ TEST_F(EmulatorHandling, DeeplyNestedBodiesAreRefusedOnEveryRoute) {
     EXPECT_EQ(emulator.handle("POST", path, bomb).status, 400) << path;
     EXPECT_EQ(emulator.handle("POST", path, wrapped).status, 400) << path;
   }
-  EXPECT_EQ(emulator.handle("PUT", "/remote-config/Deep", bomb).status, 400);
-  EXPECT_EQ(emulator.handle("PUT", "/sdk/update", "{\"a\":" + bomb + "}").status, 400);
+  EXPECT_EQ(testing::withToken(emulator, "PUT", "/remote-config/Deep", bomb).status, 400);
+  EXPECT_EQ(testing::withToken(emulator, "PUT", "/sdk/update", "{\"a\":" + bomb + "}").status, 400);
   const char* readBack[] = {"/analytics", "/sdk/logins", "/sdk/events", "/sdk/actions", "/remote-config", "/health"};
   for (const char* path : readBack) EXPECT_EQ(emulator.handle("GET", path).status, 200) << path;
   // Nesting as deep as the limit still goes through.
@@ -175,7 +176,7 @@ TEST_F(EmulatorHandling, LargeRequestsInBulkKeepTheStoreBounded) {
   const std::string mb(1u << 20, 'x');
   int stored = 0, full = 0;
   for (int i = 0; i < 300; ++i) {
-    auto put = emulator.handle("PUT", "/remote-config/Doc" + std::to_string(i), mb);
+    auto put = testing::withToken(emulator, "PUT", "/remote-config/Doc" + std::to_string(i), mb);
     stored += put.status == 200;
     full += put.status == 507;
     ASSERT_EQ(emulator.handle("POST", "/api/auth/login", mb).status, 200);
@@ -190,8 +191,8 @@ TEST_F(EmulatorHandling, LargeRequestsInBulkKeepTheStoreBounded) {
   auto listed = nlohmann::json::parse(logins.body);
   EXPECT_EQ(listed.back()["login"], "1048576 bytes, not kept");
   // Replacing a stored override fits again; the budget counts what is held now.
-  EXPECT_EQ(emulator.handle("PUT", "/remote-config/Doc0", "[]").status, 200);
-  EXPECT_EQ(emulator.handle("PUT", "/remote-config/Doc299", "[]").status, 200);
+  EXPECT_EQ(testing::withToken(emulator, "PUT", "/remote-config/Doc0", "[]").status, 200);
+  EXPECT_EQ(testing::withToken(emulator, "PUT", "/remote-config/Doc299", "[]").status, 200);
 }
 
 // What a fuzzer would do, briefly: arbitrary methods, paths and bodies never crash the handlers

@@ -13,6 +13,7 @@
 #include "game/sdk/zrk_core.h"
 #include "game/sdk/zrk_platform.h"
 #include "temp_folder.h"
+#include "token_request.h"
 #include "tools/services/sdk_backend_feature.h"
 #include "tools/services/services_emulator.h"
 
@@ -196,11 +197,11 @@ TEST(SdkBackendRoutes, LoginModeAndUpdateAreSettableOverHttp) {
   ServicesEmulator emulator;
   auto* backend = emulator.feature<SdkBackendFeature>();
   ASSERT_NE(backend, nullptr);
-  EXPECT_EQ(emulator.handle("PUT", "/sdk/login-mode", "401").status, 200);
+  EXPECT_EQ(testing::withToken(emulator, "PUT", "/sdk/login-mode", "401").status, 200);
   EXPECT_EQ(backend->loginMode(), LoginMode::Unauthorized);
   EXPECT_EQ(emulator.handle("POST", SdkBackendFeature::kLoginPath, "{}").status, 401);
-  EXPECT_EQ(emulator.handle("PUT", "/sdk/login-mode", "sometimes").status, 400);
-  EXPECT_EQ(emulator.handle("PUT", "/sdk/update", "[1]").status, 400);
+  EXPECT_EQ(testing::withToken(emulator, "PUT", "/sdk/login-mode", "sometimes").status, 400);
+  EXPECT_EQ(testing::withToken(emulator, "PUT", "/sdk/update", "[1]").status, 400);
   EXPECT_EQ(emulator.handle("POST", SdkBackendFeature::kEventsPath, "not json").status, 400);
   EXPECT_EQ(backend->batchCount(), 0u);
   backend->setLoginMode(LoginMode::EmptyToken);
