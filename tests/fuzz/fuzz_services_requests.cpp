@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -32,14 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view method = line();
   std::string_view path = line();
   // With the run's token, so the handlers behind it are reached too.
-  calmora::services::EmulatorRequest request;
-  request.method = std::string(method);
-  auto q = path.find('?');
-  request.path = std::string(path.substr(0, q));
-  if (q != std::string_view::npos) request.query = std::string(path.substr(q + 1));
-  request.body = std::string(in);
-  request.headers.emplace_back(calmora::services::ControlAccess::kTokenHeader, emulator->access().token());
-  auto r = emulator->handle(std::move(request));
+  auto r = emulator->handle(method, path, in,
+                            {{calmora::services::ControlAccess::kTokenHeader, emulator->access().token()}});
   if (r.status < 100 || r.status > 599) std::abort();
   if (r.contentType == "application/json" && !r.body.empty() && !nlohmann::json::accept(r.body)) std::abort();
   return 0;

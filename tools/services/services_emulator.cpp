@@ -116,8 +116,10 @@ EmulatorResponse ServicesEmulator::handle(EmulatorRequest request) const {
   return response;
 }
 
-EmulatorResponse ServicesEmulator::handle(std::string_view method, std::string_view path, std::string_view body) const {
+EmulatorResponse ServicesEmulator::handle(std::string_view method, std::string_view path, std::string_view body,
+                                          std::vector<std::pair<std::string, std::string>> headers) const {
   EmulatorRequest r;
+  r.headers = std::move(headers);
   r.method = std::string(method);
   // Split here only: a decoded path from the server may hold a '?' that was sent as "%3F".
   auto q = path.find('?');

@@ -88,7 +88,8 @@ class ServicesEmulator {
   // is started or online. `request.path` is decoded and holds no query.
   EmulatorResponse handle(EmulatorRequest request) const;
   // The same from a decoded path that may end in "?query".
-  EmulatorResponse handle(std::string_view method, std::string_view path, std::string_view body = {}) const;
+  EmulatorResponse handle(std::string_view method, std::string_view path, std::string_view body = {},
+                          std::vector<std::pair<std::string, std::string>> headers = {}) const;
 
  private:
   std::string healthJson() const;
