@@ -97,6 +97,7 @@ void FeatureBannerControl::Init() {
     if (idBannerSpawn < 0 || idBannerSpawn >= static_cast<int>(bannerPfs.size())) idBannerSpawn = 0;
     if (auto* tmpl = bannerPfs[static_cast<size_t>(idBannerSpawn)].get()) bnM = spawn(*tmpl, 1);
   }
+  indexNode = idBannerSpawn;
   if (auto* c = content.get()) c->setAnchoredPosition({0, c->anchoredPosition().y});
   showDots();
   if (auto* s = scroll.get()) s->setEnabled(true);
@@ -136,7 +137,6 @@ void FeatureBannerControl::MoveBanner(int endIndex, int spawnIndex, int countM) 
   eng::log::info("Feature Move");
   timeSwipe = 0;
   const int count = static_cast<int>(bannerPfs.size());
-  indexNode = Wrap(indexNode, countM, count);
 
   if (eng::GameObject* old = bnM.get()) {
     if (auto* r = posMoves[static_cast<size_t>(endIndex)].get()) {
@@ -165,6 +165,8 @@ void FeatureBannerControl::MoveBanner(int endIndex, int spawnIndex, int countM) 
     countNativeRight = 0;
   }
   if (native) next = bannerNativeMax.get();
+  // The lit dot is the featured card's own; the native card is none of them.
+  indexNode = native ? -1 : idBannerSpawn;
   timeDelaySwipe = native ? kNativePause : kFeaturedPause;
 
   bnM.reset();

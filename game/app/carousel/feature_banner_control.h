@@ -1,7 +1,8 @@
 #pragma once
 // The one-card carousel of featured toys at the top of the menu: every 6 s the card slides out
 // and the next slides in; a drag switches either way; every fourth switch in a row in one
-// direction brings the native-ad card. Page dots follow every switch.
+// direction brings the native-ad card. The lit page dot is the centre card's (none for the
+// native card).
 #include "engine/physics2d/collider2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -35,7 +36,7 @@ class FeatureBannerControl : public eng::Component, public SingleInstance<Featur
   eng::Ref<eng::ui::ScrollView> scroll;
   std::vector<eng::Ref<eng::GameObject>> nodes;
   eng::Ref<eng::ui::RectTransform> content;
-  int indexNode = 0;
+  int indexNode = 0;  // the lit dot, -1 for none
   float timeRateSwipe = 6;
   float timeSwipe = 0;
   float timeDelaySwipe = 0.2f;

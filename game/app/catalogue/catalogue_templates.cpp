@@ -14,6 +14,8 @@
 #include "game/audio/sound_library.h"
 #include "game/ui/widgets.h"
 
+#include <algorithm>
+
 namespace calmora::catalogue {
 namespace {
 
@@ -87,11 +89,15 @@ ToyItem& makeTile(eng::Transform& row) {
   return item;
 }
 
+constexpr int kTemplateColumns = 3;
+
+float rowWidth(int columns) { return 2 * kRowPad + columns * kTileWidth + (columns - 1) * kTileGap; }
+
 ui::RectTransform& rowRoot(eng::GameObject& root, float height) {
   auto& rt = ui::rectOf(root);
   rt.setAnchors({0.5f, 1}, {0.5f, 1});
   rt.setPivot({0.5f, 1});
-  rt.setSizeDelta({2 * kRowPad + 3 * kTileWidth + 2 * kTileGap, height});
+  rt.setSizeDelta({rowWidth(kTemplateColumns), height});
   return rt;
 }
 
@@ -99,7 +105,8 @@ ui::HorizontalLayoutGroup& tileRow(eng::GameObject& root) {
   auto& h = root.addComponent<ui::HorizontalLayoutGroup>();
   h.padding = {kRowPad, kRowPad, (kRowHeight - kTileHeight) / 2, (kRowHeight - kTileHeight) / 2};
   h.spacing = kTileGap;
-  h.childAlignment = ui::TextAnchor::UpperLeft;
+  // Centred, so the slack of a grid wider than its columns falls evenly on both sides.
+  h.childAlignment = ui::TextAnchor::UpperCenter;
   return h;
 }
 
@@ -146,6 +153,32 @@ void buildFullRow(eng::GameObject& root) {
 }  // namespace
 
 void setNativeSlotFiller(NativeSlotFiller f) { filler() = std::move(f); }
+
+int columnsFor(float width) {
+  // A generous cap: even an ultra-wide window keeps tiles a finger can tell apart from the ads.
+  constexpr int kMostColumns = 8;
+  int n = static_cast<int>((width - 2 * kRowPad + kTileGap) / (kTileWidth + kTileGap));
+  return std::clamp(n, kTemplateColumns, kMostColumns);
+}
+
+void widenRow(eng::GameObject& row, int columns) {
+  if (columns <= kTemplateColumns) return;
+  auto& rt = ui::rectOf(row);
+  rt.setSizeDelta({rowWidth(columns), rt.sizeDelta().y});
+  eng::Transform* slot = row.transform().find(kNativeSlotName);
+  auto* tiles = row.getComponent<ToyContaner>();
+  if (!tiles) {  // the full-width ad row
+    if (slot) {
+      auto& sr = ui::rectOf(slot->gameObject());
+      sr.setSizeDelta({columns * kTileWidth + (columns - 1) * kTileGap, sr.sizeDelta().y});
+    }
+    return;
+  }
+  int have = static_cast<int>(tiles->toyItems.size()) + (slot ? 2 : 0);
+  bool slotLast = slot && slot->siblingIndex() == row.transform().childCount() - 1;
+  for (int i = have; i < columns; ++i) tiles->toyItems.emplace_back(&makeTile(row.transform()));
+  if (slotLast) slot->setSiblingIndex(row.transform().childCount() - 1);
+}
 
 void registerTemplates() {
   static bool done = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The catalogue's row and tile templates: a plain row of three tiles, rows with a two-column
-// native-ad slot on the left or right of one tile, and a full-width native-ad row. The ads
+// native-ad slot on the left or right of one tile, and a full-width native-ad row; a copied row
+// takes more columns in a wider grid. The ads
 // layer fills the slots: it is handed every slot object while the templates are built, so what
 // it adds there is part of each row copied into the grid.
 #include <functional>
@@ -32,5 +33,11 @@ void setNativeSlotFiller(NativeSlotFiller filler);
 
 // Registers the four templates (once per process).
 void registerTemplates();
+
+// Columns of tiles that fit a grid this wide (never fewer than the templates' three).
+int columnsFor(float width);
+// Widens a copied row to `columns`: more tiles (the side rows' ad keeps its two columns) or a
+// wider full-width ad. Rows are never narrowed below their template.
+void widenRow(eng::GameObject& row, int columns);
 
 }  // namespace calmora::catalogue

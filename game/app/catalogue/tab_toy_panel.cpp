@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/app/catalogue/catalogue_templates.h"
 #include "game/app/catalogue/toy_contaner.h"
 #include "game/app/catalogue/toy_item.h"
 #include "game/app/orv_calmora_controller.h"
@@ -122,6 +123,7 @@ void TabToyPanel::Init(bool isReset) {
     toyDatas = IconFilter(catalogue, icons);
   }
 
+  countItem = columnsNow();
   listToyContainers.clear();
   auto& t = transform();
   for (int i = 0; i < t.childCount(); ++i) {
@@ -141,7 +143,20 @@ eng::GameObject* TabToyPanel::addRow(eng::GameObject* tmpl) {
   eng::Vec3 p = row.transform().localPosition();
   row.transform().setLocalPosition({p.x, p.y, 0});
   row.transform().setLocalScale({1, 1, 1});
+  catalogue::widenRow(row, countItem);
   return &row;
+}
+
+int TabToyPanel::columnsNow() const {
+  auto* self = gameObject().getComponent<eng::ui::RectTransform>();
+  return catalogue::columnsFor(self ? self->rect().width : 0);
+}
+
+void TabToyPanel::update() {
+  // A window resized across a column's width lays the grid out again.
+  if (!isInit || columnsNow() == countItem) return;
+  Init(true);
+  Init(false);
 }
 
 void TabToyPanel::createRows() {

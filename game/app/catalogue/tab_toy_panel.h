@@ -29,6 +29,7 @@ class TabToyPanel : public eng::Component {
   eng::Ref<eng::GameObject> NativeRightPf;
   std::vector<eng::Ref<ToyContaner>> listToyContainers;
   bool isInit = false;
+  // Tiles per row: three on a phone, more in a wide window's grid.
   int countItem = 3;
   // The full-width ad rows of the grid, and the space left under the last row.
   std::vector<eng::Ref<eng::GameObject>> nativeRows;
@@ -37,6 +38,7 @@ class TabToyPanel : public eng::Component {
   // Plugs this panel into the hub's tab switching.
   void onCreate() override;
   void onDestroy() override;
+  void update() override;
 
   // false builds the grid once; true tears it down.
   void Init(bool isReset);
@@ -57,6 +59,7 @@ class TabToyPanel : public eng::Component {
   void createRows();
   void fillTiles(const IconList& icons);
   void fitHeight();
+  int columnsNow() const;
   eng::GameObject* addRow(eng::GameObject* tmpl);
 };
 

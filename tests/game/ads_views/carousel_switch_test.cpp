@@ -2,6 +2,8 @@
 // a row, wrapping at both ends, drags that switch through the centre zone, and the pause while
 // a toy runs.
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "game/ui/theme.h"
 #include "game/ads/native_ads_mediation_controller.h"
 #include "game/app/carousel/banner_feature.h"
 #include "game/app/carousel/feature_banner_control.h"
@@ -27,6 +29,19 @@ class CarouselTest : public testing::GameFixture {
   // Lets a switch finish (slide and pause) before the next.
   void settle() { app->runFor(1.3); }
   std::string centre() { return state()["carousel"]; }
+  // The dot drawn in the accent colour, -1 when none is.
+  static int litDot() {
+    int lit = -1;
+    const auto& nodes = FeatureBannerControl::instance()->nodes;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      auto* img = nodes[i] ? nodes[i]->getComponent<eng::ui::Image>() : nullptr;
+      if (img && img->color() == theme::palette().accent) {
+        EXPECT_EQ(lit, -1) << "two dots lit";
+        lit = static_cast<int>(i);
+      }
+    }
+    return lit;
+  }
   // The featured toys' ids in show order (the built toys the carousel picked).
   static std::vector<std::string> cards() {
     std::vector<std::string> ids;
@@ -49,16 +64,19 @@ TEST_F(CarouselTest, AutomaticSwitchesBringTheNextCardsAndTheNativeCardOnTheFour
   auto& c = menu();
   const auto k = cards();
   EXPECT_EQ(centre(), k[0]);
+  EXPECT_EQ(litDot(), 0);
   std::vector<std::string> seen;
+  std::vector<int> dots;
   for (int i = 0; i < 5; ++i) {
     std::string before = c.CentreCardId();
     ASSERT_TRUE(app->runUntil([&] { return c.CentreCardId() != before; }, 8 * 60)) << i;
     seen.push_back(c.CentreCardId());
+    dots.push_back(litDot());
   }
   EXPECT_THAT(seen, ElementsAre(k[1], k[2], k[3], "NATIVE", k[4]));
   EXPECT_EQ(c.countNativeRight, 1);
-  // The dots moved with every switch, the native card's included.
-  EXPECT_EQ(c.indexNode, 0);
+  // Each featured card lights its own dot, also after the native card, which lights none.
+  EXPECT_THAT(dots, ElementsAre(1, 2, 3, -1, 4));
   // The native card's slot loaded and showed its ad while it was in the centre.
   auto shown = state()["ads"]["shown"];
   EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](auto& s) { return s["kind"] == "native"; }));
@@ -79,6 +97,9 @@ TEST_F(CarouselTest, SwitchingWrapsAtBothEndsOfFiveCards) {
     else c.SwitchLeft();
     settle();
     EXPECT_EQ(centre(), k.to) << "from " << k.from << (k.right ? " right" : " left");
+    int dot = litDot();
+    ASSERT_GE(dot, 0) << "from " << k.from;
+    EXPECT_EQ(ids[static_cast<size_t>(dot)], k.to) << "from " << k.from;
   }
 }
 

@@ -130,6 +130,57 @@ TEST_F(GridTest, TenToysFillSixRowsAroundTwoAdRows) {
   EXPECT_TRUE(panel->listToyContainers.empty());
 }
 
+TEST_F(GridTest, AWiderGridTakesMoreColumnsAndAResizeLaysItOutAgain) {
+  auto& view = eng::ui::rectOf(content->transform().parent()->parent()->gameObject());
+  auto widthTo = [&](float w) {
+    view.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    view.setSizeDelta({w, 1600});
+  };
+  // A wide window's page (1360 units) holds four columns.
+  widthTo(1360);
+  app->step();  // the configuration starts with its own catalogue, replaced here
+  std::vector<std::string> names;
+  rc->toyDatas.clear();
+  for (int i = 0; i < 30; ++i) {
+    names.push_back("T" + std::to_string(i));
+    rc->toyDatas.push_back(toy(names.back(), 0));
+  }
+  useIcons(names);
+  auto tilesPerRow = [&] {
+    std::vector<size_t> n;
+    for (auto& row : panel->listToyContainers) n.push_back(row->toyItems.size());
+    return n;
+  };
+  auto slot = [&](const char* row) -> eng::Transform* {
+    return panel->transform().find(std::string(row) + "/" + catalogue::kNativeSlotName);
+  };
+  const float tile = catalogue::kTileWidth + catalogue::kTileGap;
+  // The side ads keep two of the columns, the right one still at the row's right end.
+  panel->Init(false);
+  EXPECT_EQ(panel->countItem, 4);
+  EXPECT_THAT(tilesPerRow(), ElementsAre(2, 4, 4, 4, 4, 4, 4, 4, 4, 2));
+  EXPECT_EQ(shownTiles(), names);
+  ASSERT_TRUE(slot("NativeRight"));
+  EXPECT_EQ(slot("NativeRight")->siblingIndex(), slot("NativeRight")->parent()->childCount() - 1);
+  EXPECT_FLOAT_EQ(eng::ui::rectOf(slot("NativeLeft")->gameObject()).sizeDelta().x, 2 * tile - catalogue::kTileGap);
+
+  // Wider still: six columns, the full-width ad as wide as all six.
+  widthTo(6 * tile + 40);
+  app->step(2);
+  EXPECT_EQ(panel->countItem, 6);
+  EXPECT_EQ(shownTiles(), names);
+  ASSERT_TRUE(slot("NativeContainer"));
+  EXPECT_FLOAT_EQ(eng::ui::rectOf(slot("NativeContainer")->gameObject()).sizeDelta().x, 6 * tile - catalogue::kTileGap);
+
+  // Back to a phone's page: three columns again, nothing left over from the wide grid.
+  widthTo(1000);
+  app->step(2);
+  EXPECT_EQ(panel->countItem, 3);
+  for (size_t n : tilesPerRow()) EXPECT_TRUE(n == 1 || n == 3) << n;
+  EXPECT_EQ(shownTiles(), names);
+  EXPECT_FLOAT_EQ(eng::ui::rectOf(slot("NativeContainer")->gameObject()).sizeDelta().x, 3 * tile - catalogue::kTileGap);
+}
+
 TEST_F(GridTest, TilesShowBadgeIconAndNameAndAnIconInTheWrongCaseLeavesAHole) {
   rc->toyDatas = {toy("POPIT", 1), toy("SPIN", 2), toy("SLIME", 0), toy("MAZE", 5)};
   useIcons({"POPIT", "SPIN", "slime", "MAZE"});
