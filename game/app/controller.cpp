@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "game/ads/ads_controller.h"
 #include "engine/ui/text.h"
+#include "game/app/catalogue/playable_toys.h"
 #include "game/app/catalogue/toy_names.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/toy_figures.h"
@@ -78,8 +79,14 @@ void Controller::CreaScena(const std::string& scenaString) {
 void Controller::LoadSceneGame(const std::string& scenaString) {
   auto* hub = OrvCalmoraController::instance();
   if (hub) hub->SetGameStart(scenaString);
-  ++countStartToy;
   if (auto* audio = AudioController::instance()) audio->StopAndStartMusic(false);
+  // A toy still being made opens only its card: nothing to pay for, and no count toward the
+  // next interstitial.
+  if (!toyHasScene(scenaString)) {
+    CreateScene(scenaString);
+    return;
+  }
+  ++countStartToy;
   auto* rc = RemoteConfigController::instance();
   int gate = rc ? rc->configAds.StartToyCount : 0;
   auto* ads = AdsController::instance();

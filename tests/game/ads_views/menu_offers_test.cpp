@@ -1,6 +1,6 @@
 // What the menu offers leads to toys that exist: carousel cards, the random button and the
-// random-toy popup pick only toys with a scene, and leaving a toy still being made shows no
-// interstitial.
+// random-toy popup pick only toys with a scene, and opening or leaving a toy still being made
+// shows no interstitial.
 #include "engine/scene/world.h"
 #include "game/app/carousel/banner_feature.h"
 #include "game/app/carousel/feature_banner_control.h"
@@ -76,22 +76,27 @@ TEST_F(MenuOffersTest, TheRandomButtonAndTheRandomToyPopupPickOnlyBuiltToys) {
   }
 }
 
-TEST_F(MenuOffersTest, LeavingAToyWithoutASceneShowsNoInterstitial) {
+TEST_F(MenuOffersTest, AToyWithoutASceneShowsNoInterstitialOnTheWayInOrOut) {
   boot();
   script("ad-close");
   ASSERT_TRUE(app->runUntil([] { return menuShown(); }, 300));
-  rc()->configAds.StartToyCount = 1000;
+  // Every start and every return would pay.
+  rc()->configAds.StartToyCount = 1;
   rc()->configAds.HomeCount = 1;
   rc()->configAds.TimeCheckforNextAd = 0;
   const std::string unbuilt = unbuiltToy();
 
-  script("open " + unbuilt + "\nframes 2");
+  script("open " + unbuilt + "\nframes 5");
+  EXPECT_FALSE(adOnScreen());
   EXPECT_TRUE(Controller::instance()->noSceneCard->activeSelf());
   script("back\nframes 5");
   EXPECT_FALSE(adOnScreen());
   EXPECT_TRUE(hub()->isHome);
 
-  script("open POPIT\nframes 2\nback\nframes 5");  // a toy that plays: its return still pays
+  // A toy that plays still pays on the way in and on the way out.
+  script("open POPIT\nframes 5");
+  EXPECT_EQ(kindOnScreen(), AdKind::Interstitial);
+  script("ad-close\nframes 5\nback\nframes 5");
   EXPECT_EQ(kindOnScreen(), AdKind::Interstitial);
 }
 
