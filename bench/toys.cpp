@@ -135,7 +135,7 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
       std::fprintf(stderr, "%s: the toy did not open\n", id.c_str());
       status = 4;
     } else {
-      auto* root = calmora::Controller::instance()->scenaAttiva.get();
+      auto* root = eng::service<calmora::Controller>()->scenaAttiva.get();
       calmora::toys::Monkey monkey(s.engine(), {.seed = seed, .pressButtons = false, .aimRoot = root});
       const int frames = static_cast<int>(seconds * 60 + 0.5);
       const int warm = std::min(60, frames / 2);  // the first second settles the scene
@@ -154,7 +154,7 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
         monkey.beforeFrame();
         // Frames under a popup or an ad, and the frame that opens one, are the hub's, not play.
         auto hubPaused = [] {
-          auto* hub = calmora::OrvCalmoraController::instance();
+          auto* hub = eng::service<calmora::OrvCalmoraController>();
           return (hub && hub->isGamePause) || calmora::adOnScreen();
         };
         bool paused = hubPaused();

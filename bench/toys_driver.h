@@ -156,12 +156,12 @@ class Session {
       if (b->shown() && b->expanded()) b->OnClickToggle();
   }
   static bool toyOpen() {
-    auto* c = Controller::instance();
+    auto* c = eng::service<Controller>();
     return c && c->scenaAttiva.get() != nullptr;
   }
   // Opens the toy as the menu does; true once its scene is in the world.
   bool openToy(const std::string& id, int maxFrames = 60 * 30) {
-    auto* c = Controller::instance();
+    auto* c = eng::service<Controller>();
     if (!c) return false;
     // A player closes the menu's offers before choosing a toy; left up, one covers the toy.
     for (int i = 0; i < 3 && closeOneMenuOffer(engine_->world()); ++i) step();
@@ -176,12 +176,12 @@ class Session {
   }
   // Leaves a toy the way the back button does and waits for the menu.
   bool backToMenu(int maxFrames = 60 * 30) {
-    auto* h = OrvCalmoraController::instance();
-    auto* c = Controller::instance();
+    auto* h = eng::service<OrvCalmoraController>();
+    auto* c = eng::service<Controller>();
     if (h && c && c->opzioni && c->opzioni->activeInHierarchy()) h->BackMenuFromToy();
     return runUntil(
         [] {
-          auto* hub = OrvCalmoraController::instance();
+          auto* hub = eng::service<OrvCalmoraController>();
           return hub && hub->isHome && !toyOpen();
         },
         maxFrames);

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         ++visits;
         calmora::toys::Monkey toyMonkey(
             s.engine(), {.seed = seed * 1000003u + static_cast<uint64_t>(r * 7919 + visits), .pressButtons = true,
-                         .aimRoot = calmora::Controller::instance()->scenaAttiva.get()});
+                         .aimRoot = eng::service<calmora::Controller>()->scenaAttiva.get()});
         play(s, toyMonkey, frames);
         gestures += toyMonkey.gestures();
         presses += toyMonkey.buttonPresses();
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         eng::log::error("Soak: no way back to the menu after playing on it");
         status = 1;
       }
-      if (auto* hub = calmora::OrvCalmoraController::instance()) hub->HideAllPopUp();
+      if (auto* hub = eng::service<calmora::OrvCalmoraController>()) hub->HideAllPopUp();
       s.runUntil([] { return false; }, 30);
       if (r > 0) rss.push_back(calmora::toys::rssKb());
       std::printf("Soak %s %d: %d visits, %d gestures, %d button presses, RSS %.1f MB\n", r ? "round" : "warm-up", r, visits, gestures,

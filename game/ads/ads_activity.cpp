@@ -21,7 +21,7 @@ void AdsActivity::noteShown(AdKind kind, std::string placement) {
 }
 
 void sendAdsAnalytics(std::string_view name, const std::vector<AnalyticsParameter>& params) {
-  if (auto* rc = RemoteConfigController::instance()) rc->FASetEvent(name, params);
+  if (auto* rc = eng::service<RemoteConfigController>()) rc->FASetEvent(name, params);
   else remoteConfigService().logEvent(name, params);
 }
 

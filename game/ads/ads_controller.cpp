@@ -18,15 +18,15 @@ const std::function<void()>& sharedRewardError() {
 
 }  // namespace
 
-void AdsController::onCreate() { registerInstance(this); }
-void AdsController::onDestroy() { unregisterInstance(this); }
+void AdsController::onCreate() { eng::provideService(*this); }
+void AdsController::onDestroy() { eng::withdrawService(*this); }
 
 void AdsController::ShowVideoReward(const std::string& AdsName, std::function<void()> onUserEarnedReward,
                                     std::function<void()> onAdClosed, const std::string& nameEvent) {
   eng::Ref<AdsController> self(this);
   auto earned = [self, AdsName, nameEvent, reward = std::move(onUserEarnedReward)] {
     AdsHubBridge::get().popupNoAds(false);
-    auto* data = DataController::instance();
+    auto* data = eng::service<DataController>();
     if (data) data->gameData.countAds += 1;
     if (reward) reward();
     if (auto* s = self.get()) s->OnWatchAdsCompleted(AdsName, nameEvent);
@@ -35,7 +35,7 @@ void AdsController::ShowVideoReward(const std::string& AdsName, std::function<vo
   auto closed = [onAdClosed = std::move(onAdClosed)] {
     if (onAdClosed) onAdClosed();
   };
-  auto* mediation = MediationController::instance();
+  auto* mediation = eng::service<MediationController>();
   if (!mediation) {  // no mediation in the scene: as if nothing were loaded
     sharedRewardError()();
     return;
@@ -45,16 +45,16 @@ void AdsController::ShowVideoReward(const std::string& AdsName, std::function<vo
 }
 
 void AdsController::ShowInterstitial(std::function<void()> callStart, std::function<void()> callError) {
-  auto* data = DataController::instance();
-  auto* rc = RemoteConfigController::instance();
+  auto* data = eng::service<DataController>();
+  auto* rc = eng::service<RemoteConfigController>();
   const double now = ToolHelper::ConvertToUnixTimeNow();
   const double last = data ? data->gameData.AdsFullTimeStamp : 0;
   const int minGap = rc ? rc->configAds.TimeCheckforNextAd : 0;
-  auto* mediation = MediationController::instance();
+  auto* mediation = eng::service<MediationController>();
   if (now - last >= minGap && mediation) {
     eng::log::debug("Show Interstitial");
     auto close = [callStart = std::move(callStart)] {
-      if (auto* d = DataController::instance()) d->gameData.AdsFullTimeStamp = ToolHelper::ConvertToUnixTimeNow();
+      if (auto* d = eng::service<DataController>()) d->gameData.AdsFullTimeStamp = ToolHelper::ConvertToUnixTimeNow();
       if (callStart) callStart();
     };
     auto error = [callError = std::move(callError)] {

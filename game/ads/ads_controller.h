@@ -4,14 +4,14 @@
 // the mediation controller: rewards counted and saved, the interstitial time stamp, the reward's
 // analytics event and the hub's no-video popup.
 #include "engine/scene/component.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <functional>
 #include <string>
 
 namespace calmora {
 
-class AdsController : public eng::Component, public SingleInstance<AdsController> {
+class AdsController : public eng::Component {
   ENG_COMPONENT(AdsController)
  public:
   void onCreate() override;

@@ -13,10 +13,10 @@ namespace calmora {
 
 std::string adsStateJson() {
   nlohmann::ordered_json loaded;
-  auto* m = MediationController::instance();
-  auto* open = AppOpenAdController::instance();
-  auto* banner = CollapsibleBanner::instance();
-  auto* native = NativeAdsController::instance();
+  auto* m = eng::service<MediationController>();
+  auto* open = eng::service<AppOpenAdController>();
+  auto* banner = eng::service<CollapsibleBanner>();
+  auto* native = eng::service<NativeAdsController>();
   loaded["interstitial"] = m && m->CheckInter();
   loaded["rewarded"] = m && m->CheckReward();
   loaded["appopen"] = open && open->appOpenAd && open->appOpenAd->canShowAd();

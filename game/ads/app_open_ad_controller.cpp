@@ -13,7 +13,7 @@
 namespace calmora {
 
 void AppOpenAdController::onCreate() {
-  registerInstance(this);
+  eng::provideService(*this);
   setOverlay(false);
   eng::Ref<AppOpenAdController> ref(this);
   appStateEvent_ = &networkAdsSdk().appStateChanged();
@@ -25,7 +25,7 @@ void AppOpenAdController::onCreate() {
 
 void AppOpenAdController::onDestroy() {
   if (appStateEvent_) appStateEvent_->removeListener(appStateListener_);
-  unregisterInstance(this);
+  eng::withdrawService(*this);
 }
 
 void AppOpenAdController::setOverlay(bool shown) {
@@ -81,7 +81,7 @@ void AppOpenAdController::ShowAd() {
   if (isShowAd) return;
   eng::log::debug("Call show open ad");
   if (appOpenAd && appOpenAd->canShowAd() && HubBridge::get().connected()) {
-    if (auto* m = MediationController::instance()) m->HideBanner();
+    if (auto* m = eng::service<MediationController>()) m->HideBanner();
     setOverlay(true);
     isShowAd = true;  // already "about to be" on screen: a second call during the wait does nothing
     std::weak_ptr<IAppOpenAd> held = appOpenAd;
@@ -144,7 +144,7 @@ void AppOpenAdController::RegisterEventHandlers(const std::shared_ptr<IAppOpenAd
 void AppOpenAdController::EndShow() {
   setOverlay(false);
   if (AdsHubBridge::get().menuOpened())
-    if (auto* m = MediationController::instance()) m->ShowBanner(0.1f);
+    if (auto* m = eng::service<MediationController>()) m->ShowBanner(0.1f);
   LoadAd();
   if (callShowFirst) {
     auto first = std::move(callShowFirst);

@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/ads/sdk/network_ads_sdk.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <functional>
 #include <memory>
@@ -12,7 +12,7 @@
 
 namespace calmora {
 
-class AppOpenAdController : public eng::Component, public SingleInstance<AppOpenAdController> {
+class AppOpenAdController : public eng::Component {
   ENG_COMPONENT(AppOpenAdController)
  public:
   // Immediate reloads of a failing ad before the menu opens without one.

@@ -10,8 +10,8 @@ namespace {
 const char* const kBannerName = "Collapsible Banner";
 }
 
-void CollapsibleBanner::onCreate() { registerInstance(this); }
-void CollapsibleBanner::onDestroy() { unregisterInstance(this); }
+void CollapsibleBanner::onCreate() { eng::provideService(*this); }
+void CollapsibleBanner::onDestroy() { eng::withdrawService(*this); }
 
 void CollapsibleBanner::LoadAd() {
   eng::log::debug("Creating banner view.");

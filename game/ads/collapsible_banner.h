@@ -3,14 +3,14 @@
 // and made anew when shown after a failed load.
 #include "engine/scene/component.h"
 #include "game/ads/sdk/network_ads_sdk.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <memory>
 #include <string>
 
 namespace calmora {
 
-class CollapsibleBanner : public eng::Component, public SingleInstance<CollapsibleBanner> {
+class CollapsibleBanner : public eng::Component {
   ENG_COMPONENT(CollapsibleBanner)
  public:
   std::string AD_UNIT_ID = "calmora-local-banner-00000000000000000";  // a setting

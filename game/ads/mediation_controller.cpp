@@ -42,11 +42,11 @@ double MediationController::RetryDelay(int retryAttempt) {
   return std::pow(2.0, std::min(kMaxRetryExponent, retryAttempt));
 }
 
-void MediationController::onCreate() { registerInstance(this); }
-void MediationController::onDestroy() { unregisterInstance(this); }
+void MediationController::onCreate() { eng::provideService(*this); }
+void MediationController::onDestroy() { eng::withdrawService(*this); }
 
 bool MediationController::isTestDevice() const {
-  auto* rc = RemoteConfigController::instance();
+  auto* rc = eng::service<RemoteConfigController>();
   if (!rc) return false;
   const std::string id = eng::currentPlatform().deviceUniqueId();
   for (const auto& d : rc->deviceidTestAdsmaxdebugs)
@@ -84,9 +84,9 @@ void MediationController::OnSdkInitialized() {
   }
   AdsHubBridge::get().status("Loading App Open Ads");
   eng::Time::setTimeScale(0);
-  if (auto* a = AppOpenAdController::instance()) a->LoadAd();
-  if (auto* n = NativeAdsController::instance()) n->RequestNativeAd();
-  if (auto* b = CollapsibleBanner::instance()) b->LoadAd();
+  if (auto* a = eng::service<AppOpenAdController>()) a->LoadAd();
+  if (auto* n = eng::service<NativeAdsController>()) n->RequestNativeAd();
+  if (auto* b = eng::service<CollapsibleBanner>()) b->LoadAd();
   AdsHubBridge::get().showOpenAds();
 }
 
@@ -243,29 +243,29 @@ void MediationController::OnAdRevenuePaidEvent(const std::string&, const Mediati
 // ---- banner and native panel
 
 void MediationController::ShowBanner(float timeDelay) {
-  auto* native = NativeAdsController::instance();
+  auto* native = eng::service<NativeAdsController>();
   if (native && native->isShowAd) return;
   callLater("ShowBanner", timeDelay, [] {
-    auto* n = NativeAdsController::instance();
+    auto* n = eng::service<NativeAdsController>();
     if (n && n->isShowAd) return;
-    if (auto* b = CollapsibleBanner::instance()) b->ShowAd();
+    if (auto* b = eng::service<CollapsibleBanner>()) b->ShowAd();
   });
 }
 
 void MediationController::HideBanner() {
-  if (auto* b = CollapsibleBanner::instance()) b->HideAd();
+  if (auto* b = eng::service<CollapsibleBanner>()) b->HideAd();
 }
 
 void MediationController::DestroyBanner() {
-  if (auto* b = CollapsibleBanner::instance()) b->DestroyAd();
+  if (auto* b = eng::service<CollapsibleBanner>()) b->DestroyAd();
 }
 
 void MediationController::ShowNativeAd() {
-  if (auto* n = NativeAdsController::instance()) n->ShowNativeAds();
+  if (auto* n = eng::service<NativeAdsController>()) n->ShowNativeAds();
 }
 
 void MediationController::HideNativeAd() {
-  if (auto* n = NativeAdsController::instance()) n->HideNativeAds();
+  if (auto* n = eng::service<NativeAdsController>()) n->HideNativeAds();
 }
 
 }  // namespace calmora

@@ -5,14 +5,14 @@
 #include "engine/core/math/color.h"
 #include "engine/scene/component.h"
 #include "game/ads/sdk/mediation_sdk.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <functional>
 #include <string>
 
 namespace calmora {
 
-class MediationController : public eng::Component, public SingleInstance<MediationController> {
+class MediationController : public eng::Component {
   ENG_COMPONENT(MediationController)
  public:
   // The key is an account secret: it comes from the environment (a local-network key otherwise)

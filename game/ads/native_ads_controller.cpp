@@ -21,7 +21,7 @@ void setActive(const eng::Ref<eng::GameObject>& obj, bool active) {
 }
 }  // namespace
 
-void NativeAdsController::onCreate() { registerInstance(this); }
+void NativeAdsController::onCreate() { eng::provideService(*this); }
 
 void NativeAdsController::start() {
   // The main picture is one of the ad's picture views.
@@ -29,7 +29,7 @@ void NativeAdsController::start() {
     objAdImgViews.push_back(adImage);
 }
 
-void NativeAdsController::onDestroy() { unregisterInstance(this); }
+void NativeAdsController::onDestroy() { eng::withdrawService(*this); }
 
 void NativeAdsController::update() {
   if (auto* mark = ShowIsConnected.get()) {
@@ -144,14 +144,14 @@ void NativeAdsController::ShowNativeAds() {
   }
   setPanel(true);
   isShowAd = true;
-  if (auto* m = MediationController::instance()) m->HideBanner();
+  if (auto* m = eng::service<MediationController>()) m->HideBanner();
 }
 
 void NativeAdsController::HideNativeAds() {
   isShowAd = false;
   setPanel(false);
   RequestNativeAd();
-  if (auto* m = MediationController::instance()) m->ShowBanner(0.1f);
+  if (auto* m = eng::service<MediationController>()) m->ShowBanner(0.1f);
 }
 
 void NativeAdsController::OnRemoveNativeAds() {

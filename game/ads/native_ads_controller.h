@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/ads/sdk/network_ads_sdk.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <memory>
 #include <optional>
@@ -21,7 +21,7 @@ struct NativeAdContent {
   bool hasIcon = false;  // the layout with the icon, else the one with adHeadlineNoIcon
 };
 
-class NativeAdsController : public eng::Component, public SingleInstance<NativeAdsController> {
+class NativeAdsController : public eng::Component {
   ENG_COMPONENT(NativeAdsController)
  public:
   std::string AD_UNIT_ID = "calmora-local-native-00000000000000000";  // a setting

@@ -13,11 +13,11 @@ void setActive(const eng::Ref<eng::GameObject>& obj, bool active) {
   if (auto* o = obj.get()) o->setActive(active);
 }
 std::string mediationPlatform() {
-  auto* m = MediationController::instance();
+  auto* m = eng::service<MediationController>();
   return m ? m->adPlatformName : std::string(MediationController::kPlatformName);
 }
 std::string mediationAttributionSource() {
-  auto* m = MediationController::instance();
+  auto* m = eng::service<MediationController>();
   return m ? m->attributionSource : std::string(MediationController::kPlatformName);
 }
 }  // namespace
@@ -27,7 +27,7 @@ std::function<std::optional<eng::Vec2>()> NativeAdsMediationController::screenTo
 NativeAdsMediationPlugin* NativeAdsMediationController::plugin() { return NativeAdsMediationPlugin::Instance(); }
 
 void NativeAdsMediationController::onCreate() {
-  auto* m = MediationController::instance();
+  auto* m = eng::service<MediationController>();
   adUnitID = isUseID2 ? adUnitID2 : (m ? m->ANDROID_NATIVE_AD_UNIT_ID : std::string());
   if (!isNotInitId)
     if (auto* p = plugin()) idAds = p->GetIdLayoutNative();

@@ -21,18 +21,18 @@ std::string idArg(int id) { return std::to_string(id); }
 std::function<eng::Event<>*(eng::GameObject&)> NativeAdsMediationPlugin::buttonOf;
 
 void NativeAdsMediationPlugin::onCreate() {
-  if (auto* other = instance(); other && other != this) {
+  if (auto* other = eng::service<NativeAdsMediationPlugin>(); other && other != this) {
     world().destroy(gameObject());
     return;
   }
-  registerInstance(this);
+  eng::provideService(*this);
 }
 
 void NativeAdsMediationPlugin::start() {
-  if (instance() == this) InitNativeAdsPlugin();
+  if (eng::service<NativeAdsMediationPlugin>() == this) InitNativeAdsPlugin();
 }
 
-void NativeAdsMediationPlugin::onDestroy() { unregisterInstance(this); }
+void NativeAdsMediationPlugin::onDestroy() { eng::withdrawService(*this); }
 
 void NativeAdsMediationPlugin::InitNativeAdsPlugin() {
   eng::log::debug("Call InitNativeAdsPlugin");

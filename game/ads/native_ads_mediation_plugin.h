@@ -6,7 +6,7 @@
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
 #include "engine/sched/routine.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +22,7 @@ struct PluginPicture {
   std::vector<uint8_t> bytes;
 };
 
-class NativeAdsMediationPlugin : public eng::Component, public SingleInstance<NativeAdsMediationPlugin> {
+class NativeAdsMediationPlugin : public eng::Component {
   ENG_COMPONENT(NativeAdsMediationPlugin)
  public:
   // The plugin's platform class (a build setting of the plugin).
@@ -32,7 +32,7 @@ class NativeAdsMediationPlugin : public eng::Component, public SingleInstance<Na
   static constexpr int kRevenuePolls = 10;
 
   // The registered bridge; a second one destroys its own object.
-  static NativeAdsMediationPlugin* Instance() { return instance(); }
+  static NativeAdsMediationPlugin* Instance() { return eng::service<NativeAdsMediationPlugin>(); }
   // The click event of the button on an object, or null when it has none. The UI layer sets
   // this; until then no object counts as a button.
   static std::function<eng::Event<>*(eng::GameObject&)> buttonOf;

@@ -13,7 +13,7 @@ std::string NetworkAdsController::adPlatformName = "calmora_network";
 std::string NetworkAdsController::attributionSource = "calmora_network";
 
 void NetworkAdsController::onCreate() {
-  registerInstance(this);
+  eng::provideService(*this);
   INetworkAdsSdk& sdk = networkAdsSdk();
   sdk.setAppPauseOnBackground(true);
   sdk.setRaiseAdEventsOnMainThread(true);
@@ -21,7 +21,7 @@ void NetworkAdsController::onCreate() {
   InitializeNetworkAds();
 }
 
-void NetworkAdsController::onDestroy() { unregisterInstance(this); }
+void NetworkAdsController::onDestroy() { eng::withdrawService(*this); }
 
 void NetworkAdsController::InitializeNetworkAds() {
   if (_isInitialized.has_value()) return;

@@ -2,7 +2,7 @@
 // Initialises the second ad network and reports the revenue of its paid impressions.
 #include "engine/scene/component.h"
 #include "game/ads/sdk/network_ads_sdk.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace calmora {
 
-class NetworkAdsController : public eng::Component, public SingleInstance<NetworkAdsController> {
+class NetworkAdsController : public eng::Component {
   ENG_COMPONENT(NetworkAdsController)
  public:
   // The network's simulator marker and two test devices (settings).

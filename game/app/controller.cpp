@@ -57,7 +57,7 @@ void Controller::CreaScena(const std::string& scenaString) {
     scenaAttiva.reset();
   }
   if (noSceneCard) noSceneCard->setActive(false);
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   if (scenaString != kMenu) {
     if (hub) hub->isFavourite = false;
     LoadSceneGame(scenaString);
@@ -72,14 +72,14 @@ void Controller::CreaScena(const std::string& scenaString) {
   eng::Physics::setGravity({0, -9.81f, 0});
   eng::Time::setTimeScale(1);
   if (hub) hub->HideAllPopUp();
-  if (auto* audio = AudioController::instance()) audio->StopAndStartSFX(false);
+  if (auto* audio = eng::service<AudioController>()) audio->StopAndStartSFX(false);
   if (hub) hub->setFeatureBannerDisabled(false);
 }
 
 void Controller::LoadSceneGame(const std::string& scenaString) {
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   if (hub) hub->SetGameStart(scenaString);
-  if (auto* audio = AudioController::instance()) audio->StopAndStartMusic(false);
+  if (auto* audio = eng::service<AudioController>()) audio->StopAndStartMusic(false);
   // A toy still being made opens only its card: nothing to pay for, and no count toward the
   // next interstitial.
   if (!toyHasScene(scenaString)) {
@@ -87,9 +87,9 @@ void Controller::LoadSceneGame(const std::string& scenaString) {
     return;
   }
   ++countStartToy;
-  auto* rc = RemoteConfigController::instance();
+  auto* rc = eng::service<RemoteConfigController>();
   int gate = rc ? rc->configAds.StartToyCount : 0;
-  auto* ads = AdsController::instance();
+  auto* ads = eng::service<AdsController>();
   if (countStartToy < gate || !ads) {
     CreateScene(scenaString);
     return;
@@ -108,14 +108,14 @@ void Controller::LoadSceneGame(const std::string& scenaString) {
 }
 
 void Controller::CreateScene(const std::string& scenaString) {
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   if (hub) {
     hub->isHome = false;
     hub->setFeatureBannerDisabled(true);
   }
   if (opzioni) opzioni->setActive(true);
   if (menu) menu->setActive(false);
-  if (auto* rc = RemoteConfigController::instance()) rc->FASetEvent("level_start_id", {{"source", scenaString}});
+  if (auto* rc = eng::service<RemoteConfigController>()) rc->FASetEvent("level_start_id", {{"source", scenaString}});
   eng::GameObject* tmpl = eng::Templates::load("Scene/" + scenaString);
   if (!tmpl) {
     // The overlay stays, so the back button still leads home.
@@ -132,7 +132,7 @@ void Controller::showNoScene(const std::string& id) {
   if (noSceneName) noSceneName->setText(toyDisplayName(id));
   if (noSceneIcon) {
     std::shared_ptr<eng::Sprite> icon;
-    if (auto* hub = OrvCalmoraController::instance())
+    if (auto* hub = eng::service<OrvCalmoraController>())
       for (const auto& s : hub->iconToys)
         if (s && s->name == id) icon = s;
     noSceneIcon->gameObject().setActive(icon != nullptr);
@@ -142,7 +142,7 @@ void Controller::showNoScene(const std::string& id) {
 }
 
 void Controller::OnBtnRandomClick() {
-  if (auto* hub = OrvCalmoraController::instance()) {
+  if (auto* hub = eng::service<OrvCalmoraController>()) {
     std::string id = hub->GetRandomGameAndToy();
     if (!id.empty()) CreaScena(id);
   }

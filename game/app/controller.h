@@ -4,7 +4,7 @@
 // and time scale 1 on the way back, and holds the sound and vibration toggles.
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ class Text;
 
 namespace calmora {
 
-class Controller : public eng::Component, public SingleInstance<Controller> {
+class Controller : public eng::Component {
   ENG_COMPONENT(Controller)
  public:
   static constexpr const char* kMenu = "MENU";
@@ -45,8 +45,8 @@ class Controller : public eng::Component, public SingleInstance<Controller> {
   std::string lastToyId;
   std::vector<std::pair<std::string, long long>> lastToyFigures;
 
-  void onCreate() override { registerInstance(this); }
-  void onDestroy() override { unregisterInstance(this); }
+  void onCreate() override { eng::provideService(*this); }
+  void onDestroy() override { eng::withdrawService(*this); }
   void start() override;
 
   void CreaScena(const std::string& scenaString);

@@ -30,14 +30,14 @@ void addScriptCommands(eng::Engine& engine) {
   auto& cmds = engine.scriptCommands();
   cmds.registerCommand("open", [](eng::ScriptCall& call) {
     call.expectArgs(1, 1);
-    auto* c = Controller::instance();
+    auto* c = eng::service<Controller>();
     if (!c) call.fail("the launcher is not running");
     c->CreaScena(call.args()[0]);
   });
   cmds.registerCommand("back", [](eng::ScriptCall& call) {
     call.expectArgs(0, 0);
-    auto* h = OrvCalmoraController::instance();
-    auto* c = Controller::instance();
+    auto* h = eng::service<OrvCalmoraController>();
+    auto* c = eng::service<Controller>();
     if (!h || !c) call.fail("the hub is not running");
     if (!c->opzioni || !c->opzioni->activeInHierarchy()) call.fail("no toy is open");
     h->BackMenuFromToy();
@@ -61,8 +61,8 @@ void addReportState(eng::Engine& engine) {
            {"batchesSent", sdk ? sdk->BatchesSent() : 0}};
   });
   engine.report().addStateProvider("hub", [](nlohmann::ordered_json& out) {
-    auto* h = OrvCalmoraController::instance();
-    auto* c = Controller::instance();
+    auto* h = eng::service<OrvCalmoraController>();
+    auto* c = eng::service<Controller>();
     if (!h) return;
     out["nameToySelect"] = h->nameToySelect;
     out["isHome"] = h->isHome;
@@ -88,7 +88,7 @@ void addReportState(eng::Engine& engine) {
 }  // namespace
 
 bool menuShown() {
-  auto* h = OrvCalmoraController::instance();
+  auto* h = eng::service<OrvCalmoraController>();
   return h && h->isFirstOpen && h->isHome && (!h->LoadingAnim || !h->LoadingAnim->activeInHierarchy());
 }
 
@@ -111,7 +111,7 @@ void bootGame(eng::Engine& engine, const BootOptions& options) {
     return;
   }
   eng::GameObject& hub = engine.world().instantiate(*tmpl, eng::Vec3{}, eng::Quat::identity());
-  if (auto* h = OrvCalmoraController::instance()) h->fastStart = options.fastStart;
+  if (auto* h = eng::service<OrvCalmoraController>()) h->fastStart = options.fastStart;
   if (options.showFps) ShowFPS::Build(hub.transform());
   eng::log::info("Calmora started");
 }

@@ -55,7 +55,7 @@ eng::Routine afterOneFrame(std::function<void()> fn) {
 }  // namespace
 
 void OrvCalmoraController::onCreate() {
-  registerInstance(this);
+  eng::provideService(*this);
   isHome = true;
   iconToys = eng::Resources::loadAllSprites("IconGames");
   isCheckCn = false;
@@ -67,7 +67,7 @@ void OrvCalmoraController::onCreate() {
 }
 
 void OrvCalmoraController::onDestroy() {
-  unregisterInstance(this);
+  eng::withdrawService(*this);
   HubBridge::get() = HubBridge{};
   AdsHubBridge::get() = AdsHubBridge{};
   RemoteConfigController::selectedToyProvider() = nullptr;
@@ -110,7 +110,7 @@ void OrvCalmoraController::start() {
   eng::Ref<OrvCalmoraController> self(this);
   startRoutine(afterOneFrame([self] {
     auto* h = self.get();
-    auto* data = DataController::instance();
+    auto* data = eng::service<DataController>();
     if (h && data && data->IsNewDay(data->gameData.timeRewardDaily)) h->ResetItemSkinReward();
   }));
 }
@@ -224,7 +224,7 @@ void OrvCalmoraController::LoadingFirstOpen() {
         auto* h = self.get();
         if (!h) return;
         h->SetProgressLoading(300, 3);
-        if (auto* m = MediationController::instance()) m->InitMediation();
+        if (auto* m = eng::service<MediationController>()) m->InitMediation();
         else h->LoadingShowOpenAds();
       },
       [self] {
@@ -234,7 +234,7 @@ void OrvCalmoraController::LoadingFirstOpen() {
 
 void OrvCalmoraController::loadingFailed() {
   showNoConnection(kNoConnectionAtStart);
-  if (auto* m = MediationController::instance()) m->HideBanner();
+  if (auto* m = eng::service<MediationController>()) m->HideBanner();
 }
 
 void OrvCalmoraController::LoadingShowOpenAds() {
@@ -242,7 +242,7 @@ void OrvCalmoraController::LoadingShowOpenAds() {
   eng::Ref<OrvCalmoraController> self(this);
   SetProgressLoading(800, 15, [self] {
     eng::Time::setTimeScale(0);
-    if (auto* a = AppOpenAdController::instance()) a->LoadAd();
+    if (auto* a = eng::service<AppOpenAdController>()) a->LoadAd();
     else eng::Time::setTimeScale(1);
     if (auto* h = self.get()) h->OpenAdsConplete();
   });
@@ -253,7 +253,7 @@ void OrvCalmoraController::OpenAdsConplete() {
   eng::Tweens::pauseAll();
   eng::log::info("Open Game Call");
   isFirstOpen = true;
-  if (auto* a = AppOpenAdController::instance()) a->SetFirstOpen();
+  if (auto* a = eng::service<AppOpenAdController>()) a->SetFirstOpen();
   setStatus("Open Game");
   eng::Ref<OrvCalmoraController> self(this);
   SetProgressLoading(900, 0.5f, [self] {
@@ -262,7 +262,7 @@ void OrvCalmoraController::OpenAdsConplete() {
 }
 
 void OrvCalmoraController::finishOpening() {
-  if (auto* m = MediationController::instance()) m->ShowBanner(1);
+  if (auto* m = eng::service<MediationController>()) m->ShowBanner(1);
   OnClickSelectPanel("GAME");
   if (parts.initToyPanel) parts.initToyPanel(false);
   if (parts.initFeatureBanner) parts.initFeatureBanner();
@@ -324,7 +324,7 @@ void OrvCalmoraController::CheckConnectionGame(bool isShowPoppup, std::function<
         if (done->isShowPoppup) {
           h->showNoConnection(h->txtNoConnection && h->txtNoConnection->text() == kStillNoConnection ? kStillNoConnection
                                                                                                      : kNoConnectionLater);
-          if (auto* m = MediationController::instance()) m->HideBanner();
+          if (auto* m = eng::service<MediationController>()) m->HideBanner();
         }
         if (done->errorCall) done->errorCall();
       }
@@ -347,7 +347,7 @@ void OrvCalmoraController::CheckConnectionGame(bool isShowPoppup, std::function<
 }
 
 void OrvCalmoraController::ReConnection() {
-  if (auto* m = MediationController::instance()) m->HideBanner();
+  if (auto* m = eng::service<MediationController>()) m->HideBanner();
   if (loadingProgress) loadingProgress->setSizeDelta({0, 60});
   eng::log::info("ReConnection");
   hideNoConnection();
@@ -374,7 +374,7 @@ constexpr float kPopupTopMargin = 60;
 }  // namespace
 
 void OrvCalmoraController::SetPosPopupNativeShow() {
-  auto* native = NativeAdsController::instance();
+  auto* native = eng::service<NativeAdsController>();
   bool loaded = native && native->IsLoadNativeAds;
   for (size_t i = 0; i < popupPosMoves.size(); ++i) {
     auto* r = popupPosMoves[i].get();
@@ -431,14 +431,14 @@ void OrvCalmoraController::selectTabLooks(eng::ui::Button* selected) {
 }
 
 void OrvCalmoraController::OnShowPanelFavourite() {
-  if (auto* rc = RemoteConfigController::instance()) rc->FASetEvent("open_favourite", {{"source", ""}});
+  if (auto* rc = eng::service<RemoteConfigController>()) rc->FASetEvent("open_favourite", {{"source", ""}});
 }
 
 std::string OrvCalmoraController::GetRandomGameAndToy() {
   std::vector<std::string> ids;
   if (parts.displayedToyIds) ids = parts.displayedToyIds();
   if (ids.empty())
-    if (auto* rc = RemoteConfigController::instance())
+    if (auto* rc = eng::service<RemoteConfigController>())
       for (const auto& t : rc->toyDatas) ids.push_back(t.id);
   ids = playableToys(std::move(ids));
   if (ids.empty()) return {};
@@ -452,9 +452,9 @@ std::string OrvCalmoraController::GetRandomGameAndToy() {
 void OrvCalmoraController::BackMenuFromToy() {
   isGamePause = false;
   showPopup(PopUpContinueToyVideo.get(), false);
-  auto* launcher = Controller::instance();
+  auto* launcher = eng::service<Controller>();
   if (!launcher) return;
-  if (auto* audio = AudioController::instance()) audio->StopAndStartMusic(true);
+  if (auto* audio = eng::service<AudioController>()) audio->StopAndStartMusic(true);
   // A toy still being made showed only its card: no play to pay for, so no interstitial and
   // no count toward the next one.
   if (!toyHasScene(nameToySelect)) {
@@ -462,9 +462,9 @@ void OrvCalmoraController::BackMenuFromToy() {
     return;
   }
   ++launcher->countHome;
-  auto* rc = RemoteConfigController::instance();
+  auto* rc = eng::service<RemoteConfigController>();
   int gate = rc ? rc->configAds.HomeCount : 0;
-  auto* ads = AdsController::instance();
+  auto* ads = eng::service<AdsController>();
   if (launcher->countHome < gate || !ads) {
     BackMenu();
     return;
@@ -472,7 +472,7 @@ void OrvCalmoraController::BackMenuFromToy() {
   eng::Ref<OrvCalmoraController> self(this);
   ads->ShowInterstitial(
       [self] {
-        if (auto* c = Controller::instance()) c->countHome = 0;
+        if (auto* c = eng::service<Controller>()) c->countHome = 0;
         if (auto* h = self.get()) h->BackMenu();
       },
       [self] {
@@ -485,9 +485,9 @@ void OrvCalmoraController::BackMenu() {
   nameToySelect = "MENU";
   FindCamCanvas::EnableAll(world());
   eng::currentPlatform().setQualityLevel(5, true);
-  if (auto* m = MediationController::instance()) m->HideNativeAd();
-  if (auto* c = Controller::instance()) c->CreaScena(Controller::kMenu);
-  if (auto* audio = AudioController::instance()) {
+  if (auto* m = eng::service<MediationController>()) m->HideNativeAd();
+  if (auto* c = eng::service<Controller>()) c->CreaScena(Controller::kMenu);
+  if (auto* audio = eng::service<AudioController>()) {
     audio->StopAndStartSFX(false);
     audio->PlaySfx(nullptr, false, 0, false);  // starts a connection re-check
   }
@@ -510,9 +510,9 @@ void OrvCalmoraController::HideAllPopUp() {
 }
 
 void OrvCalmoraController::OnBtnSettingClick() {
-  if (auto* rc = RemoteConfigController::instance()) rc->FASetEvent("open_settings", {{"source", ""}});
+  if (auto* rc = eng::service<RemoteConfigController>()) rc->FASetEvent("open_settings", {{"source", ""}});
   showPopup(PopUpSetting.get(), true);
-  if (auto* m = MediationController::instance()) m->ShowNativeAd();
+  if (auto* m = eng::service<MediationController>()) m->ShowNativeAd();
 }
 
 void OrvCalmoraController::OnBtnRateUsClick() {
@@ -521,7 +521,7 @@ void OrvCalmoraController::OnBtnRateUsClick() {
 }
 
 void OrvCalmoraController::OnBtnQuitCLick() {
-  if (auto* rc = RemoteConfigController::instance()) rc->FASetEvent("quit", {{"source", ""}});
+  if (auto* rc = eng::service<RemoteConfigController>()) rc->FASetEvent("quit", {{"source", ""}});
   eng::currentPlatform().quit();
 }
 
@@ -535,7 +535,7 @@ void OrvCalmoraController::SetGameStart(const std::string& nameSc) {
   countFQuota = 0;
   countIntQuota = 0;
   isQuota = false;
-  auto* rc = RemoteConfigController::instance();
+  auto* rc = eng::service<RemoteConfigController>();
   quotaContinue = rc ? rc->GetQuotaContinue() : PopupContinueData{nameSc, 0, 0};
 }
 
@@ -555,14 +555,14 @@ void OrvCalmoraController::CheckContinuePopupBuyTime(float timeR) {
 void OrvCalmoraController::ShowPopupContinue() {
   showPopup(PopUpContinueToyVideo.get(), true);
   isGamePause = true;
-  if (auto* rc = RemoteConfigController::instance())
+  if (auto* rc = eng::service<RemoteConfigController>())
     rc->FASetEvent("ads_showed", {{"source", "continue" + nameToySelect}});
   if (!btnContinue) return;
   btnContinue->onClick.removeAllListeners();
   eng::Ref<OrvCalmoraController> self(this);
   btnContinue->onClick.addListener([self] {
     auto* h = self.get();
-    auto* ads = AdsController::instance();
+    auto* ads = eng::service<AdsController>();
     if (!h || !ads) return;
     ads->ShowVideoReward(
         "continue" + h->nameToySelect,
@@ -582,7 +582,7 @@ void OrvCalmoraController::ShowPopupContinue() {
 
 bool OrvCalmoraController::GetItemSkinReward(int idToy, const std::string& modeCount) {
   std::string key = nameToySelect + modeCount + std::to_string(idToy);
-  auto* rc = RemoteConfigController::instance();
+  auto* rc = eng::service<RemoteConfigController>();
   if (!rc || !rc->configAds.isResetSkinModelNewDay) {
     eng::log::info("GetItemSkinReward {} = 0 (unlocks last one visit)", key);
     return false;
@@ -601,10 +601,10 @@ void OrvCalmoraController::SetItemSkinReward(int idToy, const std::string& modeC
 void OrvCalmoraController::ResetItemSkinReward() {
   eng::log::info("Reset Item Skin");
   auto& s = eng::Settings::instance();
-  if (auto* rc = RemoteConfigController::instance())
+  if (auto* rc = eng::service<RemoteConfigController>())
     for (const auto& toy : rc->toyDatas)
       for (int i = 0; i < 100; ++i) s.setInt(toy.id + std::to_string(i), 0);
-  if (auto* data = DataController::instance()) data->SetNewDayReward();
+  if (auto* data = eng::service<DataController>()) data->SetNewDayReward();
 }
 
 }  // namespace calmora

@@ -6,7 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/services/config_types.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +23,7 @@ class Text;
 
 namespace calmora {
 
-class OrvCalmoraController : public eng::Component, public SingleInstance<OrvCalmoraController> {
+class OrvCalmoraController : public eng::Component {
   ENG_COMPONENT(OrvCalmoraController)
  public:
   // Navigation and connectivity.

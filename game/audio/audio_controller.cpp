@@ -14,7 +14,7 @@
 namespace calmora {
 
 void AudioController::onCreate() {
-  registerInstance(this);
+  eng::provideService(*this);
   // Scenes may wire their own sources; otherwise make the two the service needs.
   if (!sfxSource) {
     auto& o = world().createObject("SFX", &transform());
@@ -28,7 +28,7 @@ void AudioController::onCreate() {
   }
 }
 
-void AudioController::onDestroy() { unregisterInstance(this); }
+void AudioController::onDestroy() { eng::withdrawService(*this); }
 
 void AudioController::start() {
   callLater("music", 0.05f, [this] {

@@ -3,13 +3,13 @@
 // hub's periodic connectivity check (at most once per 5 s, never while offline).
 #include "engine/audio/components/audio_source.h"
 #include "engine/sched/routine.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <vector>
 
 namespace calmora {
 
-class AudioController : public eng::Component, public SingleInstance<AudioController> {
+class AudioController : public eng::Component {
   ENG_COMPONENT(AudioController)
  public:
   eng::Ref<eng::AudioSource> sfxSource;

@@ -17,7 +17,7 @@ void ButtonClickAudio::start() {
 
 void ButtonClickAudio::OnClick() {
   if (!btnClickAudio) return;
-  if (auto* audio = AudioController::instance()) audio->PlaySfx(btnClickAudio, false, 0, isNoCheckInternet);
+  if (auto* audio = eng::service<AudioController>()) audio->PlaySfx(btnClickAudio, false, 0, isNoCheckInternet);
 }
 
 void ButtonClickAudio::onUiPointerDown(eng::ui::PointerEventData&) {

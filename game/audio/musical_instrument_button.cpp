@@ -35,7 +35,7 @@ void MusicalInstrumentButton::update() {
 }
 
 void MusicalInstrumentButton::PlayNote() {
-  if (auto* v = VibrationController::instance()) v->Vibrate();
+  if (auto* v = eng::service<VibrationController>()) v->Vibrate();
   if (auto* sm = SoundManager::Instance()) {
     sm->Play(sound, pitch, 0, 0.7f, 0, false);
     if (sm->canali.size() > 1 && sm->canali[0] && sm->canali[0]->isPlaying()) sm->Play(sound, pitch, 0, 0.7f, 1, false);

@@ -19,7 +19,7 @@ void SuonoOnCollision::onCollisionEnter(const eng::Collision3D& collision) {
   }
   hub.relax(1, true, 0.2f);
   if (vibrazione)
-    if (auto* v = VibrationController::instance()) v->Vibrate();
+    if (auto* v = eng::service<VibrationController>()) v->Vibrate();
 }
 
 }  // namespace calmora

@@ -1,18 +1,18 @@
 #pragma once
 // One haptic pulse for impacts, pops and wins, honouring the player's switch.
 #include "engine/scene/component.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 namespace calmora {
 
-class VibrationController : public eng::Component, public SingleInstance<VibrationController> {
+class VibrationController : public eng::Component {
   ENG_COMPONENT(VibrationController)
  public:
   static constexpr const char* kSwitchKey = "vibrazione";
   static constexpr const char* kFirstRunKey = "vibCf";
 
-  void onCreate() override { registerInstance(this); }
-  void onDestroy() override { unregisterInstance(this); }
+  void onCreate() override { eng::provideService(*this); }
+  void onDestroy() override { eng::withdrawService(*this); }
   void start() override;
   void Vibrate();
   int pulses() const { return pulses_; }

@@ -42,7 +42,7 @@ void InputAcceleration::Scuoti() {
     float y = rnd.range(-1.0f, 1.0f);
     rb->addForce(Vec2{x, y}.normalized() * potenzaShake, eng::ForceMode2D::Impulse);
   }
-  if (auto* v = VibrationController::instance()) v->Vibrate();
+  if (auto* v = eng::service<VibrationController>()) v->Vibrate();
 }
 
 void InputAcceleration::physicsUpdate() {

@@ -52,7 +52,7 @@ void MeshDeformerInput::update() {
       HubBridge::get().relax(1, true, 0.2f);
     }
     if (!isVibrate) {
-      if (auto* v = VibrationController::instance()) v->Vibrate();
+      if (auto* v = eng::service<VibrationController>()) v->Vibrate();
       isVibrate = true;
       vibrationBlock_ = 0.05f;
     }

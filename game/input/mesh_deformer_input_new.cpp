@@ -31,7 +31,7 @@ void MeshDeformerInputNew::update() {
         d->AddDeformingForce(hit.point + hit.normal * forceOffset, force);
         setSound(true);
         if (enaVib && !isVibrate) {
-          if (auto* v = VibrationController::instance()) v->Vibrate();
+          if (auto* v = eng::service<VibrationController>()) v->Vibrate();
           isVibrate = true;
           vibrationBlock_ = 0.05f;
         }

@@ -15,7 +15,7 @@ void TrascinaOggetto::update() {
   eng::Touch t = eng::Input::getTouch(0);
   bool moved = t.phase == eng::TouchPhase::Moved;
   if (vibrazione > 0 && moved)
-    if (auto* v = VibrationController::instance()) v->Vibrate();
+    if (auto* v = eng::service<VibrationController>()) v->Vibrate();
   if (audioclip && moved)
     if (auto* s = SoundManager::Instance()) s->Play(audioclip, 1, 0.2f, 1, 1, true);
   eng::Camera* cam = teleCamera.get();

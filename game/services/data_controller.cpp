@@ -26,11 +26,11 @@ std::u16string DataController::scrambleKey() {
 std::filesystem::path DataController::filePath() const { return eng::PersistentPath::get() / kFileName; }
 
 void DataController::onCreate() {
-  registerInstance(this);
+  eng::provideService(*this);
   LoadData();
 }
 
-void DataController::onDestroy() { unregisterInstance(this); }
+void DataController::onDestroy() { eng::withdrawService(*this); }
 
 void DataController::LoadData() {
   auto path = filePath();

@@ -2,14 +2,14 @@
 // Holds the saved player state for the whole run and writes it to "data.dat", scrambled.
 #include "engine/scene/component.h"
 #include "game/services/game_data.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <filesystem>
 #include <string>
 
 namespace calmora {
 
-class DataController : public eng::Component, public SingleInstance<DataController> {
+class DataController : public eng::Component {
   ENG_COMPONENT(DataController)
  public:
   static constexpr const char* kFileName = "data.dat";

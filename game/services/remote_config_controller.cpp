@@ -29,9 +29,9 @@ std::function<std::string()>& RemoteConfigController::selectedToyProvider() {
 
 std::string RemoteConfigController::cacheKey(std::string_view remoteKey) { return upper(remoteKey) + "_data"; }
 
-void RemoteConfigController::onCreate() { registerInstance(this); }
+void RemoteConfigController::onCreate() { eng::provideService(*this); }
 
-void RemoteConfigController::onDestroy() { unregisterInstance(this); }
+void RemoteConfigController::onDestroy() { eng::withdrawService(*this); }
 
 void RemoteConfigController::start() {
   GetData();

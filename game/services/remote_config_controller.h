@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "game/services/config_types.h"
 #include "game/services/remote_config_service.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <functional>
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace calmora {
 
-class RemoteConfigController : public eng::Component, public SingleInstance<RemoteConfigController> {
+class RemoteConfigController : public eng::Component {
   ENG_COMPONENT(RemoteConfigController)
  public:
   ConfigAds configAds;

@@ -30,7 +30,7 @@ void NativeAdPanelView::update() {
       else ui::placeAt(r, {0.5f, 0}, {0, 44}, r.sizeDelta());
     }
   }
-  auto* c = NativeAdsController::instance();
+  auto* c = eng::service<NativeAdsController>();
   if (!c || c->nativeAd == shown_) return;
   shown_ = c->nativeAd;
   fill(*c);

@@ -11,7 +11,7 @@ namespace calmora {
 
 void BannerFeature::OnClickPlayGame() {
   if (nameGame.empty()) return;
-  if (auto* c = Controller::instance()) c->CreaScena(nameGame);
+  if (auto* c = eng::service<Controller>()) c->CreaScena(nameGame);
 }
 
 void BannerFeature::onUiPointerDown(eng::ui::PointerEventData&) {

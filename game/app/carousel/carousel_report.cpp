@@ -10,7 +10,7 @@ namespace calmora {
 
 void addCarouselReport(eng::Engine& engine) {
   engine.report().addStateProvider("carousel", [](nlohmann::ordered_json& out) {
-    auto* c = FeatureBannerControl::instance();
+    auto* c = eng::service<FeatureBannerControl>();
     out = c ? c->CentreCardId() : std::string();
   });
 }

@@ -45,8 +45,8 @@ int FeatureBannerControl::Wrap(int index, int step, int count) {
 }
 
 void FeatureBannerControl::onCreate() {
-  registerInstance(this);
-  auto* hub = OrvCalmoraController::instance();
+  eng::provideService(*this);
+  auto* hub = eng::service<OrvCalmoraController>();
   if (!hub) return;
   eng::Ref<FeatureBannerControl> self(this);
   hub->parts.initFeatureBanner = [self] {
@@ -58,8 +58,8 @@ void FeatureBannerControl::onCreate() {
 }
 
 void FeatureBannerControl::onDestroy() {
-  unregisterInstance(this);
-  if (auto* hub = OrvCalmoraController::instance()) {
+  eng::withdrawService(*this);
+  if (auto* hub = eng::service<OrvCalmoraController>()) {
     hub->parts.initFeatureBanner = nullptr;
     hub->parts.setFeatureBannerDisabled = nullptr;
   }

@@ -6,7 +6,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <array>
 #include <string>
@@ -20,7 +20,7 @@ class ScrollView;
 
 namespace calmora {
 
-class FeatureBannerControl : public eng::Component, public SingleInstance<FeatureBannerControl> {
+class FeatureBannerControl : public eng::Component {
   ENG_COMPONENT(FeatureBannerControl)
  public:
   static constexpr int kNativeEvery = 4;       // switches in a row before the native card

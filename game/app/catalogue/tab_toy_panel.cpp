@@ -37,7 +37,7 @@ void sortByTag(std::vector<ToyData>& toys) {
 }  // namespace
 
 void TabToyPanel::onCreate() {
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   if (!hub) return;
   eng::Ref<TabToyPanel> self(this);
   auto init = [self](bool reset) {
@@ -57,7 +57,7 @@ void TabToyPanel::onCreate() {
 }
 
 void TabToyPanel::onDestroy() {
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   if (!hub) return;
   if (isFavourite) {
     hub->parts.initFavouritePanel = nullptr;
@@ -111,13 +111,13 @@ void TabToyPanel::Init(bool isReset) {
   if (isInit) return;
   isInit = true;
 
-  auto* rc = RemoteConfigController::instance();
+  auto* rc = eng::service<RemoteConfigController>();
   static const std::vector<ToyData> kNone;
   const auto& catalogue = rc ? rc->toyDatas : kNone;
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   IconList icons = hub ? hub->iconToys : eng::Resources::loadAllSprites("IconGames");
   if (isFavourite) {
-    auto* data = DataController::instance();
+    auto* data = eng::service<DataController>();
     toyDatas = data ? FavouriteFilter(catalogue, data->gameData.favouriteDatas) : std::vector<ToyData>{};
   } else {
     toyDatas = IconFilter(catalogue, icons);

@@ -19,7 +19,7 @@ void ToyItem::Init(const std::string& idToy, const std::string& isNew) {
   if (iconHot) iconHot->gameObject().setActive(false);
   if (isNew == "1" && iconNew) iconNew->gameObject().setActive(true);
   if (isNew == "2" && iconHot) iconHot->gameObject().setActive(true);
-  if (!data) data = DataController::instance();
+  if (!data) data = eng::service<DataController>();
   id = idToy;
   if (txtTitle) txtTitle->setText(toyDisplayName(id));
   if (!id.empty() && btnPlay) {
@@ -30,7 +30,7 @@ void ToyItem::Init(const std::string& idToy, const std::string& isNew) {
     });
   }
   CheckGameFavourite();
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   if (starAddF) starAddF->gameObject().setActive(!(hub && hub->isFavourite));
 }
 
@@ -59,7 +59,7 @@ void ToyItem::CheckGameFavourite() {
 }
 
 void ToyItem::OnClickPlayGame() {
-  if (auto* c = Controller::instance()) c->CreaScena(id);
+  if (auto* c = eng::service<Controller>()) c->CreaScena(id);
 }
 
 void ToyItem::AddFavourite() {

@@ -17,15 +17,15 @@ namespace {
 
 void show(eng::GameObject* popup, bool on) {
   if (!popup) return;
-  if (auto* hub = OrvCalmoraController::instance()) hub->showPopup(popup, on);
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->showPopup(popup, on);
   else popup->setActive(on);
 }
 
 }  // namespace
 
 void FortuneCookieOffer::onCreate() {
-  registerInstance(this);
-  if (auto* hub = OrvCalmoraController::instance()) {
+  eng::provideService(*this);
+  if (auto* hub = eng::service<OrvCalmoraController>()) {
     eng::Ref<FortuneCookieOffer> self(this);
     hub->parts.checkFortuneCookie = [self] {
       if (auto* f = self.get()) f->CheckFortuneCookies();
@@ -34,36 +34,36 @@ void FortuneCookieOffer::onCreate() {
 }
 
 void FortuneCookieOffer::onDestroy() {
-  unregisterInstance(this);
-  if (auto* hub = OrvCalmoraController::instance()) hub->parts.checkFortuneCookie = nullptr;
+  eng::withdrawService(*this);
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->parts.checkFortuneCookie = nullptr;
 }
 
 void FortuneCookieOffer::CheckFortuneCookies() {
-  auto* hub = OrvCalmoraController::instance();
-  auto* rc = RemoteConfigController::instance();
-  auto* data = DataController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
+  auto* rc = eng::service<RemoteConfigController>();
+  auto* data = eng::service<DataController>();
   if (!hub || !rc || !data) return;
   if (hub->nameToySelect != "MENU") return;
   if (!rc->configAds.fortuneCookiesOn) return;
-  if (auto* native = NativeAdsController::instance(); native && native->isShowAd) return;
+  if (auto* native = eng::service<NativeAdsController>(); native && native->isShowAd) return;
   if (!data->IsNewDay(data->gameData.fortuneCookiesDayReward)) return;
   double since = ToolHelper::ConvertToUnixTimeNow() - data->gameData.fortuneCookiesTimeStap;
   if (since < rc->configAds.TimeCheckforNextFortune) return;
   if (iconVdCookies) iconVdCookies->gameObject().setActive(true);
   show(PopUpFortuneCookies.get(), true);
-  if (auto* m = MediationController::instance()) m->ShowNativeAd();
+  if (auto* m = eng::service<MediationController>()) m->ShowNativeAd();
   rc->FASetEvent("ads_showed", {{"source", "FortuneCookies"}});
 }
 
 void FortuneCookieOffer::OnClickCloseFortuneCookies() {
   show(PopUpFortuneCookies.get(), false);
   // The native ad came up with the offer; left up, it would keep the banner away all visit.
-  if (auto* m = MediationController::instance()) m->HideNativeAd();
-  if (auto* data = DataController::instance()) data->gameData.fortuneCookiesTimeStap = ToolHelper::ConvertToUnixTimeNow();
+  if (auto* m = eng::service<MediationController>()) m->HideNativeAd();
+  if (auto* data = eng::service<DataController>()) data->gameData.fortuneCookiesTimeStap = ToolHelper::ConvertToUnixTimeNow();
 }
 
 void FortuneCookieOffer::OnClickShowVideoFortuneCookies() {
-  auto* ads = AdsController::instance();
+  auto* ads = eng::service<AdsController>();
   if (!ads) return;
   eng::Ref<FortuneCookieOffer> self(this);
   ads->ShowVideoReward(
@@ -72,12 +72,12 @@ void FortuneCookieOffer::OnClickShowVideoFortuneCookies() {
         auto* f = self.get();
         if (!f) return;
         show(f->PopUpFortuneCookies.get(), false);
-        auto* data = DataController::instance();
+        auto* data = eng::service<DataController>();
         if (data) data->gameData.fortuneCookiesTimeStap = ToolHelper::ConvertToUnixTimeNow();
         if (f->PopUpCrackEnjoy) show(&f->PopUpCrackEnjoy->gameObject(), true);
         if (data) data->SetNewDayRewardFortune();
         std::string message = kEmptyMessage;
-        if (auto* rc = RemoteConfigController::instance(); rc && !rc->fortuneCookiesDatas.empty()) {
+        if (auto* rc = eng::service<RemoteConfigController>(); rc && !rc->fortuneCookiesDatas.empty()) {
           const auto& list = rc->fortuneCookiesDatas;
           message = list[static_cast<size_t>(eng::Random::global().range(0, static_cast<int>(list.size())))].message;
         }

@@ -2,7 +2,7 @@
 // The daily fortune cookie of the hub: offered at most once per calendar day, and only after a
 // pause since it was last dismissed; a rewarded video cracks it and shows a random message.
 #include "engine/scene/component.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 namespace eng::ui {
 class Image;
@@ -13,7 +13,7 @@ namespace calmora {
 
 class PopUpCrackEnjoy;
 
-class FortuneCookieOffer : public eng::Component, public SingleInstance<FortuneCookieOffer> {
+class FortuneCookieOffer : public eng::Component {
   ENG_COMPONENT(FortuneCookieOffer)
  public:
   static constexpr const char* kEmptyMessage = "Something lovely is on its way to you.";

@@ -26,14 +26,14 @@ eng::Routine PopUpCrackEnjoy::revealButtons(float after) {
 
 eng::Routine PopUpCrackEnjoy::crackSound() {
   co_await eng::seconds(kCrackDelay);
-  if (auto* audio = AudioController::instance()) audio->PlaySfx(CrackClip, false, 0, false);
+  if (auto* audio = eng::service<AudioController>()) audio->PlaySfx(CrackClip, false, 0, false);
 }
 
 void PopUpCrackEnjoy::Close() {
-  if (auto* hub = OrvCalmoraController::instance()) hub->showPopup(&gameObject(), false);
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->showPopup(&gameObject(), false);
   else gameObject().setActive(false);
   // The offer's native ad stays up through the reveal and goes with it.
-  if (auto* m = MediationController::instance()) m->HideNativeAd();
+  if (auto* m = eng::service<MediationController>()) m->HideNativeAd();
 }
 
 }  // namespace calmora

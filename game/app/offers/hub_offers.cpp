@@ -27,9 +27,9 @@ constexpr eng::Vec2 kAboveNativePanel{0, 330};
 // The running toy's offer; a toy scene without one of its own gets one, showing the pictures of
 // the picker's designs (each lock badge sits on its design's button, beside its "Picture").
 ModelOfferControl* offerOfRunningToy(const DesignPicker::Badges& locks) {
-  ModelOfferControl* offer = ModelOfferControl::instance();
+  ModelOfferControl* offer = eng::service<ModelOfferControl>();
   if (!offer) {
-    auto* launcher = Controller::instance();
+    auto* launcher = eng::service<Controller>();
     eng::GameObject* scene = launcher ? launcher->scenaAttiva.get() : nullptr;
     if (!scene) return nullptr;
     offer = &ModelOfferControl::Build(scene->transform());

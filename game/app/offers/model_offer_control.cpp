@@ -18,19 +18,19 @@
 namespace calmora {
 
 void ModelOfferControl::onCreate() {
-  registerInstance(this);
+  eng::provideService(*this);
   // With the toy scene (the hub has already named the running toy): the first offer of a visit
   // does not wait for the cooldown.
-  if (auto* rc = RemoteConfigController::instance()) modelOfferData = rc->GetModelOfferData();
+  if (auto* rc = eng::service<RemoteConfigController>()) modelOfferData = rc->GetModelOfferData();
   idItemSelect = kNoModel;
   countDownRate = static_cast<float>(modelOfferData.Cooldown);
   isShowOffer = true;
 }
 
-void ModelOfferControl::onDestroy() { unregisterInstance(this); }
+void ModelOfferControl::onDestroy() { eng::withdrawService(*this); }
 
 void ModelOfferControl::start() {
-  auto* native = NativeAdsController::instance();
+  auto* native = eng::service<NativeAdsController>();
   if (auto* r = popupPosNew.get()) r->setAnchoredPosition(native && native->IsLoadNativeAds ? kPosNative : kPosNoNative);
 }
 
@@ -75,7 +75,7 @@ void ModelOfferControl::CheckModelOfferBuyTime(const Locks& iconRewards, std::fu
 }
 
 void ModelOfferControl::setPaused(bool paused) {
-  if (auto* hub = OrvCalmoraController::instance()) hub->isGamePause = paused;
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->isGamePause = paused;
 }
 
 void ModelOfferControl::ShowOffer(const std::vector<std::shared_ptr<eng::Sprite>>* pictures,
@@ -88,22 +88,22 @@ void ModelOfferControl::ShowOffer(const std::vector<std::shared_ptr<eng::Sprite>
   callLater("ShowOffer", kShowDelay, [self] {
     auto* s = self.get();
     if (!s) return;
-    if (auto* hub = OrvCalmoraController::instance()) hub->showPopup(s->offerPanel.get(), true);
+    if (auto* hub = eng::service<OrvCalmoraController>()) hub->showPopup(s->offerPanel.get(), true);
     else if (auto* panel = s->offerPanel.get()) panel->setActive(true);
-    if (auto* m = MediationController::instance()) m->ShowNativeAd();
+    if (auto* m = eng::service<MediationController>()) m->ShowNativeAd();
     if (auto* img = s->iconOffer.get()) {
       if (!s->isNoSetSize) img->setNativeSize();
       img->transform().setLocalScale({0, 0, 0});
       eng::tween::scale(img->transform(), s->valueScale, 0.2f);
     }
   });
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   const std::string toy = hub ? hub->nameToySelect : std::string();
-  if (auto* rc = RemoteConfigController::instance()) rc->FASetEvent("ads_showed", {{"source", "modelOffer" + toy}});
+  if (auto* rc = eng::service<RemoteConfigController>()) rc->FASetEvent("ads_showed", {{"source", "modelOffer" + toy}});
   if (auto* watch = btnWatch.get()) {
     watch->onClick.removeAllListeners();
     watch->onClick.addListener([self, toy, callSs = std::move(callSs)] {
-      auto* ads = AdsController::instance();
+      auto* ads = eng::service<AdsController>();
       if (!ads) return;
       ads->ShowVideoReward(
           "modelOffer" + toy,
@@ -116,7 +116,7 @@ void ModelOfferControl::ShowOffer(const std::vector<std::shared_ptr<eng::Sprite>
 }
 
 void ModelOfferControl::Rewarded(std::function<void(int)> callSs) {
-  if (auto* hub = OrvCalmoraController::instance()) hub->showPopup(offerPanel.get(), false);
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->showPopup(offerPanel.get(), false);
   else if (auto* panel = offerPanel.get()) panel->setActive(false);
   ResetAfterOffer();
   if (callSs) callSs(idItemSelect);
@@ -131,12 +131,12 @@ void ModelOfferControl::ResetAfterOffer() {
   countDownRate = 0;
   isQuota = false;
   isShowOffer = false;
-  if (auto* m = MediationController::instance()) m->HideNativeAd();
+  if (auto* m = eng::service<MediationController>()) m->HideNativeAd();
 }
 
 void ModelOfferControl::HideOfferPanel() {
   cancelCalls("ShowOffer");
-  if (auto* hub = OrvCalmoraController::instance()) hub->showPopup(offerPanel.get(), false);
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->showPopup(offerPanel.get(), false);
   else if (auto* panel = offerPanel.get()) panel->setActive(false);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/services/config_types.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,7 @@ class RectTransform;
 
 namespace calmora {
 
-class ModelOfferControl : public eng::Component, public SingleInstance<ModelOfferControl> {
+class ModelOfferControl : public eng::Component {
   ENG_COMPONENT(ModelOfferControl)
  public:
   // Index of the offered model before the first offer.

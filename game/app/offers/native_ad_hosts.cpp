@@ -17,9 +17,9 @@ void NativeAdHosts::update() {
     open_[i] = isOpen;
   }
   if (!closedNow || anyOpen) return;
-  auto* native = NativeAdsController::instance();
+  auto* native = eng::service<NativeAdsController>();
   if (native && native->isShowAd)
-    if (auto* m = MediationController::instance()) m->HideNativeAd();
+    if (auto* m = eng::service<MediationController>()) m->HideNativeAd();
 }
 
 }  // namespace calmora

@@ -29,7 +29,7 @@ std::string upperId(std::string id) {
 }  // namespace
 
 void PopupRandomToy::onCreate() {
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   if (!hub) return;
   eng::Ref<PopupRandomToy> self(this);
   hub->parts.openRandomToyPopup = [self] {
@@ -38,11 +38,11 @@ void PopupRandomToy::onCreate() {
 }
 
 void PopupRandomToy::onDestroy() {
-  if (auto* hub = OrvCalmoraController::instance()) hub->parts.openRandomToyPopup = nullptr;
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->parts.openRandomToyPopup = nullptr;
 }
 
 void PopupRandomToy::Init() {
-  auto* rc = RemoteConfigController::instance();
+  auto* rc = eng::service<RemoteConfigController>();
   if (!rc || rc->toyDatas.empty()) return;
   std::vector<std::string> ids;
   for (const auto& t : rc->toyDatas) ids.push_back(t.id);
@@ -65,20 +65,20 @@ void PopupRandomToy::Init() {
     break;
   }
   if (auto* t = txtName.get()) t->setText(toyDisplayName(nameToy));
-  if (auto* hub = OrvCalmoraController::instance()) hub->showPopup(popup.get(), true);
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->showPopup(popup.get(), true);
   else if (auto* p = popup.get()) p->setActive(true);
-  if (auto* m = MediationController::instance()) m->ShowNativeAd();
+  if (auto* m = eng::service<MediationController>()) m->ShowNativeAd();
 }
 
 void PopupRandomToy::OnClickPlayGame() {
   std::string id = upperId(nameToy);
-  if (auto* c = Controller::instance(); c && !id.empty()) c->CreaScena(id);
+  if (auto* c = eng::service<Controller>(); c && !id.empty()) c->CreaScena(id);
   if (auto* p = popup.get()) p->setActive(false);
 }
 
 void PopupRandomToy::OnClickClose() {
   if (auto* p = popup.get()) p->setActive(false);
-  if (auto* m = MediationController::instance()) m->HideNativeAd();
+  if (auto* m = eng::service<MediationController>()) m->HideNativeAd();
 }
 
 }  // namespace calmora

@@ -15,7 +15,7 @@
 namespace calmora {
 
 void CanvasProcessRelax::onCreate() {
-  registerInstance(this);
+  eng::provideService(*this);
   eng::Ref<CanvasProcessRelax> self(this);
   HubBridge::get().setRelax = [self](int countRate, bool reduced, float timeSpeed) {
     if (auto* m = self.get()) m->SetRelax(countRate, reduced, timeSpeed);
@@ -23,14 +23,14 @@ void CanvasProcessRelax::onCreate() {
 }
 
 void CanvasProcessRelax::onDestroy() {
-  unregisterInstance(this);
+  eng::withdrawService(*this);
   HubBridge::get().setRelax = nullptr;
 }
 
 void CanvasProcessRelax::start() {
   isReduced = true;
   if (slider) slider->setValue(0);
-  if (auto* rc = RemoteConfigController::instance()) processRelaxData = rc->GetDataProcessRelax();
+  if (auto* rc = eng::service<RemoteConfigController>()) processRelaxData = rc->GetDataProcessRelax();
   if (effectHeart) effectHeart->setActive(false);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/services/config_types.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <array>
 #include <memory>
@@ -17,7 +17,7 @@ class Slider;
 
 namespace calmora {
 
-class CanvasProcessRelax : public eng::Component, public SingleInstance<CanvasProcessRelax> {
+class CanvasProcessRelax : public eng::Component {
   ENG_COMPONENT(CanvasProcessRelax)
  public:
   static constexpr float kHeartSeconds = 0.667f;

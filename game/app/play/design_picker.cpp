@@ -26,7 +26,7 @@ void DesignPicker::start() {
 }
 
 void DesignPicker::Init() {
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   for (size_t i = 0; i < iconRewards.size(); ++i)
     if (hub && hub->GetItemSkinReward(static_cast<int>(i), mode))
       if (auto* badge = iconRewards[i].get()) badge->setActive(false);
@@ -53,8 +53,8 @@ void DesignPicker::OnClickChooseItem(int id) {
     OnEarned(id);
     return;
   }
-  auto* hub = OrvCalmoraController::instance();
-  auto* ads = AdsController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
+  auto* ads = eng::service<AdsController>();
   if (!hub || !ads) return;
   eng::Ref<DesignPicker> self(this);
   ads->ShowVideoReward(
@@ -73,7 +73,7 @@ void DesignPicker::OnEarned(int id) {
   ClearMarks();
   if (id >= 0 && id < static_cast<int>(iconRewards.size()))
     if (auto* mark = markOf(iconRewards[static_cast<size_t>(id)].get())) mark->setColor(DesignPicker::kMarkChosen);
-  if (auto* hub = OrvCalmoraController::instance()) hub->SetItemSkinReward(id, mode);
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->SetItemSkinReward(id, mode);
 }
 
 void DesignPicker::CheckModelOfferBuyCount(std::function<void()> callBack) {

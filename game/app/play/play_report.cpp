@@ -53,7 +53,7 @@ void addPlayScriptCommands(eng::Engine& engine) {
   });
   cmds.registerCommand("settings", [](eng::ScriptCall& call) {
     call.expectArgs(0, 0);
-    auto* hub = OrvCalmoraController::instance();
+    auto* hub = eng::service<OrvCalmoraController>();
     if (!hub) call.fail("the hub is not running");
     hub->OnBtnSettingClick();
     call.runFrames(1);
@@ -73,30 +73,30 @@ bool closeOneMenuOffer(eng::World& world) {
 void addPlayReportState(eng::Engine& engine) {
   auto& report = engine.report();
   report.addStateProvider("relax", [](nlohmann::ordered_json& out) {
-    if (auto* m = CanvasProcessRelax::instance()) out = m->value();
+    if (auto* m = eng::service<CanvasProcessRelax>()) out = m->value();
     else out = nullptr;
   });
   report.addStateProvider("favourites", [](nlohmann::ordered_json& out) {
     out = nlohmann::ordered_json::array();
-    if (auto* data = DataController::instance())
+    if (auto* data = eng::service<DataController>())
       for (const auto& f : data->gameData.favouriteDatas) out.push_back(f.idF);
   });
   report.addStateProvider("sounds", [](nlohmann::ordered_json& out) {
     int n = 0;
-    if (auto* audio = AudioController::instance()) n += audio->effectsPlayed;
+    if (auto* audio = eng::service<AudioController>()) n += audio->effectsPlayed;
     if (auto* w = eng::World::current())
       // Active ones only: the hub's template, built first and never played, holds a copy too.
       if (auto* sm = w->findObjectOfType<SoundManager>()) n += sm->played;
     out = n;
   });
   report.addStateProvider("vibrations", [](nlohmann::ordered_json& out) {
-    auto* v = VibrationController::instance();
+    auto* v = eng::service<VibrationController>();
     out = v ? v->pulses() : 0;
   });
   // The running toy's figures, or null on the menu.
   report.addStateProvider("toy", [](nlohmann::ordered_json& out) {
     out = nullptr;
-    auto* c = Controller::instance();
+    auto* c = eng::service<Controller>();
     if (!c || !c->scenaAttiva) return;
     auto* figures = c->scenaAttiva->getComponentInChildren<ToyFigures>(true);
     if (!figures) return;
@@ -106,7 +106,7 @@ void addPlayReportState(eng::Engine& engine) {
   // The figures of the visit that ended last, so a run that goes back still shows what was played.
   report.addStateProvider("lastToy", [](nlohmann::ordered_json& out) {
     out = nullptr;
-    auto* c = Controller::instance();
+    auto* c = eng::service<Controller>();
     if (!c || c->lastToyId.empty()) return;
     out = nlohmann::ordered_json::object();
     out["id"] = c->lastToyId;

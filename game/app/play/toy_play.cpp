@@ -25,16 +25,16 @@ ToyFigures& spareFigures() {
 }  // namespace
 
 bool ToyPlay::paused() const {
-  auto* hub = OrvCalmoraController::instance();
+  auto* hub = eng::service<OrvCalmoraController>();
   return hub && hub->isGamePause;
 }
 
 void ToyPlay::relax(int countRate, bool isReduced, float timeSpeed) {
-  if (auto* meter = CanvasProcessRelax::instance()) meter->SetRelax(countRate, isReduced, timeSpeed);
+  if (auto* meter = eng::service<CanvasProcessRelax>()) meter->SetRelax(countRate, isReduced, timeSpeed);
 }
 
 eng::Ref<eng::AudioSource> ToyPlay::sfx(const eng::audio::ClipPtr& clip, const SfxParams& params) {
-  if (auto* audio = AudioController::instance()) audio->NoteEffect();
+  if (auto* audio = eng::service<AudioController>()) audio->NoteEffect();
   ToySession* s = session();
   if (!clip || !s) return {};
   eng::AudioSource* voice = s->freeVoice();
@@ -46,7 +46,7 @@ eng::Ref<eng::AudioSource> ToyPlay::sfx(const eng::audio::ClipPtr& clip, const S
   voice->loop = params.loop;
   voice->Play();
   if (params.loop && paused()) voice->Pause();
-  if (auto* audio = AudioController::instance()) ++audio->effectsPlayed;
+  if (auto* audio = eng::service<AudioController>()) ++audio->effectsPlayed;
   return eng::Ref<eng::AudioSource>(voice);
 }
 
@@ -58,15 +58,15 @@ void ToyPlay::stop(const eng::Ref<eng::AudioSource>& voice) {
 }
 
 void ToyPlay::buzz() {
-  if (auto* v = VibrationController::instance()) v->Vibrate();
+  if (auto* v = eng::service<VibrationController>()) v->Vibrate();
 }
 
 void ToyPlay::countAction() {
-  if (auto* hub = OrvCalmoraController::instance()) hub->CheckContinuePopupBuyCount();
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->CheckContinuePopupBuyCount();
 }
 
 void ToyPlay::countTime(float dt) {
-  if (auto* hub = OrvCalmoraController::instance()) hub->CheckContinuePopupBuyTime(dt);
+  if (auto* hub = eng::service<OrvCalmoraController>()) hub->CheckContinuePopupBuyTime(dt);
 }
 
 void ToyPlay::modelOfferByCount(std::function<void()> done) {

@@ -14,7 +14,7 @@ void PopupShow::onCreate() {
 
 void PopupShow::onEnable() {
   if (showClip)
-    if (auto* audio = AudioController::instance()) audio->PlaySfx(showClip);
+    if (auto* audio = eng::service<AudioController>()) audio->PlaySfx(showClip);
   eng::Tweens::kill(transform());
   transform().setLocalScale(valueStart);
   eng::tween::scale(transform(), valueScale, timeDelay);

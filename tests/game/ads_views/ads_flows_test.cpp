@@ -76,10 +76,10 @@ TEST_F(AdsFlowsTest, EveryThirdToyStartShowsATestInterstitial) {
     if (adOnScreen()) {
       shownAt.push_back(start);
       EXPECT_EQ(adFormatShown(), "Test interstitial");
-      EXPECT_FALSE(Controller::instance()->opzioni->activeInHierarchy());  // the toy waits for the close
+      EXPECT_FALSE(eng::service<Controller>()->opzioni->activeInHierarchy());  // the toy waits for the close
       script("ad-close");
     }
-    EXPECT_TRUE(Controller::instance()->opzioni->activeInHierarchy());
+    EXPECT_TRUE(eng::service<Controller>()->opzioni->activeInHierarchy());
     script("back\nframes 2");
   }
   EXPECT_THAT(shownAt, ElementsAre(3, 6));

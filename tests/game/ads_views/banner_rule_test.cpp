@@ -58,7 +58,7 @@ TEST_F(BannerRuleTest, OnlyTheFirstBannerAfterStartOpensExpanded) {
   EXPECT_FALSE(banner()->expanded());
 
   // A new view and load, as a reconnect or a load after a failure makes: it shows folded.
-  auto* ctrl = CollapsibleBanner::instance();
+  auto* ctrl = eng::service<CollapsibleBanner>();
   ASSERT_NE(ctrl, nullptr);
   auto before = ctrl->bannerView;
   ctrl->LoadAd();
@@ -134,10 +134,10 @@ TEST_F(BannerRuleTest, ClosingTheFortuneCookieOfferTakesItsNativeAdAndBringsTheB
   toMenuWithBanner();
   rc()->configAds.fortuneCookiesOn = true;
   rc()->configAds.TimeCheckforNextFortune = 0;
-  DataController::instance()->gameData.fortuneCookiesDayReward = 0;
-  FortuneCookieOffer::instance()->CheckFortuneCookies();
+  eng::service<DataController>()->gameData.fortuneCookiesDayReward = 0;
+  eng::service<FortuneCookieOffer>()->CheckFortuneCookies();
   app->runFor(0.5);
-  auto* native = NativeAdsController::instance();
+  auto* native = eng::service<NativeAdsController>();
   ASSERT_NE(native, nullptr);
   ASSERT_TRUE(native->isShowAd);
   EXPECT_FALSE(banner()->shown());

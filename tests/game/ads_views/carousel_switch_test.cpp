@@ -22,7 +22,7 @@ class CarouselTest : public testing::GameFixture {
     boot();
     script("ad-close");
     EXPECT_TRUE(app->runUntil([] { return menuShown(); }, 200));
-    auto* c = FeatureBannerControl::instance();
+    auto* c = eng::service<FeatureBannerControl>();
     EXPECT_NE(c, nullptr);
     return *c;
   }
@@ -32,7 +32,7 @@ class CarouselTest : public testing::GameFixture {
   // The dot drawn in the accent colour, -1 when none is.
   static int litDot() {
     int lit = -1;
-    const auto& nodes = FeatureBannerControl::instance()->nodes;
+    const auto& nodes = eng::service<FeatureBannerControl>()->nodes;
     for (size_t i = 0; i < nodes.size(); ++i) {
       auto* img = nodes[i] ? nodes[i]->getComponent<eng::ui::Image>() : nullptr;
       if (img && img->color() == theme::palette().accent) {
@@ -45,7 +45,7 @@ class CarouselTest : public testing::GameFixture {
   // The featured toys' ids in show order (the built toys the carousel picked).
   static std::vector<std::string> cards() {
     std::vector<std::string> ids;
-    for (auto& card : FeatureBannerControl::instance()->bannerPfs)
+    for (auto& card : eng::service<FeatureBannerControl>()->bannerPfs)
       if (auto* f = card ? card->getComponent<BannerFeature>() : nullptr) ids.push_back(f->nameGame);
     EXPECT_EQ(ids.size(), 5u);
     ids.resize(5);

@@ -83,8 +83,8 @@ class GameFixture : public ::testing::Test {
   nlohmann::json state() {
     return nlohmann::json::parse(app->engine().report().toJson(app->engine()))["state"];
   }
-  static OrvCalmoraController* hub() { return OrvCalmoraController::instance(); }
-  static RemoteConfigController* rc() { return RemoteConfigController::instance(); }
+  static OrvCalmoraController* hub() { return eng::service<OrvCalmoraController>(); }
+  static RemoteConfigController* rc() { return eng::service<RemoteConfigController>(); }
   static LocalAdNetworks& net() { return LocalAdNetworks::current(); }
   // The loading screen has gone and the menu shows.
   static bool menuShown() {

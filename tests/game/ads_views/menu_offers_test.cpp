@@ -34,7 +34,7 @@ class MenuOffersTest : public testing::GameFixture {
 
 TEST_F(MenuOffersTest, CarouselCardsLeadOnlyToToysWithAScene) {
   toMenu();
-  auto* carousel = FeatureBannerControl::instance();
+  auto* carousel = eng::service<FeatureBannerControl>();
   ASSERT_NE(carousel, nullptr);
   ASSERT_EQ(carousel->bannerPfs.size(), 5u);
   EXPECT_EQ(carousel->nodes.size(), carousel->bannerPfs.size());  // one dot per card
@@ -70,7 +70,7 @@ TEST_F(MenuOffersTest, TheRandomButtonAndTheRandomToyPopupPickOnlyBuiltToys) {
   // Pressed by the player, the button opens a toy that plays, never the "being made" card.
   for (int i = 0; i < 3; ++i) {
     script("click BtnRandom\nframes 3");
-    EXPECT_FALSE(Controller::instance()->noSceneCard->activeSelf()) << hub()->nameToySelect;
+    EXPECT_FALSE(eng::service<Controller>()->noSceneCard->activeSelf()) << hub()->nameToySelect;
     EXPECT_TRUE(toyHasScene(hub()->nameToySelect)) << hub()->nameToySelect;
     script("back\nwait-menu");
   }
@@ -88,7 +88,7 @@ TEST_F(MenuOffersTest, AToyWithoutASceneShowsNoInterstitialOnTheWayInOrOut) {
 
   script("open " + unbuilt + "\nframes 5");
   EXPECT_FALSE(adOnScreen());
-  EXPECT_TRUE(Controller::instance()->noSceneCard->activeSelf());
+  EXPECT_TRUE(eng::service<Controller>()->noSceneCard->activeSelf());
   script("back\nframes 5");
   EXPECT_FALSE(adOnScreen());
   EXPECT_TRUE(hub()->isHome);

@@ -168,7 +168,7 @@ TEST_F(ModelOfferTest, ADesignPickersCountedActionOffersALockedDesignThatTheVide
   // A toy without its own offer entry offers at its first counted action.
   picker->CheckModelOfferBuyCount([this] { ++stops; });
   ASSERT_TRUE(offerShown());
-  auto* offer = ModelOfferControl::instance();
+  auto* offer = eng::service<ModelOfferControl>();
   ASSERT_NE(offer, nullptr);
   const int offered = offer->idItemSelect;
   ASSERT_TRUE(offered == 1 || offered == 2);

@@ -52,8 +52,8 @@ void PopupStackTest::openFortuneCookie(PopupStackTest& f) {
   f.toMenu();
   f.rc()->configAds.fortuneCookiesOn = true;
   f.rc()->configAds.TimeCheckforNextFortune = 0;
-  DataController::instance()->gameData.fortuneCookiesDayReward = 0;
-  FortuneCookieOffer::instance()->CheckFortuneCookies();
+  eng::service<DataController>()->gameData.fortuneCookiesDayReward = 0;
+  eng::service<FortuneCookieOffer>()->CheckFortuneCookies();
   f.app->runFor(0.5);
 }
 

@@ -23,7 +23,7 @@ TEST_F(SteadyMenuTest, ASettledMenuWithItsAdsAllocatesNothingPerFrame) {
         return true;
       },
       20 * 60));
-  auto* carousel = FeatureBannerControl::instance();
+  auto* carousel = eng::service<FeatureBannerControl>();
   ASSERT_NE(carousel, nullptr);
   // Just after a switch has settled, so none comes during the count.
   std::string first = carousel->CentreCardId();

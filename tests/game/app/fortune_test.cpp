@@ -20,11 +20,11 @@ class FortuneTest : public testing::HubFixture {
     rc()->fortuneCookiesDatas = messages;
   }
   std::vector<FortuneCookiesData> messages = {{1, "first"}, {2, "second"}, {3, "third"}};
-  FortuneCookieOffer* offer() { return FortuneCookieOffer::instance(); }
+  FortuneCookieOffer* offer() { return eng::service<FortuneCookieOffer>(); }
   bool offered() { return offer()->PopUpFortuneCookies->activeSelf(); }
   // A later check, as on a return to the menu (which takes the native ad the offer showed away).
   bool offerAgain() {
-    if (auto* m = MediationController::instance()) m->HideNativeAd();
+    if (auto* m = eng::service<MediationController>()) m->HideNativeAd();
     app->step(2);
     offer()->CheckFortuneCookies();
     return offered();
@@ -71,7 +71,7 @@ TEST_F(FortuneTest, NoOfferWhenSwitchedOffAwayFromTheMenuOrUnderANativeAd) {
   hub()->nameToySelect = "POPIT";
   EXPECT_FALSE(check());
   hub()->nameToySelect = "MENU";
-  auto* native = NativeAdsController::instance();
+  auto* native = eng::service<NativeAdsController>();
   if (!native) native = &hub()->gameObject().addComponent<NativeAdsController>();
   native->isShowAd = true;
   offer()->CheckFortuneCookies();
@@ -91,7 +91,7 @@ TEST_F(FortuneTest, CrackedCookieRevealsItsButtonsAfterTheOpeningAndCracksAtPoin
 
   // Each showing runs the reveal again, timed from the moment it shows.
   popup->gameObject().setActive(false);
-  auto* audio = AudioController::instance();
+  auto* audio = eng::service<AudioController>();
   int played = audio->effectsPlayed;
   popup->gameObject().setActive(true);
   EXPECT_FALSE(popup->btnEnjoy->gameObject().activeSelf());

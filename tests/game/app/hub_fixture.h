@@ -83,7 +83,7 @@ class HubFixture : public ::testing::Test {
     Endpoints::get().connectivityCheck = "http://check.test/";
     app->boot([](eng::Engine& e) { bootGame(e); });
     // Toys may not wait for a mediation start-up in these tests.
-    if (fill >= 0 && !AdsController::instance()) {
+    if (fill >= 0 && !eng::service<AdsController>()) {
       auto& services = hub()->gameObject();
       services.addComponent<MediationController>();
       services.addComponent<AdsController>();
@@ -97,7 +97,7 @@ class HubFixture : public ::testing::Test {
     // The configuration has been read by now; tests adjust it from here on.
     rc()->configAds.TimeCheckforNextAd = 0;
     configure();
-    if (auto* m = MediationController::instance(); m && fill_ > 0) {
+    if (auto* m = eng::service<MediationController>(); m && fill_ > 0) {
       ASSERT_TRUE(app->runUntil([m] { return m->CheckInter() && m->CheckReward(); }, 120));
     }
     hub()->OpenAdsConplete();
@@ -118,13 +118,13 @@ class HubFixture : public ::testing::Test {
   }
 
   static bool menuShown() {
-    auto* h = OrvCalmoraController::instance();
+    auto* h = eng::service<OrvCalmoraController>();
     return h && h->isFirstOpen && h->isHome && h->LoadingAnim && !h->LoadingAnim->activeInHierarchy();
   }
-  static OrvCalmoraController* hub() { return OrvCalmoraController::instance(); }
-  static Controller* launcher() { return Controller::instance(); }
-  static RemoteConfigController* rc() { return RemoteConfigController::instance(); }
-  static DataController* data() { return DataController::instance(); }
+  static OrvCalmoraController* hub() { return eng::service<OrvCalmoraController>(); }
+  static Controller* launcher() { return eng::service<Controller>(); }
+  static RemoteConfigController* rc() { return eng::service<RemoteConfigController>(); }
+  static DataController* data() { return eng::service<DataController>(); }
   static LocalAdNetworks& net() { return LocalAdNetworks::current(); }
 
   // Presses a button by its object's name (the first one found that can be pressed).

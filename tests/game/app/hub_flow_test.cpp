@@ -98,7 +98,7 @@ TEST_F(HubFlowTest, TheNoConnectionPopupSaysWhatHappenedAndReconnectShowsItIsTry
   launcher()->CreaScena("TOY");
   app->step(2);
   setOnline(false);
-  AudioController::instance()->PlaySfx(nullptr, false, 0, false);
+  eng::service<AudioController>()->PlaySfx(nullptr, false, 0, false);
   ASSERT_TRUE(app->runUntil([this] { return noConnectionShown(); }, 120));
   EXPECT_NE(body().find("connection was lost"), std::string::npos) << body();
 }
@@ -112,13 +112,13 @@ TEST_F(HubFlowTest, ANetworkLostInAToyShowsThePopupAndReconnectingReopensTheMenu
   hub()->OnClickSelectPanel("FAVOURITE");  // so that reopening the menu visibly reselects
   app->step(2);
   setOnline(false);
-  AudioController::instance()->PlaySfx(nullptr, false, 0, false);
+  eng::service<AudioController>()->PlaySfx(nullptr, false, 0, false);
   ASSERT_TRUE(app->runUntil([this] { return noConnectionShown(); }, 120));
   EXPECT_FALSE(hub()->isConnected);
   // Offline, effects start no more checks: only the reconnect button does.
   size_t sent = transport.requests().size();
   app->runFor(6);
-  AudioController::instance()->PlaySfx(nullptr, false, 0, false);
+  eng::service<AudioController>()->PlaySfx(nullptr, false, 0, false);
   app->step(3);
   EXPECT_EQ(transport.requests().size(), sent);
 
@@ -160,8 +160,8 @@ TEST_F(HubFlowTest, SettingsTogglesSilenceAndStopVibrationAcrossARestart) {
   boot();
   openMenu();
   EXPECT_EQ(eng::AudioListener::volume(), 1.0f);  // a fresh install plays sound and vibrates
-  VibrationController::instance()->Vibrate();
-  EXPECT_EQ(VibrationController::instance()->pulses(), 1);
+  eng::service<VibrationController>()->Vibrate();
+  EXPECT_EQ(eng::service<VibrationController>()->pulses(), 1);
 
   ASSERT_EQ(app->runScript("settings\n").exitCode, 0);
   auto text = [this](const char* name) { return app->world().find(name)->getComponent<eng::ui::Text>()->text(); };
@@ -172,24 +172,24 @@ TEST_F(HubFlowTest, SettingsTogglesSilenceAndStopVibrationAcrossARestart) {
   EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
   EXPECT_FALSE(launcher()->iconVibOn->activeSelf());
   EXPECT_TRUE(launcher()->iconVibOff->activeSelf());
-  VibrationController::instance()->Vibrate();
-  EXPECT_EQ(VibrationController::instance()->pulses(), 1);
+  eng::service<VibrationController>()->Vibrate();
+  EXPECT_EQ(eng::service<VibrationController>()->pulses(), 1);
 
   boot();
   openMenu();
   EXPECT_FALSE(launcher()->volume);
   EXPECT_EQ(eng::AudioListener::volume(), 0.0f);
   EXPECT_FALSE(launcher()->iconVibOn->activeSelf());
-  VibrationController::instance()->Vibrate();
-  EXPECT_EQ(VibrationController::instance()->pulses(), 0);
+  eng::service<VibrationController>()->Vibrate();
+  EXPECT_EQ(eng::service<VibrationController>()->pulses(), 0);
 
   // Switched on again, both work at once.
   ASSERT_EQ(app->runScript("settings\n").exitCode, 0);
   ASSERT_TRUE(press("BtnVolume"));
   ASSERT_TRUE(press("BtnVibration"));
   EXPECT_EQ(eng::AudioListener::volume(), 1.0f);
-  VibrationController::instance()->Vibrate();
-  EXPECT_EQ(VibrationController::instance()->pulses(), 1);
+  eng::service<VibrationController>()->Vibrate();
+  EXPECT_EQ(eng::service<VibrationController>()->pulses(), 1);
 }
 
 TEST_F(HubFlowTest, AToyWithoutItsSceneShowsItsCardInTheOverlayAndLeadsBack) {

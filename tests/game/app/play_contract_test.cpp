@@ -54,7 +54,7 @@ class PlayContractTest : public testing::HubFixture {
     app->step();
   }
   bool continueShown() { return hub()->PopUpContinueToyVideo->activeSelf(); }
-  CanvasProcessRelax* meter() { return CanvasProcessRelax::instance(); }
+  CanvasProcessRelax* meter() { return eng::service<CanvasProcessRelax>(); }
 };
 
 TEST_F(PlayContractTest, CountQuotaAsksAtFiveThenTenMoreAndEveryVisitStartsAtFive) {

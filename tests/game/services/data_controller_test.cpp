@@ -25,7 +25,7 @@ class DataControllerTest : public testing::ServicesFixture {
 
 TEST_F(DataControllerTest, FirstLaunchWritesAFreshScrambledSave) {
   auto& dc = boot();
-  EXPECT_EQ(DataController::instance(), &dc);
+  EXPECT_EQ(eng::service<DataController>(), &dc);
   ASSERT_TRUE(eng::files::exists(dir / "data.dat"));
   std::string json = plainFile();
   EXPECT_EQ(json.rfind("{\"timeRewardDaily\":0.0,\"isFirstOpen\":false,\"TimeStamp\":", 0), 0u) << json;

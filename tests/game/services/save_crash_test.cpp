@@ -27,7 +27,7 @@ TEST_F(SaveCrashTest, KillDuringSavesLeavesTheLastCompleteSave) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       // Save big states in a loop until killed.
-      auto& dc = *DataController::instance();
+      auto& dc = *eng::service<DataController>();
       for (int i = 0; i < 200; ++i) dc.gameData.favouriteDatas.emplace_back("TOY" + std::to_string(i));
       for (int n = 0;; ++n) {
         dc.gameData.countAds = n;

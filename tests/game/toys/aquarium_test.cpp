@@ -69,7 +69,7 @@ TEST_F(AquariumTest, ATapSendsNearbyFishDartingAwayAndAFishOnALimitStillFlees) {
 TEST_F(AquariumTest, FoodFollowsTheFingerSidewaysFishNearItEatAndTimeCountsWhilePaused) {
   openTank();
   ASSERT_FALSE(HasFatalFailure());
-  const float meter = CanvasProcessRelax::instance()->value();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   eng::Transform& emitter = *tank->ciboTrans;
   const float height = emitter.localPosition().y;
   fish(0).setLocalPosition({-1.0f, fish(0).localPosition().y, fish(0).localPosition().z});
@@ -84,7 +84,7 @@ TEST_F(AquariumTest, FoodFollowsTheFingerSidewaysFishNearItEatAndTimeCountsWhile
   EXPECT_TRUE(tank->isFeeding);
   EXPECT_LT(emitter.localPosition().x, box.x - 2.0f);
   EXPECT_EQ(emitter.localPosition().y, height);  // sideways only
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
   EXPECT_GT(figures()["bites"], 0);
   input().touchUp(0);
   app->step(2);

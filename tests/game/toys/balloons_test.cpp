@@ -57,14 +57,14 @@ class BalloonsTest : public testing::ToyFixture {
 
 TEST_F(BalloonsTest, HoldingThePumpInflatesEverFasterAndBurstsAtFullSizeIntoConfettiOfItsColour) {
   play();
-  const int sounds = AudioController::instance()->effectsPlayed, pulses = VibrationController::instance()->pulses();
+  const int sounds = eng::service<AudioController>()->effectsPlayed, pulses = eng::service<VibrationController>()->pulses();
   const float empty = drawnHeight();
   hold();
   const float pressed = seconds();
   EXPECT_TRUE(b->pompaGiu);
   EXPECT_EQ(figures()["pumps"], 1);
-  EXPECT_EQ(AudioController::instance()->effectsPlayed - sounds, 1) << "the stroke";
-  EXPECT_EQ(VibrationController::instance()->pulses() - pulses, 1);
+  EXPECT_EQ(eng::service<AudioController>()->effectsPlayed - sounds, 1) << "the stroke";
+  EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulses, 1);
 
   // The rate grows with the hold: 5 units a second at 0.5 s, 20 at 2 s.
   auto rateAt = [&](float t) {
@@ -77,7 +77,7 @@ TEST_F(BalloonsTest, HoldingThePumpInflatesEverFasterAndBurstsAtFullSizeIntoConf
   EXPECT_NEAR(rateAt(0.5f), 5.0f, 0.6f);
   EXPECT_NEAR(rateAt(2.0f), 20.0f, 1.0f);
   EXPECT_GT(drawnHeight(), empty * 1.5f) << "the balloon swells on screen";
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), 0) << "the stroke raised the meter";
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0) << "the stroke raised the meter";
   EXPECT_LT(b->TayCam->localPosition().y, Balloons::kHandleDown + 0.01f) << "the handle went down";
 
   // Full size at 100: 5 (t^2 - 0.01) = 100 gives a burst about 4.47 s into the hold.
@@ -88,8 +88,8 @@ TEST_F(BalloonsTest, HoldingThePumpInflatesEverFasterAndBurstsAtFullSizeIntoConf
   EXPECT_EQ(b->balloonWeight(), 0.0f);
   EXPECT_EQ(b->pallonciniScoppiati, 1);
   EXPECT_EQ(b->scrittaPunti->text, "1");
-  EXPECT_EQ(AudioController::instance()->effectsPlayed - sounds, 2) << "the bang";
-  EXPECT_EQ(VibrationController::instance()->pulses() - pulses, 2);
+  EXPECT_EQ(eng::service<AudioController>()->effectsPlayed - sounds, 2) << "the bang";
+  EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulses, 2);
   ASSERT_GT(b->particelle->particleCount(), 0);
   EXPECT_EQ(b->particelle->startColor.a, burstColour) << "confetti of the balloon that burst";
   EXPECT_EQ(b->vecchioColore, b->colore);
@@ -99,10 +99,10 @@ TEST_F(BalloonsTest, HoldingThePumpInflatesEverFasterAndBurstsAtFullSizeIntoConf
 
 TEST_F(BalloonsTest, AShortPressOnlyStrokesAndAReleasedBalloonShrinksAtTwoUnitsASecond) {
   play();
-  const int sounds = AudioController::instance()->effectsPlayed;
+  const int sounds = eng::service<AudioController>()->effectsPlayed;
   script("tap-object Pump");
   EXPECT_EQ(figures()["pumps"], 1);
-  EXPECT_EQ(AudioController::instance()->effectsPlayed - sounds, 1);
+  EXPECT_EQ(eng::service<AudioController>()->effectsPlayed - sounds, 1);
   EXPECT_EQ(b->valorePalloncino, 0.0f) << "held under 0.1 s";
 
   hold();

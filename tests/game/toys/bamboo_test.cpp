@@ -49,8 +49,8 @@ TEST_F(BambooTest, SwingingTubesKnockWithANoteABuzzAndTheMeter) {
   openBamboo();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(chimes(), 0);  // they hang apart at rest
-  const int pulses = VibrationController::instance()->pulses();
-  const float meter = CanvasProcessRelax::instance()->value();
+  const int pulses = eng::service<VibrationController>()->pulses();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   for (int i = 0; i < 3; ++i) {
     input().setAcceleration({0.7f, -0.7f, 0});
     app->step(30);
@@ -59,12 +59,12 @@ TEST_F(BambooTest, SwingingTubesKnockWithANoteABuzzAndTheMeter) {
   }
   EXPECT_GT(chimes(), 2);
   // One buzz per knock, knocks within 0.1 s of each other sharing one.
-  const int buzzes = VibrationController::instance()->pulses() - pulses;
+  const int buzzes = eng::service<VibrationController>()->pulses() - pulses;
   EXPECT_GT(buzzes, 0);
   EXPECT_LE(buzzes, chimes());
   EXPECT_LE(buzzes, 31);  // 3 s of swinging: at most one every 0.1 s
   app->step(20);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
 }
 
 TEST_F(BambooTest, AFingerPushesATubeIntoItsNeighbour) {

@@ -30,7 +30,7 @@ class BounceBallsTest : public testing::ToyFixture {
     return sum / 10;
   }
   eng::ScriptedInput& input() { return app->engine().scriptedInput(); }
-  int pulses() { return VibrationController::instance()->pulses(); }
+  int pulses() { return eng::service<VibrationController>()->pulses(); }
   // The loudest voice of the toy that is playing now.
   float loudestVoice() {
     float v = 0;

@@ -44,7 +44,7 @@ TEST_F(BounceLogoTest, EveryWallTurnsItTheNextColourRoundTheWholeListAtOneSpeed)
   EXPECT_GT(speed, 1.5f);
   EXPECT_NEAR(std::abs(body->velocity().x), std::abs(body->velocity().y), 0.05f);
 
-  const int played = AudioController::instance()->effectsPlayed;
+  const int played = eng::service<AudioController>()->effectsPlayed;
   const long long first = bounces();
   const eng::Vec2 half = walls->logoHalf;
   bool wrapped = false;
@@ -60,8 +60,8 @@ TEST_F(BounceLogoTest, EveryWallTurnsItTheNextColourRoundTheWholeListAtOneSpeed)
   }
   ASSERT_GE(bounces(), first + static_cast<long long>(n) + 1);
   EXPECT_TRUE(wrapped) << "after the last colour comes the first";
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
-  EXPECT_GE(AudioController::instance()->effectsPlayed - played, static_cast<int>(n));
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
+  EXPECT_GE(eng::service<AudioController>()->effectsPlayed - played, static_cast<int>(n));
   EXPECT_NEAR(body->velocity().length(), speed, speed * 0.02f);
 }
 

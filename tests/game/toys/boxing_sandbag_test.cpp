@@ -49,12 +49,12 @@ TEST_F(BoxingSandbagTest, AJabSwingsTheBagAwayFromTheSideItLandsOnAndCountsWithS
   for (const Case& c : {Case{-1, "left"}, Case{1, "right"}, Case{0, "middle"}}) {
     SCOPED_TRACE(c.what);
     play();
-    const int pulses = VibrationController::instance()->pulses();
+    const int pulses = eng::service<VibrationController>()->pulses();
     const eng::Vec3 rest = find("BagBody")->transform().position();
     jab(c.side);
     EXPECT_EQ(punches(), 1);
-    EXPECT_EQ(VibrationController::instance()->pulses() - pulses, 1);
-    EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+    EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulses, 1);
+    EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
     EXPECT_EQ(bag->scrittaPugni->text, "1");
     app->runFor(0.4);
     const eng::Vec3 moved = find("BagBody")->transform().position() - rest;

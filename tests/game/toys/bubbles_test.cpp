@@ -39,18 +39,18 @@ TEST_F(BubblesTest, TwoFingersPopTwoBubblesInTheSameFrame) {
   Bubble* a = bubble(4);
   Bubble* b = bubble(7);
   ASSERT_TRUE(a && b);
-  const int pulses = VibrationController::instance()->pulses();
+  const int pulses = eng::service<VibrationController>()->pulses();
   input().touchDown(0, screenOf(a->transform().position()));
   input().touchDown(1, screenOf(b->transform().position()));
   app->step();
   EXPECT_TRUE(a->popping());
   EXPECT_TRUE(b->popping());
   EXPECT_EQ(popped(), 2);
-  EXPECT_EQ(VibrationController::instance()->pulses() - pulses, 2);
+  EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulses, 2);
   input().touchUp(0);
   input().touchUp(1);
   app->step(30);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
 }
 
 TEST_F(BubblesTest, AStillFingerDoesNotPopABubbleDriftingUnderItButSlidingOntoOneDoes) {

@@ -47,7 +47,7 @@ TEST_F(CarrotTest, EachTapChopsOneSliceAndStepsTheCameraAlongTheCarrot) {
   EXPECT_EQ(fig("chops"), 1);
   EXPECT_FALSE(slice(0)->isKinematic());
   EXPECT_TRUE(slice(1)->isKinematic());
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
   // A second tap within the chop's 0.1 s is ignored.
   ASSERT_TRUE(board->isSlicing);
   board->Affetta();

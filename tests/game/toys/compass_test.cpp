@@ -30,18 +30,18 @@ TEST_F(CompassTest, TheCardTurnsNorthToTheHeadingAndTheMeterRisesOnlyUntilItSett
   script("heading 90");
   app->step(10);
   EXPECT_GE(compass->remaining(), Compass::kSettled);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
   ASSERT_TRUE(app->runUntil([this] { return compass->remaining() < Compass::kSettled; }, 60 * 5));
   const eng::Vec3 north = compass->transform().up();
   EXPECT_LT(north.x, -0.99f);
   // Settled: once the last rise has eased in (half a second), the meter only drains, though
   // the card still creeps the last degrees.
   app->runFor(0.55);
-  float meter = CanvasProcessRelax::instance()->value();
+  float meter = eng::service<CanvasProcessRelax>()->value();
   for (int i = 0; i < 180; ++i) {
     app->step();
-    ASSERT_LE(CanvasProcessRelax::instance()->value(), meter) << i;
-    meter = CanvasProcessRelax::instance()->value();
+    ASSERT_LE(eng::service<CanvasProcessRelax>()->value(), meter) << i;
+    meter = eng::service<CanvasProcessRelax>()->value();
   }
   EXPECT_LT(compass->remaining(), 1);
   EXPECT_GE(figures().value("degreesTurned", 0LL), 88);

@@ -55,11 +55,11 @@ TEST_F(CompressorTest, ThePlateStopsOnTheCrateShakesAndBuzzesThenTheCrateBurstsI
   ASSERT_TRUE(app->runUntil([&] { return c->isStop; }, 300)) << "the plate reaches the crate";
   const float stopped = plateY();
   EXPECT_LT(stopped, top);
-  const int pulses = VibrationController::instance()->pulses();
+  const int pulses = eng::service<VibrationController>()->pulses();
   app->runFor(0.3);
   EXPECT_NEAR(plateY(), stopped, 1e-3f) << "the plate stands on the giving item";
-  EXPECT_GE(VibrationController::instance()->pulses() - pulses, 2);
-  EXPECT_LE(VibrationController::instance()->pulses() - pulses, 4) << "at most every 0.1 s";
+  EXPECT_GE(eng::service<VibrationController>()->pulses() - pulses, 2);
+  EXPECT_LE(eng::service<VibrationController>()->pulses() - pulses, 4) << "at most every 0.1 s";
   app->runFor(0.6);
   EXPECT_FALSE(c->isStop);
   EXPECT_TRUE(c->item()->isBoom);

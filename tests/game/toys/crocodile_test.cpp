@@ -66,11 +66,11 @@ TEST_F(CrocodileTest, EveryToothGoesDownOnceAndOnlyTheSnappingOneShutsTheJaw) {
   EXPECT_NE(find("BtnReset"), nullptr) << "only the snapping tooth is left: the reset is offered";
   EXPECT_FALSE(croc().isGameOver);
 
-  const int pulses = VibrationController::instance()->pulses();
+  const int pulses = eng::service<VibrationController>()->pulses();
   pressTooth(snapper);
   EXPECT_TRUE(croc().isGameOver);
   EXPECT_NEAR(jaw(), 0, 0.01f) << "the jaw snapped shut";
-  EXPECT_EQ(VibrationController::instance()->pulses() - pulses, 1);
+  EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulses, 1);
   EXPECT_EQ(figure("snaps"), 1);
 }
 

@@ -55,7 +55,7 @@ TEST_F(DiceTest, TheFaceReadIsTheOneWhoseMarkerIsHighest) {
 TEST_F(DiceTest, AShakeThrowsThePairAndTheSumOfTheirTopFacesShowsOnceBothRest) {
   play();
   EXPECT_EQ(eng::Physics::gravity().y, Xucxac::kGravityY);
-  const int pulses = VibrationController::instance()->pulses();
+  const int pulses = eng::service<VibrationController>()->pulses();
   app->input().shake(0.4);
   app->step(5);
   EXPECT_GT(figures()["shakes"].get<int>(), 0);
@@ -68,7 +68,7 @@ TEST_F(DiceTest, AShakeThrowsThePairAndTheSumOfTheirTopFacesShowsOnceBothRest) {
   EXPECT_EQ(x->scrittaPunti->text, std::to_string(x->lastSum()));
   EXPECT_EQ(x->scrittaLoss->text, "ROLLS: 1");
   EXPECT_GT(figures()["rattles"].get<int>(), 0) << "the dice knocked on the tray";
-  EXPECT_GT(VibrationController::instance()->pulses(), pulses);
+  EXPECT_GT(eng::service<VibrationController>()->pulses(), pulses);
   app->runFor(Xucxac::kPopSeconds + 0.05);
   EXPECT_FLOAT_EQ(sumScale(), 1) << "the sum has popped up";
 

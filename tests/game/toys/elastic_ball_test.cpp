@@ -58,7 +58,7 @@ TEST_F(ElasticBallTest, APulledBallSwingsIntoTheTowerAndItsLoudHitsClackAndCount
   EXPECT_EQ(figures().value("hits", 0LL), 0);
   EXPECT_LT(scattered(rest), 0.05f);
 
-  const float meter = CanvasProcessRelax::instance()->value();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   pullAndLetGo();
   EXPECT_EQ(figures().value("pulls", 0LL), 1);
   // While pulled and flying the elastic runs from the hook to the ball.
@@ -69,8 +69,8 @@ TEST_F(ElasticBallTest, APulledBallSwingsIntoTheTowerAndItsLoudHitsClackAndCount
   app->runFor(3);
   EXPECT_GT(scattered(rest), 0.3f);
   EXPECT_GE(figures().value("hits", 0LL), 1);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
-  auto* offer = ModelOfferControl::instance();
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
+  auto* offer = eng::service<ModelOfferControl>();
   ASSERT_NE(offer, nullptr);
   EXPECT_GE(offer->countIntQuota, 1);
 

@@ -56,7 +56,7 @@ class FidgetCubeTest : public testing::ToyFixture {
     ASSERT_NE(cube, nullptr);
     ASSERT_NE(turner, nullptr);
   }
-  static float relax() { return CanvasProcessRelax::instance()->value(); }
+  static float relax() { return eng::service<CanvasProcessRelax>()->value(); }
   long long figure(const char* name) { return figures().value(name, -1LL); }
   // Shows a hidden face by the player's own gesture: quarter turns dragged across the body.
   void turn(const char* to, int times = 1) {
@@ -155,11 +155,11 @@ TEST_F(FidgetCubeTest, APressedButtonGoesDownAndComesBackByItselfIgnoringPresses
   ASSERT_FALSE(HasFatalFailure());
   eng::Transform& b = *cube->buttons[0];
   const float rest = b.localPosition().y;
-  int clicks = AudioController::instance()->effectsPlayed;
+  int clicks = eng::service<AudioController>()->effectsPlayed;
   script("tap-object FidgetButton1\ntap-object FidgetButton1\ntap-object FidgetButton1");
   // One cycle is 4 frames down and 4 up at the 60 frames a second of the headless run.
   EXPECT_EQ(figure("buttons"), 1);
-  EXPECT_EQ(AudioController::instance()->effectsPlayed - clicks, 1);
+  EXPECT_EQ(eng::service<AudioController>()->effectsPlayed - clicks, 1);
   script("frames 6");
   EXPECT_NEAR(b.localPosition().y, rest, 1e-4f);
   EXPECT_FALSE(cube->isBottoneAnimating[0]);
@@ -322,7 +322,7 @@ TEST_F(FidgetCubeTest, DesignZeroIsFreeAndALockedDesignAsksForItsVideo) {
 TEST_F(FidgetCubeTest, TheModelOfferCountsPlayTimeUnlessPausedAndItsVideoDressesTheCube) {
   openCube();
   ASSERT_FALSE(HasFatalFailure());
-  auto* offer = ModelOfferControl::instance();  // made by the cube's first check
+  auto* offer = eng::service<ModelOfferControl>();  // made by the cube's first check
   ASSERT_NE(offer, nullptr);
   offer->modelOfferData.Quota_Model = 2;
   // Paused, the check does not run and the controls take no finger.

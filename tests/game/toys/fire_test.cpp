@@ -89,9 +89,9 @@ TEST_F(FireTest, HoldingTheSwitchSpraysAndTheFireUnderTheJetShrinksAndGoesOut) {
   EXPECT_EQ(figures().value("sprays", 0LL), 1);
 
   // A second of spraying raises the meter; letting go closes the jet and stops the hiss.
-  const float meter = CanvasProcessRelax::instance()->value();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   app->step(70);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
   letGo();
   EXPECT_FALSE(toggle->isOpen);
   EXPECT_FALSE(toggle->spraying());

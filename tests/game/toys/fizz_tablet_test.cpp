@@ -41,12 +41,12 @@ TEST_F(FizzTabletTest, OneTabletFizzesTwentySecondsThenTheDrinkDrainsTheGlassAnd
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(find("Hint"));
   EXPECT_FALSE(glass->btnDrink->activeSelf());
-  const int sounds = AudioController::instance()->effectsPlayed;
+  const int sounds = eng::service<AudioController>()->effectsPlayed;
   CSui* tablet = dropTablet();
   ASSERT_NE(tablet, nullptr);
   ASSERT_TRUE(tablet->fizzing());
   EXPECT_FALSE(find("Hint"));
-  EXPECT_GT(AudioController::instance()->effectsPlayed, sounds);
+  EXPECT_GT(eng::service<AudioController>()->effectsPlayed, sounds);
   const eng::GameObject* first = glass->tablet();
 
   // A second press while it fizzes: no second tablet.
@@ -55,7 +55,7 @@ TEST_F(FizzTabletTest, OneTabletFizzesTwentySecondsThenTheDrinkDrainsTheGlassAnd
   EXPECT_EQ(figures().value("tablets", 0LL), 1);
 
   app->runFor(10);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
   EXPECT_LT(tablet->picture->localScale().x, 0.6f);
   const eng::Color mid = glass->waterColor();
   EXPECT_LT(mid.b, 0.9f);  // tinting toward orange

@@ -28,7 +28,7 @@ class GearsTest : public testing::ToyFixture {
 TEST_F(GearsTest, AFingerTurningTheCrankDrivesTheTrainAndClicks) {
   openGears();
   ASSERT_FALSE(HasFatalFailure());
-  const float meter = CanvasProcessRelax::instance()->value();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   const eng::Vec3 pivot = gears->pernoManovella->position();
   const float arm = (gears->manovella->position() - pivot).length();
   ASSERT_EQ(gears->ingranaggi.size(), 5u);
@@ -49,7 +49,7 @@ TEST_F(GearsTest, AFingerTurningTheCrankDrivesTheTrainAndClicks) {
   // 30 degrees a click: about six on the way down, give or take the spring's lag.
   EXPECT_GE(figures()["clicks"], 4);
   EXPECT_LE(figures()["clicks"], 7);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
   // The crank's gear follows the crank; its neighbour turns the other way, twice as fast.
   const float g0 = gears->ingranaggi[0]->localEulerAngles().z;
   EXPECT_NEAR(std::fmod(g0 + gears->angolo, 360.0f), 0, 0.5f);

@@ -32,14 +32,14 @@ TEST_F(GlassWaterTest, AKnockDripsButTheCoasterIsQuiet) {
   openGlass();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(drips(), 0);  // it was set down on the coaster
-  const float meter = CanvasProcessRelax::instance()->value();
-  const int sounds = AudioController::instance()->effectsPlayed;
+  const float meter = eng::service<CanvasProcessRelax>()->value();
+  const int sounds = eng::service<AudioController>()->effectsPlayed;
   // Tipped to the right: it slides off the coaster, onto the tray and into the right wall.
   input().setAcceleration({0.7f, -0.7f, 0});
   ASSERT_TRUE(app->runUntil([&] { return drips() >= 2; }, 180));
-  EXPECT_GE(AudioController::instance()->effectsPlayed - sounds, 2);
+  EXPECT_GE(eng::service<AudioController>()->effectsPlayed - sounds, 2);
   app->step(20);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
   EXPECT_GE(glass->getComponent<WaterBeads>()->running(), 1);
   // Lifted by a finger and put back down on the coaster: no drip.
   input().setAcceleration({0, -1, 0});

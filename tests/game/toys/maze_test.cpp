@@ -69,7 +69,7 @@ TEST_F(MazeTest, TheGoalPlaysTheJingleCountsTheQuotaAndDealsANewMaze) {
   EXPECT_EQ(shown(map->pezziSopra), 1);
   EXPECT_EQ(shown(map->pezziSotto), 1);
   const int quota = hub()->countIntQuota;
-  const int sounds = AudioController::instance()->effectsPlayed;
+  const int sounds = eng::service<AudioController>()->effectsPlayed;
   eng::Rigidbody2D* ball = map->pallina.get();
   const eng::Vec3 goal = find("Goal")->transform().position();
   // Dropped just above the hole, as if it had rolled there.
@@ -77,7 +77,7 @@ TEST_F(MazeTest, TheGoalPlaysTheJingleCountsTheQuotaAndDealsANewMaze) {
   ball->setVelocity({0, -1});
   ASSERT_TRUE(app->runUntil([&] { return figures()["goals"] == 1; }, 60));
   EXPECT_EQ(hub()->countIntQuota, quota + 1);
-  EXPECT_GT(AudioController::instance()->effectsPlayed, sounds);
+  EXPECT_GT(eng::service<AudioController>()->effectsPlayed, sounds);
   EXPECT_EQ(shown(map->pezziSopra), 1);
   EXPECT_EQ(shown(map->pezziSotto), 1);
   const eng::Vec3 startAt = map->partenzaPallina->position();

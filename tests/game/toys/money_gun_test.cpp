@@ -41,7 +41,7 @@ TEST_F(MoneyGunTest, AHeldFingerDrawsTheGunAtItsSpeedAndSpraysUntilLifted) {
   // A point well right of and above the gun, on the gun's plane.
   const eng::Vec3 target = rest + eng::Vec3{2.5f, 2.0f, 0};
   eng::Vec3 px = eng::Camera::main()->worldToScreenPoint(target);
-  const float relaxBefore = CanvasProcessRelax::instance()->value();
+  const float relaxBefore = eng::service<CanvasProcessRelax>()->value();
   down({px.x, px.y});
   app->runFor(0.1);
   // 0.1 s at 9 units a second moves it about 0.9 toward the finger, not all the way.
@@ -55,7 +55,7 @@ TEST_F(MoneyGunTest, AHeldFingerDrawsTheGunAtItsSpeedAndSpraysUntilLifted) {
   EXPECT_GE(shots(), 11);
   EXPECT_LE(shots(), 14);
   EXPECT_GT(gun->notesInAir(), 8);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), relaxBefore);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), relaxBefore);
 
   up();
   EXPECT_FALSE(gun->spraying());

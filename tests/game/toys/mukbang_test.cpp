@@ -55,7 +55,7 @@ TEST_F(MukbangTest, APlateIsFedOnlyWhenStillAndSheEatsForTheWholeSeconds) {
   app->step(60);
   ctl->idFood = 0;  // she wants the ramen, not these
   ctl->txtOrder->text = "Ramen";
-  const float meter = CanvasProcessRelax::instance()->value();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   tapPlate();
   EXPECT_EQ(girlState(), "MukbangGirl_OpenMouth");
   EXPECT_FALSE(bubbleShown());
@@ -68,7 +68,7 @@ TEST_F(MukbangTest, APlateIsFedOnlyWhenStillAndSheEatsForTheWholeSeconds) {
   tapPlate();
   app->step(100);
   EXPECT_EQ(girlState(), "MukbangGirl_Eat");
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
   app->step(20);
   EXPECT_EQ(girlState(), "MukbangGirl_Idle");
   EXPECT_FALSE(ctl->isEat);

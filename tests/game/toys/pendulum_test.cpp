@@ -35,7 +35,7 @@ TEST_F(PendulumTest, SwingsRoundItsRestAngleAndTicksOncePerSwingEnd) {
   app->step(2);
   float lo = 0, hi = 0;
   const long long ticks = figure("ticks");
-  const int played = AudioController::instance()->effectsPlayed;
+  const int played = eng::service<AudioController>()->effectsPlayed;
   // Ten seconds: 2.4 radians a second is 3.8 half swings, so a tick at each of about 7.6 ends.
   for (int i = 0; i < 600; ++i) {
     app->step();
@@ -48,7 +48,7 @@ TEST_F(PendulumTest, SwingsRoundItsRestAngleAndTicksOncePerSwingEnd) {
   EXPECT_NEAR(hi, pendulum->angolo, 0.3f);
   const double ends = 10 * pendulum->velocita / 3.14159265;
   EXPECT_NEAR(static_cast<double>(figure("ticks") - ticks), ends, 1.0);
-  EXPECT_GE(AudioController::instance()->effectsPlayed - played, figure("ticks") - ticks);
+  EXPECT_GE(eng::service<AudioController>()->effectsPlayed - played, figure("ticks") - ticks);
 }
 
 TEST_F(PendulumTest, ClicksEveryThirtySecondsOfPlay) {

@@ -53,14 +53,14 @@ TEST_F(PetalsTest, AFingerPlucksAPetalOnceAndItFallsAwayButTheHeartPlucksNothing
   ASSERT_FALSE(HasFatalFailure());
   PetalManager* p = petal(3);
   ASSERT_TRUE(p && p->attached());
-  const int pulses = VibrationController::instance()->pulses();
-  const int sounds = AudioController::instance()->effectsPlayed;
+  const int pulses = eng::service<VibrationController>()->pulses();
+  const int sounds = eng::service<AudioController>()->effectsPlayed;
   tapPetal(3);
   EXPECT_FALSE(p->attached());
   EXPECT_EQ(shown()->torn, 1);
-  EXPECT_EQ(VibrationController::instance()->pulses(), pulses + 1);
-  EXPECT_EQ(AudioController::instance()->effectsPlayed, sounds + 1);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+  EXPECT_EQ(eng::service<VibrationController>()->pulses(), pulses + 1);
+  EXPECT_EQ(eng::service<AudioController>()->effectsPlayed, sounds + 1);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
   // Only that petal came off.
   for (int i = 0; i < 20; ++i)
     if (i != 3) {

@@ -66,14 +66,14 @@ TEST_F(PondTest, OnlyAHardBumpSoundsAndALeafOutOfViewIsRebornWhereItStarted) {
   b->setVelocity({-0.5f, 0});
   app->step(90);
   EXPECT_EQ(figures()["bumps"], 0);
-  const float meter = CanvasProcessRelax::instance()->value();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   a->setPosition({-1.4f, -3.6f});
   b->setPosition({1.4f, -3.6f});
   a->setVelocity({4, 0});
   b->setVelocity({-2, 0});
   app->step(40);
   EXPECT_GE(figures()["bumps"], 1);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
 
   Lotus* l = leaf(2);
   const eng::Vec3 home = l->posIniziale;

@@ -71,8 +71,8 @@ TEST_F(PopItTest, SlidingAcrossARowPopsEachBubbleOnceAndSlidingBackDoesNothing) 
   play();
   auto row = middleRow();
   ASSERT_GE(row.size(), 4u);
-  const float relaxBefore = CanvasProcessRelax::instance()->value();
-  const int pulsesBefore = VibrationController::instance()->pulses();
+  const float relaxBefore = eng::service<CanvasProcessRelax>()->value();
+  const int pulsesBefore = eng::service<VibrationController>()->pulses();
   eng::Vec2 left = onScreen(row.front()->gameObject()), right = onScreen(row.back()->gameObject());
   const float pad = 0.6f * (right.x - left.x) / static_cast<float>(row.size() - 1);
   slide({left.x - pad, left.y}, {right.x + pad, right.y}, 40);
@@ -81,14 +81,14 @@ TEST_F(PopItTest, SlidingAcrossARowPopsEachBubbleOnceAndSlidingBackDoesNothing) 
   EXPECT_EQ(popped(row), n);
   EXPECT_EQ(popped(face(1)), n);  // nothing beside the row
   EXPECT_EQ(figures()["popped"], n);
-  EXPECT_EQ(VibrationController::instance()->pulses() - pulsesBefore, n);
+  EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulsesBefore, n);
   app->runFor(0.6);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), relaxBefore);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), relaxBefore);
   for (auto* b : row) EXPECT_FLOAT_EQ(b->transform().localScale().z, -b->valueScale);  // mirrored through its base
 
   slide({right.x + pad, right.y}, {left.x - pad, left.y}, 40);
   EXPECT_EQ(figures()["popped"], n);
-  EXPECT_EQ(VibrationController::instance()->pulses() - pulsesBefore, n);
+  EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulsesBefore, n);
 }
 
 TEST_F(PopItTest, APopupCoveringTheToyKeepsEveryBubble) {

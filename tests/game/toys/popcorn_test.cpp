@@ -53,7 +53,7 @@ TEST_F(PopcornTest, HandfulsClinkIntoThePotAndTheCookButtonShowsFromTheFourth) {
   EXPECT_FALSE(shown("BtnCook"));
   EXPECT_EQ(fig("kernels"), 30);  // every kernel reached the pot and is gone
   EXPECT_EQ(corn->kernelsFalling(), 0);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
   ASSERT_TRUE(tap("BtnAdd"));
   EXPECT_TRUE(shown("BtnCook"));
 

@@ -52,14 +52,14 @@ class RacketTest : public testing::ToyFixture {
 TEST_F(RacketTest, AZappedMosquitoScoresOnceSparksBuzzesBlinksAndIsGone) {
   play();
   EXPECT_TRUE(r->isKill) << "the racket begins switched on";
-  const int pulses = VibrationController::instance()->pulses();
+  const int pulses = eng::service<VibrationController>()->pulses();
   const eng::Vec3 racket = r->transform().position();
   Mosquito& m = launch(racket + eng::Vec3{0.4f, 0, 0}, false);
   ASSERT_TRUE(app->runUntil([&] { return score() == 1; }, 30));
   EXPECT_FALSE(m.flying);
   EXPECT_FALSE(c->mosquitoPf.inPlay(m.gameObject())) << "back in the pool";
   EXPECT_EQ(c->txtScore->text, "1");
-  EXPECT_EQ(VibrationController::instance()->pulses() - pulses, 1);
+  EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulses, 1);
   app->runFor(0.5);
   EXPECT_EQ(score(), 1) << "zapped once, it never scores again";
   ASSERT_GE(gLight.size(), 3u);

@@ -83,7 +83,7 @@ TEST_F(RagDollTest, APulledLimbSpringsBackOrTearsOffForGood) {
 TEST_F(RagDollTest, DollsServedWithoutAVideoCountTowardTheModelOfferAndComeWhole) {
   openDoll();
   ASSERT_FALSE(HasFatalFailure());
-  auto* offer = ModelOfferControl::instance();
+  auto* offer = eng::service<ModelOfferControl>();
   ASSERT_NE(offer, nullptr);
   const int first = offer->countIntQuota;
   EXPECT_EQ(first, 1);  // the start doll counts

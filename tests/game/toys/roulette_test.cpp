@@ -53,14 +53,14 @@ TEST_F(RouletteTest, TheFatalChamberFiresOnTheShotItsNumberSays) {
       EXPECT_TRUE(r->gunAnim->isInState(shot % 2 == 1 ? "GunPos_Roulette_Right" : "GunPos_Roulette_Left"))
           << "it turned to the other side";
     }
-    const int pulses = VibrationController::instance()->pulses();
+    const int pulses = eng::service<VibrationController>()->pulses();
     shoot();
     app->runFor(0.3);  // the hammer falls
     EXPECT_TRUE(r->isDie);
     EXPECT_TRUE(fireShown());
     EXPECT_FLOAT_EQ(r->lightBG->intensity, r->lightValue);
     EXPECT_TRUE(lit());
-    EXPECT_EQ(VibrationController::instance()->pulses() - pulses, 1);
+    EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulses, 1);
     EXPECT_EQ(shotsFired(), fatalShot);
     app->runFor(r->clipGunShoot->length());
     EXPECT_FALSE(fireShown());

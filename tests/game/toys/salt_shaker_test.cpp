@@ -27,7 +27,7 @@ TEST_F(SaltShakerTest, AShakePoursGrainsThatVanishTwoSecondsLater) {
   openShaker();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(find("ShakeHint"));
-  const float meter = CanvasProcessRelax::instance()->value();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   // Long enough for 0.3 s of frames detected as shaking.
   input().shake(1.0);
   app->step(60);
@@ -37,7 +37,7 @@ TEST_F(SaltShakerTest, AShakePoursGrainsThatVanishTwoSecondsLater) {
   EXPECT_EQ(shaker->grainsShown(), poured);
   EXPECT_FALSE(find("ShakeHint"));
   app->step(20);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
   // Still: nothing more pours, and two seconds after the last grain none is left.
   app->step(60);
   EXPECT_EQ(grains(), poured);

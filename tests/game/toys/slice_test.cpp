@@ -84,7 +84,7 @@ TEST_F(SliceTest, AFoodOfNSlicesIsDoneAfterNMinusOneCutsAndTheNextArrivesCounted
   play();
   SliceItem* s = item();
   const int n = static_cast<int>(s->skinnedMeshRenderers.size());
-  const float meter = CanvasProcessRelax::instance()->value();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   for (int cut = 0; cut < n - 1; ++cut) {
     down();
     app->runFor(1.0);
@@ -101,7 +101,7 @@ TEST_F(SliceTest, AFoodOfNSlicesIsDoneAfterNMinusOneCutsAndTheNextArrivesCounted
     // Ready for the next slice, or, after the last cut, finished.
     ASSERT_TRUE(app->runUntil([&] { return !s->isWaiting && (!s->isInitMove || s->isGameComplete); }, 400)) << cut;
   }
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter) << "the saw raised the meter";
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter) << "the saw raised the meter";
   EXPECT_TRUE(s->isGameComplete);
   EXPECT_TRUE(slice(n - 1)->isKinematic()) << "the last slice stays with the food";
   EXPECT_EQ(figures()["slices"], n - 1);

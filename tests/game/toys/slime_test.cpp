@@ -40,13 +40,13 @@ TEST_F(SlimeTest, AFingerDentsTheSlimeAndTheDentSpringsBack) {
   openSlime();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_LT(dent(), 1e-4f);
-  const float meter = CanvasProcessRelax::instance()->value();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   app->input().touchDown(0, onScreen(*find("Slime")));
   app->runFor(1.2f);
   const float pressed = dent();
   EXPECT_GT(pressed, 0.1f);
   EXPECT_EQ(figures().value("squishes", 0LL), 1);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
   app->input().touchUp(0);
   app->runFor(2.5f);
   EXPECT_LT(dent(), pressed * 0.05f);
@@ -61,7 +61,7 @@ TEST_F(SlimeTest, ADesignDressesTheSlimeAndPlayTimeCountsTowardTheOffer) {
   EXPECT_EQ(controller->design(), 3);
   EXPECT_EQ(controller->material->mainTexture, controller->texture2Ds[3]);
 
-  auto* offer = ModelOfferControl::instance();
+  auto* offer = eng::service<ModelOfferControl>();
   ASSERT_NE(offer, nullptr);
   const float before = offer->countFQuota;
   app->runFor(1);

@@ -64,7 +64,7 @@ TEST_F(SoapTest, TheBladeCutsWhatItPassesOnceAndALayerEndsOnlyAtTheRowsEnd) {
   // Every cube counted once: those of the top layer, and of the next once the knife went down.
   EXPECT_EQ(fig("cubes"), bar->cutCount(0) + bar->cutCount(1));
   EXPECT_GT(bar->looseInPlay(), 20);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
   // The last strip ended past the front edge with the layer cut: the knife went down a layer.
   EXPECT_EQ(knife->indexPosKnife, 1);
   ASSERT_TRUE(app->runUntil([this] { return knife->atLayer(); }, 30));

@@ -219,7 +219,7 @@ TEST_F(SpinnerTest, TwoFingersNeitherTurnNorBrakeIt) {
 TEST_F(SpinnerTest, TheCapBuzzesUnderAFingerWhileTheSpinnerIsFast) {
   openSpinner();
   ASSERT_FALSE(HasFatalFailure());
-  auto* vib = VibrationController::instance();
+  auto* vib = eng::service<VibrationController>();
   ASSERT_NE(vib, nullptr);
   // A fast spinner: the finger on the cap buzzes at intervals until the hold grabs it.
   drag({0, 20, 45, 85});
@@ -246,7 +246,7 @@ TEST_F(SpinnerTest, TheCapBuzzesUnderAFingerWhileTheSpinnerIsFast) {
 TEST_F(SpinnerTest, TheWhirrFollowsTheSpeedAndRaisesTheMeterEveryHalfSecond) {
   openSpinner();
   ASSERT_FALSE(HasFatalFailure());
-  auto* meter = CanvasProcessRelax::instance();
+  auto* meter = eng::service<CanvasProcessRelax>();
   ASSERT_NE(meter, nullptr);
   eng::AudioSource* whirr = spinner->myAudio.get();
   ASSERT_NE(whirr, nullptr);
@@ -355,7 +355,7 @@ TEST_F(SpinnerTest, DesignZeroIsFreeALockedOneAsksForItsVideoAndChoosingStopsThe
 TEST_F(SpinnerTest, TheModelOfferComesAfterPlayTimeAndStopsTheSpinnerWhenItOpens) {
   openSpinner();
   ASSERT_FALSE(HasFatalFailure());
-  auto* offer = ModelOfferControl::instance();
+  auto* offer = eng::service<ModelOfferControl>();
   ASSERT_NE(offer, nullptr);
   offer->modelOfferData.Quota_Model = 3;
   offer->countFQuota = 0;

@@ -40,7 +40,7 @@ class StoneTest : public testing::ToyFixture {
     eng::GameObject* t = c->itemSpawn.get();
     return t && !t->transform().children().empty() ? t->transform().children().front()->gameObject().name() : "";
   }
-  int pulses() { return VibrationController::instance()->pulses(); }
+  int pulses() { return eng::service<VibrationController>()->pulses(); }
 
   BreakStoneController* c = nullptr;
 };
@@ -71,7 +71,7 @@ TEST_F(StoneTest, EachTapFreesOneToFourStonesFrontFirstWithSoundBuzzAndMeterTill
     }
     ASSERT_LT(taps, 40);
   }
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
   EXPECT_EQ(figures()["treasures"], 1);
   EXPECT_EQ(figures()["taps"], taps);
   EXPECT_TRUE(find("BtnReset"));

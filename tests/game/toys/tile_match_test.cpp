@@ -116,9 +116,9 @@ TEST_F(TileMatchTest, FindsNinePairsThenReshufflesAndCountsOneActionPerGame) {
     if (game == 1) {
       EXPECT_FALSE(popupShown("PopUpContinueToyVideo"));
       // 18 knocks, 9 chimes and the jingle, beside the relax meter's own heart sounds.
-      EXPECT_EQ(state("sounds").get<int>() - sounds, 18 + 9 + 1 + CanvasProcessRelax::instance()->heartsShown());
+      EXPECT_EQ(state("sounds").get<int>() - sounds, 18 + 9 + 1 + eng::service<CanvasProcessRelax>()->heartsShown());
       EXPECT_EQ(state("vibrations"), 9) << "one buzz per second pick";
-      EXPECT_GT(CanvasProcessRelax::instance()->value(), 0);
+      EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
     }
     app->runFor(1.5);  // turned down, lifted and jumped to the new slots
     EXPECT_TRUE(allFaceDownAndFree());
@@ -304,8 +304,8 @@ TEST_F(TileMatchTest, LeavingAsTheLastTileLandsCountsNothing) {
   }
   ASSERT_TRUE(falling && last > 0 && last < 0.45f) << "tile 17 at " << last;
   ASSERT_EQ(game()->countFlipSusses, 8);
-  const int effects = AudioController::instance()->effectsPlayed;
-  const int buzzes = VibrationController::instance()->pulses();
+  const int effects = eng::service<AudioController>()->effectsPlayed;
+  const int buzzes = eng::service<VibrationController>()->pulses();
 
   back();
   app->runFor(1);
@@ -315,8 +315,8 @@ TEST_F(TileMatchTest, LeavingAsTheLastTileLandsCountsNothing) {
   EXPECT_EQ(hub()->countIntQuota, 0);
   EXPECT_FALSE(popupShown("PopUpContinueToyVideo"));
   EXPECT_FALSE(hub()->isGamePause);
-  EXPECT_EQ(AudioController::instance()->effectsPlayed, effects);
-  EXPECT_EQ(VibrationController::instance()->pulses(), buzzes);
+  EXPECT_EQ(eng::service<AudioController>()->effectsPlayed, effects);
+  EXPECT_EQ(eng::service<VibrationController>()->pulses(), buzzes);
 }
 
 }  // namespace

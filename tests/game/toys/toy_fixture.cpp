@@ -61,7 +61,7 @@ void ToyGame::boot(double fill, eng::testing::ScreenSize screen) {
     bootGame(e, o);
   });
   // Toys do not wait for a mediation start-up here.
-  if (!AdsController::instance()) {
+  if (!eng::service<AdsController>()) {
     auto& services = hub()->gameObject();
     services.addComponent<MediationController>();
     services.addComponent<AdsController>();
@@ -74,7 +74,7 @@ void ToyGame::openMenu() {
   rc()->configAds.StartToyCount = 1000;  // no interstitial on the way into a toy
   rc()->configAds.HomeCount = 1000;      // nor on the way back
   rc()->configAds.fortuneCookiesOn = false;
-  if (auto* m = MediationController::instance(); m && fill_ > 0) {
+  if (auto* m = eng::service<MediationController>(); m && fill_ > 0) {
     ASSERT_TRUE(app->runUntil([m] { return m->CheckInter() && m->CheckReward(); }, 600));
   }
   hub()->OpenAdsConplete();

@@ -102,9 +102,9 @@ class ToyGame {
   static bool videoOnScreen() { return LocalAdNetworks::current().player().onScreen().has_value(); }
   static std::vector<AnalyticsEvent> events(const std::string& name);
 
-  static OrvCalmoraController* hub() { return OrvCalmoraController::instance(); }
-  static Controller* launcher() { return Controller::instance(); }
-  static RemoteConfigController* rc() { return RemoteConfigController::instance(); }
+  static OrvCalmoraController* hub() { return eng::service<OrvCalmoraController>(); }
+  static Controller* launcher() { return eng::service<Controller>(); }
+  static RemoteConfigController* rc() { return eng::service<RemoteConfigController>(); }
   static LocalAdNetworks& net() { return LocalAdNetworks::current(); }
 
   double fill_ = 1;

@@ -25,7 +25,7 @@ class ValvesTest : public testing::ToyFixture {
     ASSERT_NE(tap, nullptr);
   }
   eng::ScriptedInput& input() { return app->engine().scriptedInput(); }
-  int pulses() { return VibrationController::instance()->pulses(); }
+  int pulses() { return eng::service<VibrationController>()->pulses(); }
   // The running-water loop of the tap: the toy's looping voice at the tap's volume.
   float loudestLoop() {
     float v = -1;
@@ -54,7 +54,7 @@ TEST_F(ValvesTest, DraggingDownOpensToTheStopAndUpClosesIt) {
   EXPECT_FLOAT_EQ(tap->angle(), ValveRotation::kClosed);
   EXPECT_FALSE(find("Stream0"));  // a shut tap pours nothing
   EXPECT_TRUE(find("Hint"));
-  const float meter = CanvasProcessRelax::instance()->value();
+  const float meter = eng::service<CanvasProcessRelax>()->value();
   int buzz = pulses();
   // Half a second of dragging: 200 degrees.
   drag(-200, 30);
@@ -65,7 +65,7 @@ TEST_F(ValvesTest, DraggingDownOpensToTheStopAndUpClosesIt) {
   EXPECT_NEAR(loudestLoop(), tap->val, 1e-4f);
   EXPECT_TRUE(find("Stream0"));
   app->step(40);
-  EXPECT_GT(CanvasProcessRelax::instance()->value(), meter);
+  EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), meter);
   // On to the stop and past it: it stays at 350 and buzzes once.
   drag(-200, 60);
   EXPECT_FLOAT_EQ(tap->angle(), ValveRotation::kOpen);

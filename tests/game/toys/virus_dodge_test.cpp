@@ -64,11 +64,11 @@ TEST_F(VirusDodgeTest, VirusesComeOnTheBeatAndChaseTheHeroAtFourOrFive) {
 
 TEST_F(VirusDodgeTest, AHitEndsTheRunTheNextBeatOffersTheRestartAndTheRestartClearsTheField) {
   ASSERT_TRUE(app->runUntil([&] { return av->score == 1; }, 300));
-  const int pulses = VibrationController::instance()->pulses();
+  const int pulses = eng::service<VibrationController>()->pulses();
   VirussMove* v = chasing().front();
   v->enemyRb->movePosition(hero());  // it catches the hero
   ASSERT_TRUE(app->runUntil([&] { return player->gameOver; }, 30));
-  EXPECT_EQ(VibrationController::instance()->pulses() - pulses, 1);
+  EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulses, 1);
   EXPECT_EQ(figures()["hits"], 1);
   EXPECT_EQ(find("BtnRestart"), nullptr) << "shown at the spawner's next beat";
   app->step(3);
