@@ -59,6 +59,13 @@ void LineRenderer::setPositions(std::span<const Vec3> points) {
   ++edits_;
 }
 
+void LineRenderer::reservePoints(int points) {
+  const std::size_t n = static_cast<std::size_t>(std::max(points, 0));
+  positions_.reserve(n);
+  strip_.reserve(n);
+  builder_.reserve(n, numCornerVertices, numCapVertices, mesh_);
+}
+
 void LineRenderer::setWidth(float start, float end) {
   ++edits_;
   widthCurve = AnimationCurve::linear(0, start, 1, end);

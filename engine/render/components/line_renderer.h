@@ -48,6 +48,9 @@ class LineRenderer : public Renderer {
   void setPosition(int index, Vec3 p);  // out of range: logged, ignored
   Vec3 getPosition(int index) const;
   void setPositions(std::span<const Vec3> points);
+  // Room for up to `points` points, so a stroke growing to that length allocates nothing. Set
+  // the corner and cap counts first.
+  void reservePoints(int points);
   std::span<const Vec3> positions() const { return positions_; }
 
   void setWidth(float start, float end);

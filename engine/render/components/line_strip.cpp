@@ -23,6 +23,24 @@ void LineStripBuilder::quad(std::uint32_t a0, std::uint32_t b0, std::uint32_t a1
   idx_.insert(idx_.end(), {a0, b0, b1, a0, b1, a1});
 }
 
+void LineStripBuilder::reserve(std::size_t points, int cornerVertices, int capVertices, Mesh& out) {
+  const std::size_t corners = static_cast<std::size_t>(std::clamp(cornerVertices, 0, 16));
+  const std::size_t caps = static_cast<std::size_t>(std::clamp(capVertices, 0, 16));
+  const std::size_t vertices = points * (corners + 3) + 2 * caps;
+  const std::size_t indices = points * (6 + 3 * (corners + 1)) + 6 * (caps + 1);
+  pts_.reserve(points);
+  dist_.reserve(points);
+  ends_.reserve(points);
+  pos_.reserve(vertices);
+  uv_.reserve(vertices);
+  col_.reserve(vertices);
+  idx_.reserve(indices);
+  out.editPositions().reserve(vertices);
+  out.editUvs().reserve(vertices);
+  out.editColors().reserve(vertices);
+  out.reserveIndices(indices);
+}
+
 void LineStripBuilder::build(std::span<const StripPoint> points, bool loop, int cornerVertices, int capVertices,
                              const StripView& view, Mesh& out) {
   pts_.clear();

@@ -30,6 +30,9 @@ class LineStripBuilder {
   // Replaces the contents of `out`. Fewer than two distinct points give an empty mesh.
   void build(std::span<const StripPoint> points, bool loop, int cornerVertices, int capVertices, const StripView& view,
              Mesh& out);
+  // Room for a line of `points` points with these corners and caps, in the builder and in `out`,
+  // so a line growing up to that length allocates nothing while it is rebuilt.
+  void reserve(std::size_t points, int cornerVertices, int capVertices, Mesh& out);
 
  private:
   Vec3 viewNormal(Vec3 p, const StripView& v) const;

@@ -5,6 +5,7 @@
 #include "engine/render/components/trail_renderer.h"
 #include "engine/render/material_presets.h"
 #include "tests/engine/render/scene_fixture.h"
+#include "tests/support/heap_watch.h"
 
 namespace eng::testing {
 namespace {
@@ -152,6 +153,33 @@ TEST_F(Renderers2dTest, ALineThatRebuildsOnChangeKeepsItsMeshUntilPointsOrTheObj
   line.transform().setPosition({0, 2, 0});
   frame();
   EXPECT_NEAR(line.mesh().bounds().center.y, before + 2, 1e-3f) << "a local line follows its object";
+}
+
+TEST_F(Renderers2dTest, AReservedLineGrowsToItsLengthWithoutAllocatingAndAnUnreservedOneDoesNot) {
+  auto& line = object("stroke").addComponent<LineRenderer>();
+  line.numCornerVertices = 2;
+  line.numCapVertices = 2;
+  line.reservePoints(200);
+  auto grow = [&](LineRenderer& l, int points) {
+    for (int i = 0; i < points; ++i) {
+      l.setPositionCount(i + 1);
+      l.setPosition(i, {0.05f * static_cast<float>(i), (i % 2) * 0.05f, 0});  // every point a corner
+      frame();
+    }
+  };
+  grow(line, 2);  // the frame's own first draw of a line (its material, the draw list)
+  {
+    calmora::testing::HeapWatch watch;
+    grow(line, 200);
+    EXPECT_EQ(watch.allocations(), 0);
+  }
+  EXPECT_GT(line.mesh().triangleCount(), 199u * 2);
+  auto& bare = object("bare").addComponent<LineRenderer>();
+  bare.numCornerVertices = 2;
+  bare.numCapVertices = 2;
+  calmora::testing::HeapWatch watch;
+  grow(bare, 200);
+  EXPECT_GT(watch.allocations(), 0) << "the check can tell";
 }
 
 TEST_F(Renderers2dTest, TrailKeepsPointsForItsTimeAndStopsWhenNotEmitting) {

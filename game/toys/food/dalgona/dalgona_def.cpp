@@ -4,7 +4,7 @@
 namespace calmora {
 
 const ToyDef& dalgonaDef() {
-  static const ToyDef def("DALGONA", "food", buildDalgona, {"lines", "scraped", "cells", "candies"});
+  static const ToyDef def("DALGONA", "food", buildDalgona, {"lines", "scraped", "cells", "shapes", "candies"});
   return def;
 }
 

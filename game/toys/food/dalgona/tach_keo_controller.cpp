@@ -1,10 +1,12 @@
 #include "game/toys/food/dalgona/tach_keo_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/line_renderer.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -25,10 +27,9 @@ void TachKeoController::OnSetPos(const ToyFinger& f) {
   if (!c || !tmpl) return;
   posLine = screenToPlane(*c, f.position).value_or(eng::Vec3{});
   posLine.z = tmpl->transform().position().z;
-  eng::GameObject& l = world().instantiate(*tmpl, posLine, tmpl->transform().rotation(), &transform());
-  l.setActive(true);
-  lines.push_back(&l);
-  line = l.getComponent<eng::LineRenderer>();
+  if (pool_.empty()) return;
+  line = pool_[static_cast<std::size_t>(next_)];
+  next_ = (next_ + 1) % static_cast<int>(pool_.size());
   if (auto* lr = line.get()) {
     const eng::Vec3 p[] = {posLine};
     lr->setPositions(p);
@@ -36,12 +37,33 @@ void TachKeoController::OnSetPos(const ToyFinger& f) {
   play->figures().add("lines");
 }
 
+void TachKeoController::start() {
+  eng::GameObject* tmpl = lineObj.get();
+  if (!tmpl) return;
+  pool_.reserve(kLines);
+  // Each stays active with no points (it draws nothing), so taking one up later wakes nothing.
+  for (int i = 0; i < kLines; ++i) {
+    eng::GameObject& l = world().instantiate(*tmpl, &transform());
+    l.setActive(true);
+    auto* lr = l.getComponent<eng::LineRenderer>();
+    lr->reservePoints(kLinePoints);
+    pool_.emplace_back(lr);
+  }
+}
+
+int TachKeoController::linesShown() const {
+  int n = 0;
+  for (const auto& l : pool_)
+    if (const eng::LineRenderer* lr = l.get(); lr && lr->positionCount() > 0) ++n;
+  return n;
+}
+
 void TachKeoController::OnReset(const ToyFinger&) { isMove = isPaint = false; }
 
 void TachKeoController::ClearLines() {
-  for (auto& l : lines)
-    if (eng::GameObject* o = l.get()) world().destroy(*o);
-  lines.clear();
+  for (auto& l : pool_)
+    if (eng::LineRenderer* lr = l.get()) lr->setPositionCount(0);
+  next_ = 0;
   line = nullptr;
   isMove = isPaint = false;
 }
@@ -55,7 +77,7 @@ void TachKeoController::update() {
   const float z = posLine.z;
   posLine = screenToPlane(*c, f.position).value_or(posLine);
   posLine.z = z;
-  if (eng::LineRenderer* lr = line.get(); lr && f.delta.sqrMagnitude() > 0) {
+  if (eng::LineRenderer* lr = line.get(); lr && f.delta.sqrMagnitude() > 0 && lr->positionCount() < kLinePoints) {
     const int n = lr->positionCount();
     lr->setPositionCount(n + 1);
     lr->setPosition(n, posLine);
@@ -68,6 +90,7 @@ void TachKeoController::update() {
         eng::log::info("Remove: {}", piece.name());
         cell->Remove(piece);
         piece.setActive(false);
+        if (eng::GameObject* s = cc->split.get()) s->setActive(true);
         play->sfx(crack, {.volume = 0.7f, .randomPitch = 0.2f});
         play->figures().add("scraped");
       }
@@ -83,11 +106,20 @@ void CandyCell::Remove(eng::GameObject& piece) {
 void CandyCell::update() {
   if (loose || !colliders.empty()) return;
   loose = true;
+  // The chunk drops away through everything (a trigger), tipping out from the candy's middle.
+  if (auto* c = getComponent<eng::Collider>()) c->setTrigger(true);
   if (auto* body = getComponent<eng::Rigidbody>()) {
     body->setKinematic(false);
     body->setUseGravity(true);
+    const eng::Vec3 out = transform().rotation() * getComponent<eng::MeshRenderer>()->sharedMesh->bounds().center;
+    body->setVelocity(eng::Vec3{out.x, out.y, 0}.normalized() * 0.8f + eng::Vec3{0, 0.6f, -0.5f});
+    body->setAngularVelocity({0.5f, 0.4f, out.x > 0 ? -1.2f : 1.2f});
   }
-  if (play) play->figures().add("cells");
+  if (play) {
+    play->sfx(snap, {.volume = 0.9f, .pitch = 0.8f, .randomPitch = 0.15f});
+    play->buzz();
+    play->figures().add("cells");
+  }
 }
 
 }  // namespace calmora

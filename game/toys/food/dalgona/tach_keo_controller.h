@@ -1,7 +1,7 @@
 #pragma once
-// The dalgona candy: a finger on the pressed shape traces it with the needle; the line follows
-// the finger, and every piece of the outline the finger passes over is scraped away. A shape
-// whose pieces are all gone comes loose and drops out of the candy.
+// The dalgona candy: a finger on the candy traces the pressed shape with the needle; the line
+// follows the finger, and every piece of the outline the finger passes over is scraped away. A
+// cell of the candy whose pieces are all gone comes loose and drops out.
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
@@ -33,14 +33,24 @@ class TachKeoController : public eng::Component {
   eng::Ref<eng::LineRenderer> line;
   bool isMove = false, isPaint = false;
   std::uint32_t layerMask = 1u << 9;  // the outline pieces
-  std::vector<eng::Ref<eng::GameObject>> lines;
   eng::audio::ClipPtr crack;  // a piece of the outline scraped off
 
+  // Lines are made once and used in turn (the oldest is taken back when all are out), each with
+  // room for a long trace, so tracing allocates nothing.
+  static constexpr int kLines = 24;
+  static constexpr int kLinePoints = 1200;
+  int linesShown() const;
+
+  void start() override;
   void update() override;
   void OnSetPos(const ToyFinger& f);
   void OnReset(const ToyFinger& f);
   // Takes every line away (a new candy).
   void ClearLines();
+
+ private:
+  std::vector<eng::Ref<eng::LineRenderer>> pool_;
+  int next_ = 0;
 };
 
 // A cell of the candy with the outline pieces that hold it; with none left it falls.
@@ -51,6 +61,7 @@ class CandyCell : public eng::Component {
   eng::Ref<TachKeoController> tachKeoController;
   std::vector<eng::Ref<eng::GameObject>> colliders;
   bool loose = false;
+  eng::audio::ClipPtr snap;  // the chunk breaking off
 
   void update() override;
   void Remove(eng::GameObject& piece);
@@ -61,6 +72,7 @@ class CandyCollider : public eng::Component {
   ENG_COMPONENT(CandyCollider)
  public:
   eng::Ref<CandyCell> candyCell;
+  eng::Ref<eng::GameObject> split;  // the crack left in the candy where this piece was
 };
 
 }  // namespace calmora
