@@ -39,6 +39,7 @@ void LineStripBuilder::reserve(std::size_t points, int cornerVertices, int capVe
   out.editUvs().reserve(vertices);
   out.editColors().reserve(vertices);
   out.reserveIndices(indices);
+  out.setSubMeshCount(1);  // the one sub-mesh every build writes
 }
 
 void LineStripBuilder::build(std::span<const StripPoint> points, bool loop, int cornerVertices, int capVertices,

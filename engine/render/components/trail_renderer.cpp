@@ -19,6 +19,7 @@ TrailRenderer::TrailRenderer(const TrailRenderer& o)
       numCornerVertices(o.numCornerVertices), numCapVertices(o.numCapVertices), alignment(o.alignment),
       sharedMaterial(o.sharedMaterial) {
   points_.reserve(64);
+  if (o.reserved_ > 0) reserve(o.reserved_);
 }
 
 void TrailRenderer::setWidth(float head, float tail) {
@@ -53,15 +54,10 @@ void TrailRenderer::rebuild(const StripView& view, double now) {
 
 void TrailRenderer::reserve(int points) {
   const std::size_t n = static_cast<std::size_t>(std::clamp(points, 0, 4096));
+  reserved_ = static_cast<int>(n);
   points_.reserve(n + 1);
-  strip_.clear();
-  strip_.reserve(n + 1);
-  // A zigzag, so every point takes its corner vertices as a bending trail's do.
-  for (std::size_t i = 0; i <= n; ++i)
-    strip_.push_back({Vec3{static_cast<float>(i), static_cast<float>(i % 2), 0}, 0.1f, color});
-  builder_.build(strip_, false, numCornerVertices, numCapVertices, StripView{}, mesh_);
-  strip_.clear();
-  builder_.build(strip_, false, numCornerVertices, numCapVertices, StripView{}, mesh_);
+  strip_.reserve(n + 1);  // the live head at the object comes on top of the points
+  builder_.reserve(n + 1, numCornerVertices, numCapVertices, mesh_);
 }
 
 Bounds TrailRenderer::worldBounds() const {

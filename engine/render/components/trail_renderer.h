@@ -34,7 +34,7 @@ class TrailRenderer : public Renderer {
 
   void setWidth(float head, float tail);
   // Grows every buffer once for a trail of up to `points` points (corners and caps included),
-  // so the first trail of that length allocates nothing while it flies.
+  // so the first trail of that length allocates nothing while it flies. Copies keep the room.
   void reserve(int points);
   // Removes every point, e.g. after a teleport.
   void clear() { points_.clear(); }
@@ -58,6 +58,7 @@ class TrailRenderer : public Renderer {
     double time;
   };
   std::vector<Point> points_;
+  int reserved_ = 0;
   std::vector<StripPoint> strip_;
   LineStripBuilder builder_;
   Mesh mesh_;

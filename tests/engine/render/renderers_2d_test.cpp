@@ -206,6 +206,30 @@ TEST_F(Renderers2dTest, TrailKeepsPointsForItsTimeAndStopsWhenNotEmitting) {
   EXPECT_EQ(trail.positionCount(), 0);
 }
 
+TEST_F(Renderers2dTest, AReservedTrailAndACopyOfItFlyWithoutAllocating) {
+  auto& o = object("rocket");
+  auto& trail = o.addComponent<TrailRenderer>();
+  trail.time = 0.5f;
+  trail.minVertexDistance = 0.05f;
+  trail.reserve(40);
+  o.setActive(false);
+  GameObject& copy = ctx.world().instantiate(o);  // a pool made from a template
+  copy.setActive(true);
+  frame();
+  // Up and across with a bend every frame, one point a frame: 30 points in the half second.
+  auto fly = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      copy.transform().setPosition({0.06f * static_cast<float>(i), 0.06f * static_cast<float>(i % 3), 0});
+      frame();
+    }
+  };
+  fly(2);  // the frame's own first draw of a trail
+  calmora::testing::HeapWatch watch;
+  fly(90);
+  EXPECT_EQ(watch.allocations(), 0);
+  EXPECT_GT(copy.getComponent<TrailRenderer>()->positionCount(), 20);
+}
+
 TEST_F(Renderers2dTest, TextMeshAnchorsItsBlockOnTheOrigin) {
   auto& text = object("label").addComponent<TextMesh>("Calm");
   text.characterSize = 1;

@@ -22,8 +22,8 @@ class ScratchCardTest : public testing::ToyFixture {
   eng::ScriptedInput& in() { return app->engine().scriptedInput(); }
   ScratchT* card() { return deck->current(); }
   int points(std::size_t stroke) {
-    auto* o = card()->masks.at(stroke).get();
-    return o ? o->getComponent<eng::LineRenderer>()->positionCount() : -1;
+    auto* l = card()->strokes().at(static_cast<int>(stroke));
+    return l ? l->positionCount() : -1;
   }
   long long figure(const char* name) { return figures()[name].get<long long>(); }
 
@@ -36,7 +36,7 @@ TEST_F(ScratchCardTest, AStrokeGrowsOnlyWhileTheFingerMovesAndTheReleaseShowsNex
   EXPECT_EQ(find("ButtonNext"), nullptr);
   in().touchDown(0, foil);
   app->step(1);
-  ASSERT_EQ(card()->masks.size(), 1u);
+  ASSERT_EQ(static_cast<std::size_t>(card()->strokes().inUse()), 1u);
   EXPECT_EQ(points(0), 2) << "a press leaves a dot";
   app->step(20);
   in().touchMove(0, foil + eng::Vec2{0.4f, 0});
@@ -54,34 +54,41 @@ TEST_F(ScratchCardTest, AStrokeGrowsOnlyWhileTheFingerMovesAndTheReleaseShowsNex
   EXPECT_EQ(figure("strokes"), 1);
   // A tap: a new two-point stroke of its own.
   tapObject(*find("Foil"));
-  ASSERT_EQ(card()->masks.size(), 2u);
+  ASSERT_EQ(static_cast<std::size_t>(card()->strokes().inUse()), 2u);
   EXPECT_EQ(points(1), 2);
 }
 
-TEST_F(ScratchCardTest, ALongRubCarriesOnInFreshStrokesOfBoundedLength) {
+TEST_F(ScratchCardTest, ALongRubCarriesOnInFreshStrokesOfBoundedLengthFromThoseMadeAtStart) {
   play();
   in().touchDown(0, foil);
   app->step(1);
-  for (int k = 0; k < 700; ++k) {
-    const float x = static_cast<float>((k * 37) % 400) - 200;
-    in().touchMove(0, foil + eng::Vec2{x, static_cast<float>(k % 7) * 20 - 60});
-    app->step(1);
-  }
+  auto rub = [&](int from, int to) {
+    for (int k = from; k < to; ++k) {
+      const float x = static_cast<float>((k * 37) % 400) - 200;
+      in().touchMove(0, foil + eng::Vec2{x, static_cast<float>(k % 7) * 20 - 60});
+      app->step(1);
+    }
+  };
+  rub(0, 500);
+  EXPECT_EQ(card()->strokes().inUse(), 4);
+  EXPECT_EQ(card()->strokes().size(), ScratchT::kStrokes) << "no stroke made beyond those made at start";
+  rub(500, 900);  // beyond them: the card makes more, and keeps them
+  EXPECT_GT(card()->strokes().size(), ScratchT::kStrokes);
   in().touchUp(0);
   app->step(2);
-  ASSERT_GE(card()->masks.size(), 3u);
-  for (std::size_t s = 0; s < card()->masks.size(); ++s) EXPECT_LE(points(s), ScratchT::kStrokePoints);
-  EXPECT_EQ(figure("points"), 700);
+  ASSERT_GE(static_cast<std::size_t>(card()->strokes().inUse()), 3u);
+  for (std::size_t s = 0; s < static_cast<std::size_t>(card()->strokes().inUse()); ++s) EXPECT_LE(points(s), ScratchT::kStrokePoints);
+  EXPECT_EQ(figure("points"), 900);
 }
 
 TEST_F(ScratchCardTest, NextClearsTheCardAndDealsTheNextRoundTheDeck) {
   play();
   slide(foil, foil + eng::Vec2{200, 0}, 10);
   ScratchT* first = card();
-  ASSERT_EQ(first->masks.size(), 1u);
+  ASSERT_EQ(static_cast<std::size_t>(first->strokes().inUse()), 1u);
   tapObject(*find("ButtonNext"));
   app->step(1);
-  EXPECT_TRUE(first->masks.empty());
+  EXPECT_EQ(first->strokes().inUse(), 0);
   EXPECT_NE(card(), first);
   EXPECT_EQ(deck->i, 1);
   EXPECT_FALSE(first->gameObject().activeSelf());

@@ -7,7 +7,12 @@
 
 namespace calmora {
 
-void LuckyScratch::start() { show(); }
+void LuckyScratch::start() {
+  for (auto& r : scratch)
+    if (eng::GameObject* c = r.get())
+      if (auto* card = c->getComponent<ScratchT>()) card->MakeStrokes();
+  show();
+}
 
 void LuckyScratch::show() {
   for (std::size_t k = 0; k < scratch.size(); ++k)

@@ -23,6 +23,12 @@ constexpr float kMinPixels = 1;
 
 void ScratchT::start() {
   if (auto* b = buttonNext.get()) b->setActive(false);
+  MakeStrokes();
+}
+
+void ScratchT::MakeStrokes() {
+  eng::GameObject* tmpl = mask.get();
+  if (tmpl && strokes_.size() == 0) strokes_.fill(*tmpl, transform(), kStrokes, kStrokePoints, LinePool::WhenFull::Grow);
 }
 
 void ScratchT::onDisable() {
@@ -69,12 +75,7 @@ void ScratchT::update() {
 }
 
 void ScratchT::beginStroke(eng::Vec2 at) {
-  eng::GameObject* tmpl = mask.get();
-  if (!tmpl) return;
-  eng::GameObject& stroke = world().instantiate(*tmpl, &transform());
-  stroke.setActive(true);
-  masks.push_back(&stroke);
-  auto* line = stroke.getComponent<eng::LineRenderer>();
+  auto* line = strokes_.take();
   currentLineRenderer = line;
   if (!line) return;
   const float z = card ? card->position().z : 0;
@@ -119,9 +120,7 @@ void ScratchT::scratchSound(const ToyFinger& f) {
 }
 
 void ScratchT::NextScratch() {
-  for (auto& m : masks)
-    if (eng::GameObject* o = m.get()) world().destroy(*o);
-  masks.clear();
+  strokes_.clear();
   currentLineRenderer = nullptr;
   if (auto* b = buttonNext.get()) b->setActive(false);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/math/vec2.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/toys/common/line_pool.h"
 
 #include <vector>
 
@@ -25,19 +26,24 @@ class ScratchT : public eng::Component {
   ENG_COMPONENT(ScratchT)
  public:
   // A stroke holds at most this many points; a longer rub carries on in a new one, so no ribbon
-  // rebuilt while the finger moves grows without end.
-  static constexpr int kStrokePoints = 256;
+  // rebuilt while the finger moves grows without end. Strokes come from a pool made at start;
+  // a card that needs more than it holds makes more, kept for the cards after.
+  static constexpr int kStrokePoints = 128;
+  static constexpr int kStrokes = 6;
 
   ToyPlay* play = nullptr;
   eng::Ref<eng::Camera> cam;
   eng::Ref<eng::GameObject> mask;  // the stroke template (inactive)
   eng::Ref<eng::LineRenderer> currentLineRenderer;
   eng::Vec2 lastPos;
-  std::vector<eng::Ref<eng::GameObject>> masks;
+  const LinePool& strokes() const { return strokes_; }
   eng::Ref<eng::GameObject> buttonNext;
   eng::Ref<eng::Transform> card;  // the card's body: a finger moving over it scratches audibly
   std::vector<eng::audio::ClipPtr> sound;
 
+  // Makes the card's strokes (once); the deck makes every card's at its start, so a card shown
+  // later makes nothing then.
+  void MakeStrokes();
   void start() override;
   void update() override;
   void onDisable() override;
@@ -48,6 +54,7 @@ class ScratchT : public eng::Component {
   void addPoint(eng::Vec2 at);
   void scratchSound(const struct ToyFinger& f);
 
+  LinePool strokes_;
   int finger_ = -100;  // the finger scratching this card, if any
   double lastRelax_ = -1;
   eng::Ref<eng::AudioSource> voice_;

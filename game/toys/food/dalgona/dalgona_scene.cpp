@@ -91,8 +91,8 @@ void buildDalgona(ToyBuild& build) {
   reset.play = &build.play;
   reset.controller = &ctl;
   reset.shape = &star.transform();
-  reset.snap = eng::audio::recipes::crunch(7);
-  reset.freed = eng::audio::recipes::chime(79);
+  reset.snap = calmora::recipes::crunch(7);
+  reset.freed = calmora::recipes::chime(79);
 
   std::vector<CandyCell*> cells;
   for (int i = 0; i < dalgona::kCells; ++i) {

@@ -27,9 +27,7 @@ void TachKeoController::OnSetPos(const ToyFinger& f) {
   if (!c || !tmpl) return;
   posLine = screenToPlane(*c, f.position).value_or(eng::Vec3{});
   posLine.z = tmpl->transform().position().z;
-  if (pool_.empty()) return;
-  line = pool_[static_cast<std::size_t>(next_)];
-  next_ = (next_ + 1) % static_cast<int>(pool_.size());
+  line = pool_.take();
   if (auto* lr = line.get()) {
     const eng::Vec3 p[] = {posLine};
     lr->setPositions(p);
@@ -38,32 +36,13 @@ void TachKeoController::OnSetPos(const ToyFinger& f) {
 }
 
 void TachKeoController::start() {
-  eng::GameObject* tmpl = lineObj.get();
-  if (!tmpl) return;
-  pool_.reserve(kLines);
-  // Each stays active with no points (it draws nothing), so taking one up later wakes nothing.
-  for (int i = 0; i < kLines; ++i) {
-    eng::GameObject& l = world().instantiate(*tmpl, &transform());
-    l.setActive(true);
-    auto* lr = l.getComponent<eng::LineRenderer>();
-    lr->reservePoints(kLinePoints);
-    pool_.emplace_back(lr);
-  }
-}
-
-int TachKeoController::linesShown() const {
-  int n = 0;
-  for (const auto& l : pool_)
-    if (const eng::LineRenderer* lr = l.get(); lr && lr->positionCount() > 0) ++n;
-  return n;
+  if (eng::GameObject* tmpl = lineObj.get()) pool_.fill(*tmpl, transform(), kLines, kLinePoints, LinePool::WhenFull::Recycle);
 }
 
 void TachKeoController::OnReset(const ToyFinger&) { isMove = isPaint = false; }
 
 void TachKeoController::ClearLines() {
-  for (auto& l : pool_)
-    if (eng::LineRenderer* lr = l.get()) lr->setPositionCount(0);
-  next_ = 0;
+  pool_.clear();
   line = nullptr;
   isMove = isPaint = false;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/math/vec3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/toys/common/line_pool.h"
 
 #include <cstdint>
 #include <vector>
@@ -39,7 +40,7 @@ class TachKeoController : public eng::Component {
   // room for a long trace, so tracing allocates nothing.
   static constexpr int kLines = 24;
   static constexpr int kLinePoints = 1200;
-  int linesShown() const;
+  int linesShown() const { return pool_.inUse(); }
 
   void start() override;
   void update() override;
@@ -49,8 +50,7 @@ class TachKeoController : public eng::Component {
   void ClearLines();
 
  private:
-  std::vector<eng::Ref<eng::LineRenderer>> pool_;
-  int next_ = 0;
+  LinePool pool_;
 };
 
 // A cell of the candy with the outline pieces that hold it; with none left it falls.
