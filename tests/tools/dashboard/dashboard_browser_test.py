@@ -119,9 +119,10 @@ def start_browser(chromium, driver_path, profile):
 class Check:
     def __init__(self):
         self.failures = []
+        self.start = time.monotonic()
 
     def __call__(self, ok, what):
-        print(("ok   " if ok else "FAIL ") + what)
+        print(f"{time.monotonic() - self.start:6.1f} s " + ("ok   " if ok else "FAIL ") + what, flush=True)
         if not ok:
             self.failures.append(what)
 
@@ -239,7 +240,9 @@ def check_refusals(driver, services, check):
         def log_message(self, *args):
             pass
 
-    other = http.server.HTTPServer(("127.0.0.1", 0), Page)
+    # Threaded: the browser may hold a spare connection open, which would stall a one-at-a-time server.
+    other = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Page)
+    other.daemon_threads = True
     threading.Thread(target=other.serve_forever, daemon=True).start()
     try:
         driver.get(f"http://127.0.0.1:{other.server_port}/")
