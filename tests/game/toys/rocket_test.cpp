@@ -21,7 +21,7 @@ class RocketTest : public testing::ToyFixture {
   long long figure(const char* name) { return figures()[name].get<long long>(); }
   eng::GameObject* flying() {
     for (const auto& r : rocket->rockets)
-      if (eng::GameObject* o = r.get(); o && o->activeSelf()) return o;
+      if (eng::GameObject* o = r.get(); o && o->getComponent<DestroyRK>()->isCanDestroy) return o;
     return nullptr;
   }
   Rocket* rocket = nullptr;
@@ -43,7 +43,8 @@ TEST_F(RocketTest, ARocketClimbsFacingItsPathAndBurstsAtItsEnd) {
   EXPECT_GT(way.y, 0.5f) << "climbing";
   EXPECT_GT(eng::dot(r->transform().forward(), way), 0.9f) << "nose first along the path";
   app->runFor(2.2);
-  EXPECT_FALSE(r->activeSelf()) << "gone at the path's end";
+  EXPECT_FALSE(r->getComponent<DestroyRK>()->isCanDestroy) << "gone at the path's end";
+  EXPECT_LT(r->transform().position().y, Rocket::kStartY - 1) << "back in the pool, out of sight";
   EXPECT_EQ(figure("bursts"), figure("rockets"));
 }
 

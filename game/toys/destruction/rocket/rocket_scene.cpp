@@ -110,8 +110,7 @@ GameObject& buildRocketModel(Transform& parent, int i, const std::shared_ptr<eng
   trail.sharedMaterial = mats::particlesAdditive();
   trail.emitting = false;
   trail.reserve(64);
-  r.addComponent<DestroyRK>();
-  r.setActive(false);
+  r.addComponent<DestroyRK>();  // parked below the screen by the launcher at its start
   return r;
 }
 
