@@ -2,9 +2,11 @@
 // its loading waits collapsed, opens the toy and plays it for 10 s at 60 fps with a seeded
 // pattern of taps, drags, swipes, pinches, tilts and shakes aimed at its colliders. Each toy runs
 // in a child process of its own, so its peak memory is its own. The program's start-up times are
-// taken from the calmora program itself.
+// taken from the calmora program itself. Last, every toy is visited in one process, twice, for
+// the peak memory of trying everything and whether a second round grows it.
 //
-//   bench_toys [--seconds S] [--seed N] [--only ID[,ID...]] [--runs N] [--no-startup]
+//   bench_toys [--seconds S] [--seed N] [--only ID[,ID...]] [--runs N] [--no-startup] [--no-tour]
+//              [--tour-seconds S]
 #include "bench/toys_driver.h"
 #include "engine/render/components/render_system.h"
 #include "engine/render/render_backend.h"
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include <execinfo.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -211,6 +214,69 @@ int runToy(const std::string& id, double seconds, uint64_t seed) {
   return status;
 }
 
+// ---- every toy in one process, in the child ------------------------------------------------------
+
+// Visits every toy in turn (a short play each, back to the menu between), twice: the peak RSS
+// after the first round is what a player who tries everything needs, and the second round shows
+// whether closed toys leave memory behind.
+int runTour(double seconds, uint64_t seed) {
+  eng::log::init();
+  eng::log::setConsoleLevel(eng::log::Level::Error);
+  auto dir = freshDir("tour");
+  int status = 0;
+  {
+    Session s({.fastStart = true, .seed = seed, .dataDir = dir, .consoleLevel = eng::log::Level::Error});
+    if (!s.waitMenu()) {
+      std::fprintf(stderr, "tour: the menu never showed\n");
+      status = 3;
+    }
+    const long menuRss = calmora::toys::rssKb();
+    const std::vector<std::string> ids = calmora::toys::toyIds();
+    const int frames = std::max(1, static_cast<int>(seconds * 60 + 0.5));
+    long peak[2] = {0, 0}, rss[2] = {0, 0};
+    const bool traceHeap = std::getenv("CALMORA_TOUR_HEAP") != nullptr;
+    long lastHeap = static_cast<long>(mallinfo2().uordblks / 1024);
+    for (int round = 0; round < 2 && status == 0; ++round) {
+      int visit = 0;
+      for (const std::string& id : ids) {
+        if (!s.openToy(id)) {
+          std::fprintf(stderr, "tour: %s did not open\n", id.c_str());
+          status = 4;
+          break;
+        }
+        calmora::toys::Monkey monkey(s.engine(), {.seed = seed + static_cast<uint64_t>(round * 1000 + ++visit), .pressButtons = false,
+                                                  .aimRoot = eng::service<calmora::Controller>()->scenaAttiva.get()});
+        for (int f = 0; f < frames && s.alive(); ++f) {
+          if (calmora::adOnScreen()) calmora::closeAdOnScreen();
+          monkey.beforeFrame();
+          s.step();
+        }
+        if (!s.backToMenu()) {
+          std::fprintf(stderr, "tour: no way back to the menu from %s\n", id.c_str());
+          status = 5;
+          break;
+        }
+        // CALMORA_TOUR_HEAP=1: what each visit left on the heap once its toy closed.
+        if (traceHeap) {
+          s.runUntil([] { return false; }, 5);
+          const long inUse = static_cast<long>(mallinfo2().uordblks / 1024);
+          std::fprintf(stderr, "tour heap %d %-12s %8.1f MB (%+.1f)\n", round, id.c_str(), static_cast<double>(inUse) / 1024.0,
+                       static_cast<double>(inUse - lastHeap) / 1024.0);
+          lastHeap = inUse;
+        }
+      }
+      s.runUntil([] { return false; }, 30);
+      peak[round] = calmora::toys::peakRssKb();
+      rss[round] = calmora::toys::rssKb();
+    }
+    if (status == 0)
+      std::printf("TOUR %zu %ld %ld %ld %ld %ld\n", ids.size(), menuRss, peak[0], rss[0], peak[1], rss[1]);
+    std::fflush(stdout);
+  }
+  std::filesystem::remove_all(dir);
+  return status;
+}
+
 // ---- child processes ----------------------------------------------------------------------------
 
 struct ChildRun {
@@ -378,7 +444,8 @@ int main(int argc, char** argv) {
   double seconds = 10;
   uint64_t seed = 1;
   int runs = 5;
-  bool startup = true;
+  bool startup = true, tour = true, tourChild = false;
+  double tourSeconds = 2;
   std::string toy, only;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -395,12 +462,18 @@ int main(int argc, char** argv) {
     else if (a == "--only") only = next();
     else if (a == "--runs") runs = std::max(1, std::atoi(next().c_str()));
     else if (a == "--no-startup") startup = false;
+    else if (a == "--no-tour") tour = false;
+    else if (a == "--tour") tourChild = true;
+    else if (a == "--tour-seconds") tourSeconds = std::atof(next().c_str());
     else {
-      std::fprintf(stderr, "usage: bench_toys [--seconds S] [--seed N] [--only ID,...] [--runs N] [--no-startup]\n");
+      std::fprintf(stderr,
+                   "usage: bench_toys [--seconds S] [--seed N] [--only ID,...] [--runs N] [--no-startup] [--no-tour] "
+                   "[--tour-seconds S]\n");
       return 2;
     }
   }
   if (!toy.empty()) return runToy(toy, seconds, seed);
+  if (tourChild) return runTour(tourSeconds, seed);
 
   std::vector<std::string> ids = only.empty() ? calmora::toys::toyIds() : splitCommas(only);
   std::printf("Toys: %zu registered, %.0f s each at 60 fps, seed %llu (CPU time of the main thread per frame;\n"
@@ -437,6 +510,34 @@ int main(int argc, char** argv) {
     std::printf("WARNING: above 0.1 allocations per play frame or any in idle frames: %s\n", list(heavy).c_str());
   if (!manyDraws.empty()) std::printf("WARNING: more than 100 draw calls in a frame: %s\n", list(manyDraws).c_str());
   if (ids.empty()) std::printf("(no toy scenes registered yet)\n");
+
+  if (tour) {
+    ChildRun r = spawnAndRead({selfPath(), "--tour", "--tour-seconds", std::to_string(tourSeconds), "--seed", std::to_string(seed)});
+    std::istringstream lines(r.output);
+    size_t count = 0;
+    long menuKb = 0, peak1 = 0, rss1 = 0, peak2 = 0, rss2 = 0;
+    bool ok = false;
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("TOUR ", 0) == 0) {
+        std::istringstream in(line.substr(5));
+        ok = static_cast<bool>(in >> count >> menuKb >> peak1 >> rss1 >> peak2 >> rss2) && r.exitCode == 0;
+      }
+    std::printf("\nEvery toy in one process (%.0f s of play each, back to the menu between, two rounds):\n", tourSeconds);
+    if (!ok) {
+      ++failures;
+      std::printf("  FAILED: exit %d: %s\n", r.exitCode, tail(r.output, 8).c_str());
+    } else {
+      auto mb = [](long kb) { return static_cast<double>(kb) / 1024.0; };
+      std::printf("  %zu toys; menu %.1f MB; after the first round peak %.1f MB, RSS %.1f MB; after the second peak %.1f MB "
+                  "(%+.1f %%), RSS %.1f MB (%+.1f %%)\n",
+                  count, mb(menuKb), mb(peak1), mb(rss1), mb(peak2), 100.0 * static_cast<double>(peak2 - peak1) / static_cast<double>(peak1),
+                  mb(rss2), 100.0 * static_cast<double>(rss2 - rss1) / static_cast<double>(rss1));
+      if (peak1 > 200 * 1024) std::printf("WARNING: peak RSS over one tour above 200 MB\n");
+      // The settled size after a round is the growth measure: the second round's peak also holds
+      // the caches the first one filled while its heaviest toy was building.
+      if (rss2 > rss1 + rss1 / 20) std::printf("WARNING: the second round grew the resident memory by more than 5 %%\n");
+    }
+  }
 
   if (startup) {
     Startup st = measureStartup(runs);

@@ -64,4 +64,14 @@ GameObject* Templates::load(std::string_view path) {
   return &root;
 }
 
+void Templates::unload(std::string_view path) {
+  auto& r = registry();
+  World* w = World::current();
+  if (!w || r.worldSerial != w->serial()) return;
+  auto it = r.built.find(path);
+  if (it == r.built.end()) return;
+  if (GameObject* g = it->second.get()) w->destroy(*g);
+  r.built.erase(it);
+}
+
 }  // namespace eng

@@ -21,6 +21,9 @@ class Templates {
   // The template root in the current world, built on first use; null (with a warning) when the
   // path is unknown or its builder failed.
   static GameObject* load(std::string_view path);
+  // Destroys the built root of `path` in the current world (at the end of the frame), so what
+  // only the template held is freed; the next load builds it again. Copies are not touched.
+  static void unload(std::string_view path);
 };
 
 }  // namespace eng

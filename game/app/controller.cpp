@@ -2,11 +2,14 @@
 
 #include "engine/audio/components/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/release_memory.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics.h"
 #include "engine/platform/iplatform.h"
 #include "engine/platform/platform_access.h"
+#include "engine/sched/routine.h"
+#include "engine/sched/waits.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/time/time_state.h"
@@ -24,6 +27,12 @@
 #include "game/services/remote_config_controller.h"
 
 namespace calmora {
+namespace {
+eng::Routine afterOneFrame(std::function<void()> fn) {
+  co_await eng::nextFrame();
+  fn();
+}
+}  // namespace
 
 void Controller::start() {
   eng::Tweens::killAll();
@@ -48,6 +57,7 @@ void Controller::showVibration() {
 
 void Controller::CreaScena(const std::string& scenaString) {
   FlashLight::TurnOff();
+  bool closedToy = false;
   if (eng::GameObject* toy = scenaAttiva.get()) {
     if (auto* figures = toy->getComponentInChildren<ToyFigures>(true)) {
       lastToyId = toyId_;
@@ -55,6 +65,7 @@ void Controller::CreaScena(const std::string& scenaString) {
     }
     world().destroy(*toy);
     scenaAttiva.reset();
+    closedToy = true;
   }
   if (noSceneCard) noSceneCard->setActive(false);
   auto* hub = eng::service<OrvCalmoraController>();
@@ -64,6 +75,15 @@ void Controller::CreaScena(const std::string& scenaString) {
     return;
   }
   eng::Input::setMultiTouchEnabled(true);
+  // The closed toy goes at the end of this frame; what it used is handed back the frame after.
+  if (closedToy && !releasePending_) {
+    releasePending_ = true;
+    eng::Ref<Controller> self(this);
+    startRoutine(afterOneFrame([self] {
+      eng::releaseFreedMemory();
+      if (auto* c = self.get()) c->releasePending_ = false;
+    }));
+  }
   if (menu) menu->setActive(true);
   if (opzioni) opzioni->setActive(false);
   // Toys may change gravity and time scale (a hit-stop closed in its real-time wait would leave
@@ -116,6 +136,9 @@ void Controller::CreateScene(const std::string& scenaString) {
   if (opzioni) opzioni->setActive(true);
   if (menu) menu->setActive(false);
   if (auto* rc = eng::service<RemoteConfigController>()) rc->FASetEvent("level_start_id", {{"source", scenaString}});
+  // A toy's template is a whole copy of its scene; only the last toy's is kept, so trying
+  // every toy does not keep every toy in memory while a reopen of the same one stays quick.
+  if (!toyId_.empty() && toyId_ != scenaString) eng::Templates::unload("Scene/" + toyId_);
   eng::GameObject* tmpl = eng::Templates::load("Scene/" + scenaString);
   if (!tmpl) {
     // The overlay stays, so the back button still leads home.

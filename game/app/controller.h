@@ -61,6 +61,7 @@ class Controller : public eng::Component {
   void showVibration();
   void showNoScene(const std::string& id);
   std::string toyId_;  // id of the live toy scene
+  bool releasePending_ = false;
 };
 
 }  // namespace calmora

@@ -64,6 +64,33 @@ TEST_F(EventTemplateTest, WiredListenersAreCopiedAndRetargetedRuntimeOnesAreNot)
 
 TEST_F(EventTemplateTest, MissingTemplateGivesNone) {
   EXPECT_EQ(eng::Templates::load("Scene/NOPE"), nullptr);
+  eng::Templates::unload("Scene/NOPE");  // nothing built: nothing to do
+}
+
+TEST_F(EventTemplateTest, UnloadFreesTheTemplateButNotItsCopies) {
+  int builds = 0;
+  eng::Templates::add("Scene/UNLOAD", [&builds](eng::GameObject& root) {
+    ++builds;
+    root.addComponent<Counter>().total = 7;
+  });
+  eng::GameObject* tmpl = eng::Templates::load("Scene/UNLOAD");
+  ASSERT_NE(tmpl, nullptr);
+  eng::Ref<eng::GameObject> held(tmpl);
+  auto& copy = ctx.world().instantiate(*tmpl);
+  eng::Ref<eng::GameObject> copyRef(&copy);
+  const size_t before = ctx.world().objectCount();
+
+  eng::Templates::unload("Scene/UNLOAD");
+  ctx.world().processDestroys(0);
+  EXPECT_FALSE(held.alive());
+  EXPECT_EQ(ctx.world().objectCount(), before - 1);
+  ASSERT_TRUE(copyRef.alive());
+  EXPECT_EQ(copy.getComponent<Counter>()->total, 7);
+
+  eng::GameObject* again = eng::Templates::load("Scene/UNLOAD");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(again->getComponent<Counter>()->total, 7);
 }
 
 TEST_F(EventTemplateTest, ListenerRemovedDuringInvokeIsSafe) {

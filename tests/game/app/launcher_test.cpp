@@ -3,6 +3,9 @@
 #include "engine/time/time_state.h"
 #include "hub_fixture.h"
 
+#include <map>
+#include <string>
+
 namespace calmora {
 namespace {
 
@@ -90,6 +93,29 @@ TEST_F(LauncherTest, ReturningFromAToyRestoresGravityAndTimeScale) {
   double before = eng::Time::time();
   app->step(6);
   EXPECT_GT(eng::Time::time(), before + 0.05) << "the menu runs on game time again";
+}
+
+TEST_F(LauncherTest, OnlyTheLastToysTemplateStaysBuilt) {
+  std::map<std::string, int> builds;
+  for (const char* id : {"Scene/TOYA", "Scene/TOYB"})
+    eng::Templates::add(id, [&builds, id](eng::GameObject&) { ++builds[id]; });
+  start(-1);
+  rc()->configAds.StartToyCount = 1000;
+  rc()->configAds.HomeCount = 1000;
+  auto visit = [&](const std::string& id) {
+    launcher()->CreaScena(id);
+    app->step(2);
+    ASSERT_TRUE(toyOpen()) << id;
+    hub()->BackMenuFromToy();
+    app->step(2);
+  };
+  visit("TOYA");
+  visit("TOYA");  // the same toy again: its template is reused
+  EXPECT_EQ(builds["Scene/TOYA"], 1);
+  visit("TOYB");  // another toy: A's template goes
+  visit("TOYA");
+  EXPECT_EQ(builds["Scene/TOYA"], 2);
+  EXPECT_EQ(builds["Scene/TOYB"], 1);
 }
 
 TEST_F(LauncherTest, ACheckWhileAnotherRunsSendsNothingAndDropsItsCallbacks) {
