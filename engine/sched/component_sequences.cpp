@@ -2,10 +2,16 @@
 #include "engine/core/log.h"
 #include "engine/sched/scheduler.h"
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
 Scheduler* schedulerFor(const char* what) {
+  // A world being torn down runs every onDestroy; what they start would outlive its owner.
+  if (World* w = World::current(); w && w->tearingDown()) {
+    log::error("{} refused while the world is torn down", what);
+    return nullptr;
+  }
   Scheduler* s = Scheduler::current();
   if (!s) log::error("{} needs an engine context", what);
   return s;

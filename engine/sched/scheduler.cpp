@@ -34,14 +34,30 @@ Scheduler::~Scheduler() {
 
 Scheduler* Scheduler::current() {
   Context* c = Context::current();
-  return c ? &c->system<Scheduler>() : nullptr;
+  if (!c) return nullptr;
+  // Never made while the world goes: the context has no world to hook into then.
+  if (World* w = World::current(); w && w->tearingDown()) return c->findSystem<Scheduler>();
+  return &c->system<Scheduler>();
 }
 
 // ---- starting and stopping ------------------------------------------------------------------
 
+namespace {
+bool worldTornDown(const Component& owner, const char* what) {
+  World* w = World::current();
+  if (!w || !w->tearingDown()) return false;
+  log::error("Cannot start a {} on {} while the world is torn down", what, owner.componentType().name);
+  return true;
+}
+}  // namespace
+
 RoutineHandle Scheduler::startRoutine(Component& owner, Routine routine) {
   detail::SequenceFrame f = routine.release();
   if (!f) return {};
+  if (worldTornDown(owner, "routine")) {
+    f.destroy();
+    return {};
+  }
   if (!owner.slot().valid() || !owner.gameObject().activeInHierarchy()) {
     if (owner.slot().valid())
       log::error("Cannot start a routine on {} of '{}': the object is inactive", owner.componentType().name,
@@ -57,6 +73,10 @@ RoutineHandle Scheduler::startRoutine(Component& owner, Routine routine) {
 RoutineHandle Scheduler::startTask(Component& owner, Task task) {
   detail::SequenceFrame f = task.release();
   if (!f) return {};
+  if (worldTornDown(owner, "task")) {
+    f.destroy();
+    return {};
+  }
   if (!owner.slot().valid()) {
     log::error("Cannot start a task on {}: it is not attached to an object", owner.componentType().name);
     f.destroy();

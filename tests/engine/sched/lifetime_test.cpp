@@ -116,5 +116,21 @@ TEST_F(SchedTest, SequencesStartedWhileBeingDestroyedDieWithTheComponent) {
   EXPECT_EQ(sched().pendingCallCount(), 0u);
 }
 
+// Tearing the world down runs onDestroy on every component; what those start is refused and
+// logged, whether or not the scheduler had been made before.
+TEST_F(SchedTest, SequencesStartedWhileTheWorldIsTornDownAreRefused) {
+  for (bool schedulerFirst : {true, false}) {
+    SCOPED_TRACE(schedulerFirst ? "scheduler made" : "no scheduler yet");
+    log.clear();
+    eng::log::capture().clear();
+    ctx = std::make_unique<eng::Context>(eng::ContextConfig{&clock, &wall, 1});
+    ctx->world().createObject("d").addComponent<Despawner>();
+    if (schedulerFirst) frame();
+    ctx.reset();
+    EXPECT_EQ(log, Log{});
+    EXPECT_TRUE(eng::log::capture().contains("while the world is torn down"));
+  }
+}
+
 }  // namespace
 }  // namespace sched_test
