@@ -12,7 +12,7 @@ namespace calmora {
 namespace {
 
 const std::function<void()>& sharedRewardError() {
-  static const std::function<void()> error = [] { AdsHubBridge::get().popupNoAds(true); };
+  static const std::function<void()> error = [] { eng::service<AdsHubBridge>()->popupNoAds(true); };
   return error;
 }
 
@@ -25,7 +25,7 @@ void AdsController::ShowVideoReward(const std::string& AdsName, std::function<vo
                                     std::function<void()> onAdClosed, const std::string& nameEvent) {
   eng::Ref<AdsController> self(this);
   auto earned = [self, AdsName, nameEvent, reward = std::move(onUserEarnedReward)] {
-    AdsHubBridge::get().popupNoAds(false);
+    eng::service<AdsHubBridge>()->popupNoAds(false);
     auto* data = eng::service<DataController>();
     if (data) data->gameData.countAds += 1;
     if (reward) reward();

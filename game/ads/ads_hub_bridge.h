@@ -1,12 +1,17 @@
 #pragma once
 // What the ad controllers ask of the hub without depending on it. The hub fills these in when
 // it is created; until then they answer as a hub-less scene would (online comes from HubBridge).
+#include "engine/loop/services.h"
+
 #include <functional>
 #include <string>
 
 namespace calmora {
 
-struct AdsHubBridge {
+struct AdsHubBridge final : eng::ContextSystem {
+  AdsHubBridge() = default;
+  explicit AdsHubBridge(eng::Context&) {}
+
   std::function<void(const std::string&)> setLoadingStatus;  // the loading screen's status line
   std::function<void()> loadingShowOpenAds;                   // loading goes on towards the app-open ad
   std::function<void()> openAdsConplete;                      // ends the loading screen
@@ -15,7 +20,6 @@ struct AdsHubBridge {
   std::function<std::string()> nameToySelect;                 // running toy id, or "MENU"
   std::function<bool()> isToyOpen;                            // a toy's screen is up, not the menu
 
-  static AdsHubBridge& get();
 
   void status(const std::string& text) const {
     if (setLoadingStatus) setLoadingStatus(text);

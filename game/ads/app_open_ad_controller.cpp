@@ -20,7 +20,7 @@ void AppOpenAdController::onCreate() {
   appStateListener_ = appStateEvent_->addListener([ref](AppState state) {
     if (auto* s = ref.get()) s->OnAppStateChanged(state);
   });
-  callShowFirst = [] { AdsHubBridge::get().openComplete(); };
+  callShowFirst = [] { eng::service<AdsHubBridge>()->openComplete(); };
 }
 
 void AppOpenAdController::onDestroy() {
@@ -56,7 +56,7 @@ void AppOpenAdController::OnLoaded(std::shared_ptr<IAppOpenAd> ad, std::optional
     eng::log::debug("App open ad loaded with response : {}", ad->getResponseInfo().toString());
     appOpenAd = std::move(ad);
     if (!isFirstOpen) {
-      AdsHubBridge::get().status("Showing App Open Ads");
+      eng::service<AdsHubBridge>()->status("Showing App Open Ads");
       ShowAd();
     }
     return;
@@ -80,7 +80,7 @@ void AppOpenAdController::OnLoaded(std::shared_ptr<IAppOpenAd> ad, std::optional
 void AppOpenAdController::ShowAd() {
   if (isShowAd) return;
   eng::log::debug("Call show open ad");
-  if (appOpenAd && appOpenAd->canShowAd() && HubBridge::get().connected()) {
+  if (appOpenAd && appOpenAd->canShowAd() && eng::service<HubBridge>()->connected()) {
     if (auto* m = eng::service<MediationController>()) m->HideBanner();
     setOverlay(true);
     isShowAd = true;  // already "about to be" on screen: a second call during the wait does nothing
@@ -99,7 +99,7 @@ void AppOpenAdController::ShowAd() {
     });
     return;
   }
-  AdsHubBridge::get().status("Not Show App Open Ads");
+  eng::service<AdsHubBridge>()->status("Not Show App Open Ads");
   eng::log::error("App open ad is not ready yet.");
   LoadAd();
 }
@@ -143,7 +143,7 @@ void AppOpenAdController::RegisterEventHandlers(const std::shared_ptr<IAppOpenAd
 
 void AppOpenAdController::EndShow() {
   setOverlay(false);
-  if (AdsHubBridge::get().menuOpened())
+  if (eng::service<AdsHubBridge>()->menuOpened())
     if (auto* m = eng::service<MediationController>()) m->ShowBanner(0.1f);
   LoadAd();
   if (callShowFirst) {

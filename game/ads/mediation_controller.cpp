@@ -55,7 +55,7 @@ bool MediationController::isTestDevice() const {
 }
 
 void MediationController::InitMediation() {
-  AdsHubBridge::get().status("Initializing Ads SDK...");
+  eng::service<AdsHubBridge>()->status("Initializing Ads SDK...");
   IMediationSdk& sdk = mediationSdk();
   sdk.setSdkKey(mediationSdkKey);
   sdk.initializeSdk();
@@ -82,12 +82,12 @@ void MediationController::OnSdkInitialized() {
     eng::log::debug("Test device: mediation debugger");
     mediationSdk().showMediationDebugger();
   }
-  AdsHubBridge::get().status("Loading App Open Ads");
+  eng::service<AdsHubBridge>()->status("Loading App Open Ads");
   eng::Time::setTimeScale(0);
   if (auto* a = eng::service<AppOpenAdController>()) a->LoadAd();
   if (auto* n = eng::service<NativeAdsController>()) n->RequestNativeAd();
   if (auto* b = eng::service<CollapsibleBanner>()) b->LoadAd();
-  AdsHubBridge::get().showOpenAds();
+  eng::service<AdsHubBridge>()->showOpenAds();
 }
 
 void MediationController::InitializeInterstitialAds() {

@@ -33,7 +33,7 @@ void NativeAdsController::onDestroy() { eng::withdrawService(*this); }
 
 void NativeAdsController::update() {
   if (auto* mark = ShowIsConnected.get()) {
-    bool online = HubBridge::get().connected();
+    bool online = eng::service<HubBridge>()->connected();
     if (mark->activeSelf() != online) mark->setActive(online);
   }
 }

@@ -57,7 +57,7 @@ void NativeAdsMediationController::onDisable() {
 void NativeAdsMediationController::physicsUpdate() {
   if (isInit) return;
   bool onScreen = true;
-  if (AdsHubBridge::get().toyName() == "MENU" && screenTopRightWorld) {
+  if (eng::service<AdsHubBridge>()->toyName() == "MENU" && screenTopRightWorld) {
     if (auto corner = screenTopRightWorld()) {
       posScreen = {corner->x + kScreenMargin, corner->y + kScreenMargin};
       auto p = transform().position();

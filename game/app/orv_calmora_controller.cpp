@@ -68,20 +68,20 @@ void OrvCalmoraController::onCreate() {
 
 void OrvCalmoraController::onDestroy() {
   eng::withdrawService(*this);
-  HubBridge::get() = HubBridge{};
-  AdsHubBridge::get() = AdsHubBridge{};
+  if (auto* hub = eng::service<HubBridge>()) *hub = {};
+  if (auto* ads = eng::service<AdsHubBridge>()) *ads = {};
   RemoteConfigController::selectedToyProvider() = nullptr;
 }
 
 void OrvCalmoraController::installBridges() {
   eng::Ref<OrvCalmoraController> self(this);
-  auto& hub = HubBridge::get();
+  auto& hub = *eng::service<HubBridge>();
   hub.isConnected = [self] { return self && self->isConnected; };
   hub.checkConnection = [self] {
     if (auto* h = self.get()) h->CheckConnectionGame(true, nullptr, nullptr);
   };
   hub.isGamePause = [self] { return self && self->isGamePause; };
-  auto& ads = AdsHubBridge::get();
+  auto& ads = *eng::service<AdsHubBridge>();
   ads.setLoadingStatus = [self](const std::string& s) {
     if (auto* h = self.get()) h->setStatus(s);
   };

@@ -62,7 +62,7 @@ void AudioController::update() {
 }
 
 void AudioController::NoteEffect(bool isNoCheckInternet) {
-  auto& hub = HubBridge::get();
+  auto& hub = *eng::service<HubBridge>();
   if (hub.connected() && !isCheckConnect && !isNoCheckInternet) {
     isCheckConnect = true;
     if (hub.checkConnection) hub.checkConnection();

@@ -16,7 +16,7 @@ void CardScratchAudio::update() {
     const auto& clip = clips[static_cast<size_t>(eng::Random::global().range(0, static_cast<int>(clips.size())))];
     if (auto* sm = SoundManager::Instance()) sm->Play(clip, 1, 0, 1, 0, true);
   }
-  HubBridge::get().relax(1, true, 0.2f);
+  eng::service<HubBridge>()->relax(1, true, 0.2f);
 }
 
 }  // namespace calmora

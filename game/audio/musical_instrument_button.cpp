@@ -40,7 +40,7 @@ void MusicalInstrumentButton::PlayNote() {
     sm->Play(sound, pitch, 0, 0.7f, 0, false);
     if (sm->canali.size() > 1 && sm->canali[0] && sm->canali[0]->isPlaying()) sm->Play(sound, pitch, 0, 0.7f, 1, false);
   }
-  HubBridge::get().relax(1, true, 0.2f);
+  eng::service<HubBridge>()->relax(1, true, 0.2f);
 }
 
 }  // namespace calmora

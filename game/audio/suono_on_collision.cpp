@@ -9,7 +9,7 @@
 namespace calmora {
 
 void SuonoOnCollision::onCollisionEnter(const eng::Collision3D& collision) {
-  auto& hub = HubBridge::get();
+  auto& hub = *eng::service<HubBridge>();
   if (hub.paused()) return;
   float s = collision.relativeVelocity.length();
   if (!(s > sogliaRumore)) return;

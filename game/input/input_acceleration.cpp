@@ -30,7 +30,7 @@ void InputAcceleration::Init(bool isReColor) {
 }
 
 void InputAcceleration::update() {
-  if (HubBridge::get().paused()) return;
+  if (eng::service<HubBridge>()->paused()) return;
   if (detectShake()) Scuoti();
 }
 
@@ -46,7 +46,7 @@ void InputAcceleration::Scuoti() {
 }
 
 void InputAcceleration::physicsUpdate() {
-  if (HubBridge::get().paused()) return;
+  if (eng::service<HubBridge>()->paused()) return;
   Vec3 a = eng::Input::acceleration();
   if (eng::exactlyEqual(a, Vec3{})) return;  // no sensor
   InputMio(a);

@@ -21,7 +21,7 @@ void stopSfx() {
 void MeshDeformerInput::update() {
   const float dt = eng::Time::deltaTime();
   if (vibrationBlock_ > 0 && (vibrationBlock_ -= dt) <= 0) isVibrate = false;
-  if (HubBridge::get().paused()) {
+  if (eng::service<HubBridge>()->paused()) {
     isPlayClipMove = false;
     stopSfx();
     return;
@@ -49,7 +49,7 @@ void MeshDeformerInput::update() {
     timeCountRelax += dt;
     if (timeCountRelax >= timeRelax) {
       timeCountRelax = 0;
-      HubBridge::get().relax(1, true, 0.2f);
+      eng::service<HubBridge>()->relax(1, true, 0.2f);
     }
     if (!isVibrate) {
       if (auto* v = eng::service<VibrationController>()) v->Vibrate();

@@ -18,7 +18,7 @@ void MeshDeformerInputNew::setSound(bool on) {
 void MeshDeformerInputNew::update() {
   const float dt = eng::Time::deltaTime();
   if (vibrationBlock_ > 0 && (vibrationBlock_ -= dt) <= 0) isVibrate = false;
-  if (HubBridge::get().paused()) {
+  if (eng::service<HubBridge>()->paused()) {
     setSound(false);
     return;
   }
@@ -46,7 +46,7 @@ void MeshDeformerInputNew::update() {
     countSoundPlay += dt;
     if (countSoundPlay >= timeSoundRelax) {
       countSoundPlay = 0;
-      HubBridge::get().relax(1, true, 0.2f);
+      eng::service<HubBridge>()->relax(1, true, 0.2f);
     }
   }
 }

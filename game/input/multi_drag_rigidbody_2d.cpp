@@ -8,6 +8,6 @@ uint32_t MultiDragRigidbody2D::rayMask() const {
   return 1u << (static_cast<unsigned>(layerMask) % 32u);
 }
 
-bool MultiDragRigidbody2D::skipFrame() const { return HubBridge::get().paused(); }
+bool MultiDragRigidbody2D::skipFrame() const { return eng::service<HubBridge>()->paused(); }
 
 }  // namespace calmora

@@ -1,17 +1,21 @@
 #pragma once
 // What lower layers (sounds, input components) ask of the hub without depending on it. The hub
-// fills these in when it is created; until then they answer as a hub-less scene would.
+// fills in its context's bridge when it is created; until then it answers as a hub-less scene would.
+#include "engine/loop/services.h"
+
 #include <functional>
 
 namespace calmora {
 
-struct HubBridge {
+struct HubBridge final : eng::ContextSystem {
+  HubBridge() = default;
+  explicit HubBridge(eng::Context&) {}
+
   std::function<bool()> isConnected;           // the hub believes the device is online
   std::function<void()> checkConnection;       // start a connectivity check
   std::function<bool()> isGamePause;           // the running toy is paused
   std::function<void(int countRate, bool isReduced, float timeSpeed)> setRelax;
 
-  static HubBridge& get();
   bool connected() const { return isConnected && isConnected(); }
   bool paused() const { return isGamePause && isGamePause(); }
   void relax(int countRate, bool isReduced, float timeSpeed) const {

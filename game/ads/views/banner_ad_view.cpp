@@ -34,7 +34,7 @@ void BannerAdView::update() {
   auto* net = ctx ? ctx->findSystem<LocalAdNetworks>() : nullptr;
   std::shared_ptr<LocalBannerView> banner = net ? net->network().currentBanner() : nullptr;
   bool shown = banner && banner->visible() && banner->loaded();
-  bool inToy = AdsHubBridge::get().toyOpen();
+  bool inToy = eng::service<AdsHubBridge>()->toyOpen();
   // A toy's screen is the player's: the banner folds to its strip there and cannot open again.
   if (shown && inToy && banner->expanded()) banner->collapse();
   bool expanded = shown && banner->expanded();

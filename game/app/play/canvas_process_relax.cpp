@@ -17,14 +17,14 @@ namespace calmora {
 void CanvasProcessRelax::onCreate() {
   eng::provideService(*this);
   eng::Ref<CanvasProcessRelax> self(this);
-  HubBridge::get().setRelax = [self](int countRate, bool reduced, float timeSpeed) {
+  eng::service<HubBridge>()->setRelax = [self](int countRate, bool reduced, float timeSpeed) {
     if (auto* m = self.get()) m->SetRelax(countRate, reduced, timeSpeed);
   };
 }
 
 void CanvasProcessRelax::onDestroy() {
   eng::withdrawService(*this);
-  HubBridge::get().setRelax = nullptr;
+  eng::service<HubBridge>()->setRelax = nullptr;
 }
 
 void CanvasProcessRelax::start() {

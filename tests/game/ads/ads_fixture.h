@@ -31,18 +31,16 @@ class AdsFixture : public ServicesFixture {
     LocalAdNetworks::setDefaultConfig(c);
     ServicesFixture::SetUp();
     eng::installPlatform(&platform);
-    HubBridge::get().isConnected = [this] { return online; };
-    AdsHubBridge::get().openAdsConplete = [this] { ++menuOpened; };
-    AdsHubBridge::get().setLoadingStatus = [this](const std::string& s) { statuses.push_back(s); };
-    AdsHubBridge::get().showPopupNoAds = [this](bool show) { noAdsPopup.push_back(show); };
+    eng::service<HubBridge>()->isConnected = [this] { return online; };
+    eng::service<AdsHubBridge>()->openAdsConplete = [this] { ++menuOpened; };
+    eng::service<AdsHubBridge>()->setLoadingStatus = [this](const std::string& s) { statuses.push_back(s); };
+    eng::service<AdsHubBridge>()->showPopupNoAds = [this](bool show) { noAdsPopup.push_back(show); };
     NetworkAdsController::_isInitialized.reset();
     AnalyticsRecorder::instance().clear();
     eng::log::capture().clear();
   }
   void TearDown() override {
     ctx.reset();
-    HubBridge::get() = HubBridge{};
-    AdsHubBridge::get() = AdsHubBridge{};
     NetworkAdsController::_isInitialized.reset();
     LocalAdNetworks::setDefaultConfig(LocalAdsConfig{});
     eng::installPlatform(nullptr);

@@ -18,12 +18,12 @@ class AppOpenTest : public testing::AdsFixture {
     banner = &obj.addComponent<CollapsibleBanner>();
     auto& open = obj.addComponent<AppOpenAdController>();
     // The hub marks its menu open through the app-open controller.
-    AdsHubBridge::get().openAdsConplete = [this, p = &open] {
+    eng::service<AdsHubBridge>()->openAdsConplete = [this, p = &open] {
       ++menuOpened;
       menu = true;
       p->SetFirstOpen();
     };
-    AdsHubBridge::get().isFirstOpen = [this] { return menu; };
+    eng::service<AdsHubBridge>()->isFirstOpen = [this] { return menu; };
     return open;
   }
   bool menu = false;
@@ -80,7 +80,7 @@ TEST_F(AppOpenTest, AnAdLetGoWhileOnScreenStillEndsTheShowWhenClosed) {
   seconds(0.2);
   ASSERT_TRUE(adOnScreen());
   open.LoadAd();  // what the end of the 15-second bar does
-  AdsHubBridge::get().openAdsConplete();
+  eng::service<AdsHubBridge>()->openAdsConplete();
   seconds(0.1);
   ASSERT_TRUE(adOnScreen());
   ASSERT_TRUE(closeAdOnScreen());

@@ -159,7 +159,7 @@ TEST_F(MediationTest, InitialisationStartsTheOtherAdsAndContinuesLoading) {
   obj.addComponent<CollapsibleBanner>();
   obj.addComponent<NativeAdsController>();
   int continued = 0;
-  AdsHubBridge::get().loadingShowOpenAds = [&] { ++continued; };
+  eng::service<AdsHubBridge>()->loadingShowOpenAds = [&] { ++continued; };
   m.InitMediation();
   EXPECT_EQ(statuses.size(), 1u);
   seconds(0.1);

@@ -24,7 +24,6 @@ class AudioServicesTest : public testing::ServicesFixture {
     eng::installPlatform(&platform);
   }
   void TearDown() override {
-    HubBridge::get() = HubBridge{};
     eng::installPlatform(nullptr);
     ServicesFixture::TearDown();
   }
@@ -76,8 +75,8 @@ TEST_F(AudioServicesTest, EffectsCheckTheConnectionAtMostEveryFiveSecondsAndNeve
   ac.GameMusic = tone(3);
   bool online = true;
   int checks = 0;
-  HubBridge::get().isConnected = [&] { return online; };
-  HubBridge::get().checkConnection = [&] { ++checks; };
+  eng::service<HubBridge>()->isConnected = [&] { return online; };
+  eng::service<HubBridge>()->checkConnection = [&] { ++checks; };
   frame();
   ac.PlaySfx(tone(0.1));
   ac.PlaySfx(tone(0.1));

@@ -25,11 +25,10 @@ class SoundComponentsTest : public testing::ServicesFixture {
   void SetUp() override {
     ServicesFixture::SetUp();
     eng::installPlatform(&platform);
-    HubBridge::get().isGamePause = [this] { return paused; };
-    HubBridge::get().setRelax = [this](int rate, bool, float) { relax += rate; };
+    eng::service<HubBridge>()->isGamePause = [this] { return paused; };
+    eng::service<HubBridge>()->setRelax = [this](int rate, bool, float) { relax += rate; };
   }
   void TearDown() override {
-    HubBridge::get() = HubBridge{};
     eng::installPlatform(nullptr);
     ServicesFixture::TearDown();
   }

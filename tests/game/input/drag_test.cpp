@@ -18,8 +18,6 @@ using eng::Vec3;
 
 class DragTest : public TouchTest {
  protected:
-  void TearDown() override { HubBridge::get() = HubBridge{}; }
-
   eng::Rigidbody& ball(Vec3 pos = {}, bool kinematic = false) {
     auto& o = world().createObject("Ball");
     o.transform().setPosition(pos);
@@ -164,7 +162,7 @@ TEST_F(DragTest, SpringGrab2DUsesOneLayerByIndexAndWaitsOutThePause) {
   };
   for (Case c : {Case{3, false, true}, Case{35, false, true}, Case{4, false, false}, Case{3, true, false}}) {
     SCOPED_TRACE(c.index * 10 + c.paused);
-    HubBridge::get().isGamePause = [p = c.paused] { return p; };
+    eng::service<HubBridge>()->isGamePause = [p = c.paused] { return p; };
     auto& grab = world().createObject("Grab").addComponent<MultiDragRigidbody2D>();
     grab.layerMask = c.index;
     auto& o = world().createObject("Disc");
@@ -189,7 +187,7 @@ TEST_F(DragTest, SpringGrab2DUsesOneLayerByIndexAndWaitsOutThePause) {
 }
 
 TEST_F(DragTest, SpringGrab2DNuovoTakesAMaskAndIgnoresThePause) {
-  HubBridge::get().isGamePause = [] { return true; };
+  eng::service<HubBridge>()->isGamePause = [] { return true; };
   auto& grab = world().createObject("Grab").addComponent<MultiDragRigidbody2DNuovo>();
   grab.layerMask = (1u << 3) | (1u << 7);
   auto& o = world().createObject("Disc");

@@ -22,8 +22,6 @@ using eng::Vec3;
 
 class MotionTest : public TouchTest {
  protected:
-  void TearDown() override { HubBridge::get() = HubBridge{}; }
-
   // One frame with this reading, then back to an upright phone.
   void jolt(Vec3 g) {
     input().setAcceleration(g);
@@ -138,7 +136,7 @@ TEST_F(MotionTest, SettingUpAgainKeepsTheShakeThreshold) {
 }
 
 TEST_F(MotionTest, PausedToyIgnoresTiltAndShake) {
-  HubBridge::get().isGamePause = [] { return true; };
+  eng::service<HubBridge>()->isGamePause = [] { return true; };
   auto& vib = world().createObject("Vibration").addComponent<VibrationController>();
   auto& rb = ball(0);
   auto& a = world().createObject("Tilt").addComponent<InputAcceleration>();
