@@ -2,6 +2,7 @@
 // and the feeding of its fragments, and a new pick in the middle of it all.
 #include "engine/physics3d/collider.h"
 #include "engine/scene/transform.h"
+#include "game/app/play/design_picker.h"
 #include "game/toys/common/mesh_destroy.h"
 #include "game/toys/destruction/crusher/crusher_controller.h"
 #include "game/toys/destruction/crusher/item_crusher.h"
@@ -47,6 +48,25 @@ TEST_F(CrusherTest, TheItemBreaksOneToTwoSecondsAfterItsFirstTouchAndItsFragment
   EXPECT_EQ(c->fedBack(), fragments);
   for (const auto& m : c->meshDestroys) EXPECT_FALSE(m->getComponent<eng::Collider>()->isTrigger()) << "solid again";
   (void)spawn;
+}
+
+TEST_F(CrusherTest, TheDropButtonDropsTheFreeItemFirstThenTheLastPickAfreshAgain) {
+  start();
+  ASSERT_TRUE(open("NGHIENMAY"));
+  c = component<CrusherController>();
+  app->runFor(0.5);
+  ASSERT_EQ(c->models.current(), nullptr);
+  tapObject(*find("BtnDrop"));
+  app->step(2);
+  eng::GameObject* first = c->models.current();
+  ASSERT_NE(first, nullptr) << "the free item, as if picked";
+  EXPECT_EQ(component<DesignPicker>()->selected(), 0);
+  ASSERT_TRUE(app->runUntil([&] { return figures()["breaks"] == 1; }, 300));
+  tapObject(*find("BtnDrop"));
+  app->step(2);
+  EXPECT_NE(c->models.current(), first) << "a fresh copy";
+  EXPECT_FALSE(c->isBreak);
+  EXPECT_EQ(parts(), 1) << "the old fragments went with the old copy";
 }
 
 TEST_F(CrusherTest, TheGemBreaksTwiceAndAPickDuringTheFeedingClearsIt) {

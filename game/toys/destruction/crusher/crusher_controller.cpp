@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time_state.h"
+#include "game/app/play/design_picker.h"
 #include "game/app/play/toy_figures.h"
 #include "game/app/play/toy_play.h"
 #include "game/toys/common/mesh_destroy.h"
@@ -19,6 +20,12 @@ void CrusherController::update() {
   const float turn = 10 * speedRotate * eng::Time::deltaTime();
   if (eng::Transform* a = posRotateOne.get()) a->rotate({-turn, 0, 0});
   if (eng::Transform* b = posRotateTwo.get()) b->rotate({turn, 0, 0});
+}
+
+void CrusherController::Drop() {
+  DesignPicker* p = picker.get();
+  if (!p || play->paused()) return;
+  p->OnClickChooseItem(p->selected() >= 0 ? p->selected() : 0);
 }
 
 void CrusherController::OnEarned(int id) {

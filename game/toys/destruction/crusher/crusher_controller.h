@@ -17,6 +17,7 @@ class Transform;
 
 namespace calmora {
 
+class DesignPicker;
 class MeshDestroy;
 class ToyPlay;
 
@@ -30,9 +31,12 @@ class CrusherController : public eng::Component {
   bool isBreak = false;
   std::vector<eng::Ref<MeshDestroy>> meshDestroys;
   ItemSwap models;
+  eng::Ref<DesignPicker> picker;
 
   void update() override;
   void OnEarned(int id);
+  // The hopper's drop button: the item picked last (the free one if none yet) drops again.
+  void Drop();
   // The item in play touched something.
   void BreakModel(int countBreak, const std::vector<eng::audio::ClipPtr>& clips);
   int fedBack() const { return fed_; }

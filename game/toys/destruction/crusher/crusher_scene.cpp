@@ -19,6 +19,7 @@
 #include "game/audio/recipes/recipes.h"
 #include "game/toys/common/fragment_ledger.h"
 #include "game/toys/common/mesh_destroy.h"
+#include "game/toys/common/push_button.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/destruction/crusher/crusher_controller.h"
@@ -139,6 +140,13 @@ void buildCrusher(ToyBuild& toy) {
   }
   scaffold.picker->chooseFirst = false;  // nothing drops until the player picks
   scaffold.picker->onEarned.addWired(c, &CrusherController::OnEarned);
+  // Above the hopper's right corner, clear of the falling items and of the picker below: picks
+  // the last item again (the free one at first). Turned up to the camera looking down on it.
+  c.picker = scaffold.picker;
+  auto& drop = makePushButton(machine.transform(), "BtnDrop", "DROP", {1.05f, 1.8f, -0.6f}, toy.play,
+                              {.radius = 0.18f, .cap = {0.98f, 0.78f, 0.28f, 1}});
+  drop.transform().setLocalEulerAngles({32, 0, 0});
+  drop.onClick.addWired(c, &CrusherController::Drop);
 }
 
 }  // namespace calmora
