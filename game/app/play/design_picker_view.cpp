@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/app/play/design_picker.h"
+#include "game/app/play/wide_place.h"
 #include "game/audio/button_click_audio.h"
 #include "game/audio/sound_library.h"
 #include "game/ui/widgets.h"
@@ -74,7 +75,16 @@ DesignPicker& buildDesignPicker(eng::Transform& toyRoot, const std::vector<std::
   float size = look.buttonSize;
   float stripHeight = size + 44;
   auto& strip = themed::makePanel("Strip", canvas.transform(), pal.surface, stripHeight / 2, true);
-  ui::placeAt(rect(strip), {0.5f, 0}, {0, look.bottom}, {1000, stripHeight});
+  constexpr float kStripWidth = 1000;
+  ui::placeAt(rect(strip), {0.5f, 0}, {0, look.bottom}, {kStripWidth, stripHeight});
+  // A wide window has room beside the scene: the strip moves to the bottom-right corner, at
+  // the same height, instead of covering the bottom of a scene fitted to the height.
+  constexpr float kWideMargin = 40;
+  auto& wide = strip.gameObject().addComponent<WidePlace>();
+  wide.anchor = {1, 0};
+  wide.position = {-kWideMargin - kStripWidth / 2, look.bottom + stripHeight / 2};
+  wide.home = rect(strip).anchoredPosition();
+  wide.homeSize = {kStripWidth, stripHeight};
   auto scroll = ui::makeScrollView("Designs", strip.transform(), false);
   rect(scroll.view).stretchToParent(12);
   auto& row = scroll.content.gameObject().addComponent<ui::HorizontalLayoutGroup>();

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/relax_art.h"
+#include "game/app/play/wide_place.h"
 #include "game/ui/widgets.h"
 
 namespace calmora {
@@ -20,6 +21,7 @@ constexpr float kCardWidth = 600;
 constexpr float kCardHeight = 132;
 constexpr float kTrackWidth = 404;
 constexpr float kTrackHeight = 40;
+constexpr float kBackClear = 180;  // the in-toy back button's corner, from the left edge
 
 }  // namespace
 
@@ -37,6 +39,12 @@ CanvasProcessRelax& buildRelaxMeter(eng::Transform& toyRoot) {
   auto& card = themed::makePanel("RelaxCard", canvas.transform(), pal.surface, kCardHeight / 2, true);
   card.raycastTarget = false;
   ui::placeAt(rect(card), {0.5f, 1}, {50, -54}, {kCardWidth, kCardHeight});
+  // Beside the back button in a wide window, off the top of the scene.
+  auto& wide = card.gameObject().addComponent<WidePlace>();
+  wide.anchor = {0, 1};
+  wide.position = {kBackClear + kCardWidth / 2, -54 - kCardHeight / 2};
+  wide.home = rect(card).anchoredPosition();
+  wide.homeSize = {kCardWidth, kCardHeight};
 
   auto& faceWell = ui::makeImage("FaceWell", card.transform(), pal.backgroundDeep, eng::ui::shapes::circle());
   faceWell.raycastTarget = false;

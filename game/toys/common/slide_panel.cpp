@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/play/design_picker.h"
+#include "game/app/play/wide_place.h"
 #include "game/audio/button_click_audio.h"
 #include "game/audio/sound_library.h"
 #include "game/ui/widgets.h"
@@ -52,6 +53,8 @@ void SlidePanel::OnOffScroll(bool isInit) {
   if (!rect) return;
   if (isOn) gameObject().setActive(true);
   eng::Vec2 target = isOn ? valueScroll : valueScrollHide;
+  // Both places move with the panel's wide-window place.
+  if (auto* wide = getComponent<WidePlace>()) target += wide->shift();
   showArrow();
   if (isInit || duration <= 0) {
     rect->setAnchoredPosition(target);
