@@ -1,9 +1,11 @@
 #include "engine/audio/synth/recipe_kit.h"
 
+#include "engine/audio/clip_measures.h"
 #include "engine/audio/synth/envelope.h"
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/oscillator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng::audio::synth {
@@ -12,6 +14,9 @@ namespace {
 // Events last 8 time constants; the last one glides to zero so the cut leaves no edge.
 float eventLength(float attack, float tau) { return attack + tau * 8.0f; }
 float tailFade(float t, float length, float tau) { return smoothStep01((length - t) / tau); }
+
+constexpr float kMaxPeak = 0.84f;      // -1.5 dBFS
+constexpr float kMaxTruePeak = 0.89f;  // -1 dBFS
 
 }  // namespace
 
@@ -52,11 +57,46 @@ void addBubble(SynthBuilder& b, float start, float hz, float rise, float tau, fl
         gain, pan, wrap);
 }
 
-void finishOneShot(SynthBuilder& b, float peak, float fadeOutSeconds) {
-  b.blockDc(20.0f);
+float targetLufs(SoundRole role) { return role == SoundRole::Effect ? kEffectLufs : kBackgroundLufs; }
+
+void levelTo(SynthBuilder& b, SoundRole role, bool loop) {
+  // Effects may differ, as a tap and a thud do, more below the target than above it; the quiet
+  // roles sit in a narrow band.
+  const bool effect = role == SoundRole::Effect;
+  const double target = targetLufs(role), now = b.loudness(loop);
+  const double top = target + (effect ? 1.5 : 0.75), bottom = target - (effect ? 3.5 : 0.75);
+  if (now <= kSilenceLufs) return;
+  double shift = 0.0;
+  if (now > top) shift = top - now;
+  if (now < bottom) shift = bottom - now;
+  float g = static_cast<float>(std::pow(10.0, shift / 20.0));
+  if (g > 1.0f) {
+    const float samplePeak = b.peak(), between = b.truePeak(loop);
+    if (samplePeak > 0.0f) g = std::min(g, kMaxPeak / samplePeak);
+    if (between > 0.0f) g = std::min(g, kMaxTruePeak / between);
+    g = std::max(g, 1.0f);
+  }
+  b.gain(g);
+}
+
+void finishOneShot(SynthBuilder& b, float peak, float fadeOutSeconds, SoundRole role) {
+  b.highPass(30.0f, 2);
+  b.lowPass(15000.0f);
+  // The attack keeps its own crisp edge; the 2 ms of silence before it is what a player's
+  // device starts on, so starting the clip never clicks.
   b.fadeIn(0.0005f);
-  b.fadeOut(fadeOutSeconds);
-  b.normalize(peak);
+  b.fadeOut(std::max(fadeOutSeconds, 0.003f));
+  b.padStart(0.002f);
+  b.normalize(std::min(peak, kMaxPeak));
+  levelTo(b, role, false);
+}
+
+void finishLoop(SynthBuilder& b, float peak, SoundRole role) {
+  b.removeMean();
+  b.highPass(30.0f, 2, true);
+  b.lowPass(15000.0f, 4, true);
+  b.normalize(std::min(peak, kMaxPeak));
+  levelTo(b, role, true);
 }
 
 }  // namespace eng::audio::synth

@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks shared by the recipes: struck partials, filtered noise bursts, finishing.
 #include "engine/audio/synth/filter.h"
+#include "engine/audio/synth/recipe_registry.h"
 #include "engine/audio/synth/rng.h"
 #include "engine/audio/synth/synth_builder.h"
 
@@ -42,7 +43,22 @@ void addNoiseBurst(SynthBuilder& b, float start, const NoiseBurst& burst, std::u
 void addBubble(SynthBuilder& b, float start, float hz, float rise, float tau, float gain, float pan = 0.0f,
                bool wrap = false);
 
-// One-shot finishing: no DC, zero at both ends, peak at `peak`.
-void finishOneShot(SynthBuilder& b, float peak = 0.8f, float fadeOutSeconds = 0.01f);
+// The loudness every clip is brought near, by what it is for: effects together, and the
+// interface and the music well under them so they never compete with what a toy does.
+inline constexpr float kEffectLufs = -17.0f;
+inline constexpr float kBackgroundLufs = -25.0f;  // interface, music, ambience beds
+float targetLufs(SoundRole role);
+
+// Scales the buffer into its role's loudness window, as far as the ceilings allow (samples at
+// -1.5 dBFS, true peak at -1 dBFS): a sound loud enough already keeps its level.
+void levelTo(SynthBuilder& b, SoundRole role, bool loop);
+
+// One-shot finishing: nothing under hearing or over it (rumble, hiss a tweeter only strains
+// at), 2 ms of silence before the attack and a fade at the end so neither end clicks, peak at
+// `peak`, then into its role's loudness window. The clip is 2 ms longer than the buffer was.
+void finishOneShot(SynthBuilder& b, float peak = 0.8f, float fadeOutSeconds = 0.01f,
+                   SoundRole role = SoundRole::Effect);
+// The same for a loop, filtered round its seam so it stays seamless.
+void finishLoop(SynthBuilder& b, float peak = 0.6f, SoundRole role = SoundRole::Effect);
 
 }  // namespace eng::audio::synth

@@ -31,6 +31,16 @@ Registry& registry() {
 
 }  // namespace
 
+std::string_view roleName(SoundRole role) {
+  switch (role) {
+    case SoundRole::Effect: return "effect";
+    case SoundRole::Interface: return "interface";
+    case SoundRole::Music: return "music";
+    case SoundRole::Ambience: return "ambience";
+  }
+  return "effect";
+}
+
 void registerRecipe(RecipeInfo info, RecipeMaker make) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);

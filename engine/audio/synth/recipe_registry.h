@@ -15,6 +15,7 @@ namespace eng::audio::synth {
 
 // What a clip is for; loudness is judged within a role (effects against effects, and so on).
 enum class SoundRole : std::uint8_t { Effect, Interface, Music, Ambience };
+std::string_view roleName(SoundRole role);  // "effect", "interface", "music", "ambience"
 
 struct RecipeInfo {
   std::string name{};

@@ -2,6 +2,9 @@
 
 #include "engine/audio/synth/envelope.h"
 
+#include "engine/audio/clip_measures.h"
+#include "engine/audio/precise_biquad.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,6 +72,35 @@ void SynthBuilder::removeMean() {
     const float mean = frames_ ? static_cast<float>(sum / static_cast<double>(frames_)) : 0.0f;
     for (std::size_t f = 0; f < frames_; ++f) at(f, c) -= mean;
   }
+}
+
+void SynthBuilder::highPass(float hz, int order, bool periodic) { filter(butterworth(rate(), hz, order, true), periodic); }
+
+void SynthBuilder::lowPass(float hz, int order, bool periodic) { filter(butterworth(rate(), hz, order, false), periodic); }
+
+void SynthBuilder::filter(const PreciseChain& design, bool periodic) {
+  if (frames_ == 0) return;
+  for (int c = 0; c < channels_; ++c) {
+    PreciseChain chain = design;
+    if (periodic) {
+      // Whole laps until the filter has settled, so the kept lap starts where the last one ended.
+      const std::size_t laps = static_cast<std::size_t>(sampleRate_) / frames_ + 1;
+      for (std::size_t lap = 0; lap < laps; ++lap) {
+        for (std::size_t f = 0; f < frames_; ++f) runChain(chain, at(f, c));
+      }
+    }
+    for (std::size_t f = 0; f < frames_; ++f) at(f, c) = static_cast<float>(runChain(chain, at(f, c)));
+  }
+}
+
+double SynthBuilder::loudness(bool loop) const { return integratedLoudness(data_, channels_, sampleRate_, loop); }
+
+float SynthBuilder::truePeak(bool loop) const { return audio::truePeak(data_, channels_, loop); }
+
+void SynthBuilder::padStart(float seconds) {
+  const std::size_t n = frameAt(seconds);
+  data_.insert(data_.begin(), n * static_cast<std::size_t>(channels_), 0.0f);
+  frames_ += n;
 }
 
 void SynthBuilder::fadeIn(float seconds) {

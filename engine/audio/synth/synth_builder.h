@@ -2,6 +2,7 @@
 // A float buffer that sounds are rendered into, with the finishing steps every recipe needs
 // (DC removal, edge fades, reverb, seamless looping), ending in an AudioClip.
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/precise_biquad.h"
 #include "engine/audio/synth/reverb.h"
 
 #include <cstddef>
@@ -56,7 +57,16 @@ class SynthBuilder {
   // High-passes below `hz` so slow content leaves no offset; call before the edge fades.
   void blockDc(float hz = 20.0f);
   void removeMean();  // exact, for loops, which have no edges to protect
+  // Butterworth filters (order 2, 4 or 8) over the whole buffer; `periodic` filters it as the
+  // loop it is, so the seam stays seamless.
+  void highPass(float hz, int order = 4, bool periodic = false);
+  void lowPass(float hz, int order = 4, bool periodic = false);
+  // As the clip will measure: integrated loudness (LUFS) and the peak between samples.
+  double loudness(bool loop) const;
+  float truePeak(bool loop) const;
   void fadeIn(float seconds);
+  // Puts `seconds` of silence before the sound, which then starts that much later.
+  void padStart(float seconds);
   void fadeOut(float seconds);
   // Adds reverb to the buffer in place. For loops, the input is treated as periodic so the tail
   // of the end rings on into the start.
@@ -67,6 +77,8 @@ class SynthBuilder {
   ClipPtr build(std::string name) const;
 
  private:
+  void filter(const PreciseChain& design, bool periodic);
+
   int sampleRate_;
   int channels_;
   std::size_t frames_;

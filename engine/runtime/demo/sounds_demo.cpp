@@ -1,10 +1,13 @@
 #include "engine/runtime/demo/sounds_demo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "engine/audio/clip_measures.h"
 #include "engine/audio/components/audio_source.h"
 #include "engine/audio/synth/recipe_registry.h"
 #include "engine/audio/wav.h"
@@ -67,18 +70,41 @@ struct SoundPlayer : Component {
   }
 };
 
+// A file name any system accepts, from a clip name such as "SWAPCUP.slide".
+std::string fileStem(const std::string& name) {
+  std::string out = name;
+  for (char& c : out) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') c = '_';
+  }
+  return out;
+}
+
+// Every clip as a WAV for listening, and sounds.csv with the figures the sound checks judge.
 void writeWavs(const SoundPlayer& player, const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
+  const std::string csvPath = (std::filesystem::path(folder) / "sounds.csv").string();
+  std::ofstream csv(csvPath);
+  csv << "name,length_s,peak_dbfs,loudness_lufs,true_peak_dbfs,role,owner,loop,dc,low_share_db,high_share_db,"
+         "start_edge,end_edge,seam,largest_step,largest_step_at_s\n";
+  auto db = [](double v) { return v > 1e-9 ? 20.0 * std::log10(v) : -180.0; };
   int written = 0;
   const auto& clips = player.clips;
   for (std::size_t i = 0; i < clips.size(); ++i) {
     if (!clips[i]) continue;
-    std::string path = (std::filesystem::path(folder) / (player.infos[i].name + ".wav")).string();
+    const auto& info = player.infos[i];
+    std::string path = (std::filesystem::path(folder) / (fileStem(info.name) + ".wav")).string();
     if (audio::writeWavFile(*clips[i], path)) ++written;
     else log::warn("Sounds demo: could not write {}", path);
+    const audio::ClipMeasures m =
+        audio::measureClip(*clips[i], {.loop = info.loop, .transientSeconds = info.transientSeconds});
+    csv << fmt::format("{},{:.3f},{:.2f},{:.2f},{:.2f},{},{},{},{:.5f},{:.1f},{:.1f},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f}\n",
+                       info.name, m.seconds, db(m.peak), m.loudness, db(m.truePeak), audio::synth::roleName(info.role),
+                       info.owner, info.loop ? 1 : 0, m.dc, m.lowShareDb, m.highShareDb, m.startEdge, m.endEdge,
+                       m.seam, m.jump, m.jumpAt);
   }
-  log::info("Sounds demo: {} clips written to {}", written, folder);
+  if (!csv) log::warn("Sounds demo: could not write {}", csvPath);
+  log::info("Sounds demo: {} clips written to {}, with sounds.csv", written, folder);
 }
 
 }  // namespace

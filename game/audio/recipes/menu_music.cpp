@@ -120,8 +120,7 @@ ClipPtr menuMusic(float seconds, std::uint32_t seed) {
   }
 
   b.reverb({0.85f, 0.5f, 1.0f}, 0.55f, true);
-  b.removeMean();
-  b.normalize(0.55f);
+  finishLoop(b, 0.55f, SoundRole::Music);
   return b.build(fmt::format("menuMusic:{}:{}", bars, seed));
 }
 

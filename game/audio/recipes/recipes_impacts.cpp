@@ -60,10 +60,10 @@ namespace {
 
 // One switch event: a bright tick, a hard resonance of the stem and a duller housing ring.
 void switchEvent(SynthBuilder& b, float start, Rng& rng, float brightHz, float bodyHz, float gain) {
-  addNoiseBurst(b, start, {FilterType::HighPass, 2500.0f, 0.7f, 0.0002f, 0.0009f, 0.8f * gain}, rng.next());
-  addNoiseBurst(b, start, {FilterType::BandPass, brightHz, 9.0f, 0.0002f, 0.006f, 0.5f * gain}, rng.next());
-  addTone(b, start, bodyHz, 0.0004f, 0.011f, 0.35f * gain);
-  addTone(b, start, bodyHz * 2.63f, 0.0004f, 0.005f, 0.15f * gain);
+  addNoiseBurst(b, start, {FilterType::HighPass, 2500.0f, 0.7f, 0.0002f, 0.0009f, 0.3f * gain}, rng.next());
+  addNoiseBurst(b, start, {FilterType::BandPass, brightHz, 9.0f, 0.0002f, 0.008f, 0.5f * gain}, rng.next());
+  addTone(b, start, bodyHz, 0.0004f, 0.016f, 0.45f * gain);
+  addTone(b, start, bodyHz * 2.63f, 0.0004f, 0.006f, 0.15f * gain);
 }
 
 }  // namespace
@@ -82,8 +82,8 @@ ClipPtr softClick(std::uint32_t seed) {
   Rng rng = recipeRng(seed, 0x73636b);
   SynthBuilder b(0.08f);
   const float v = 1.0f + 0.05f * rng.bipolar();
-  addNoiseBurst(b, 0.0f, {FilterType::BandPass, 1900.0f * v, 2.0f, 0.0006f, 0.003f, 0.7f}, rng.next());
-  addTone(b, 0.0f, 900.0f * v, 0.0008f, 0.012f, 0.5f);
+  addNoiseBurst(b, 0.0f, {FilterType::BandPass, 1900.0f * v, 2.0f, 0.0006f, 0.003f, 0.4f}, rng.next());
+  addTone(b, 0.0f, 900.0f * v, 0.0008f, 0.018f, 0.6f);
   addTone(b, 0.0f, 2150.0f * v, 0.0008f, 0.004f, 0.15f);
   addNoiseBurst(b, 0.018f, {FilterType::LowPass, 1400.0f, 0.7f, 0.0006f, 0.003f, 0.25f}, rng.next());
   finishOneShot(b, 0.6f, 0.01f);
@@ -174,7 +174,7 @@ ClipPtr squelch(std::string name, std::uint32_t seed, std::uint32_t salt, float 
     addBubble(b, t, rng.range(baseHz * 0.7f, baseHz * 1.8f), 0.8f, rng.range(0.008f, 0.018f), rng.range(0.25f, 0.6f));
   }
   addNoiseBurst(b, 0.0f, {FilterType::LowPass, 250.0f, 0.7f, 0.004f, 0.05f, 0.5f}, rng.next());
-  finishOneShot(b, 0.75f, 0.04f);
+  finishOneShot(b, 0.62f, 0.04f);
   return b.build(std::move(name));
 }
 
@@ -189,12 +189,14 @@ ClipPtr cardFlip(std::uint32_t seed) {
   // The air flap of the card turning, then the snap of it landing.
   WhiteNoise noise(rng.next());
   Biquad band(b.rate(), FilterType::BandPass, 1800.0f * (1.0f + 0.1f * rng.bipolar()), 0.8f);
+  Biquad soft(b.rate(), FilterType::LowPass, 3500.0f, 0.7f);  // paper moving air, not hiss
   b.add(0.0f, 0.06f, [&](float t) {
     const float env = std::sin(3.14159265f * t / 0.06f);
-    return band.process(noise.next()) * env * env * 0.6f;
+    return soft.process(band.process(noise.next())) * env * env * 1.1f;
   });
-  addNoiseBurst(b, 0.062f, {FilterType::HighPass, 1500.0f, 0.7f, 0.0002f, 0.003f, 0.9f}, rng.next());
-  addTone(b, 0.062f, 260.0f * (1.0f + 0.1f * rng.bipolar()), 0.0005f, 0.012f, 0.35f);
+  addNoiseBurst(b, 0.062f, {FilterType::HighPass, 1500.0f, 0.7f, 0.0002f, 0.003f, 0.45f}, rng.next());
+  addTone(b, 0.062f, 260.0f * (1.0f + 0.1f * rng.bipolar()), 0.0005f, 0.018f, 0.4f);
+  b.lowPass(11000.0f);
   finishOneShot(b, 0.75f, 0.02f);
   return b.build(fmt::format("cardFlip:{}", seed));
 }
@@ -207,7 +209,7 @@ ClipPtr diceRoll(std::uint32_t seed) {
   for (int i = 0; i < 14 && t < 0.85f; ++i) {
     const float pan = 0.3f * rng.bipolar();
     addNoiseBurst(b, t, {FilterType::BandPass, rng.range(2600.0f, 4600.0f), 6.0f, 0.0002f, 0.005f, gain, pan}, rng.next());
-    addTone(b, t, rng.range(700.0f, 1100.0f), 0.0004f, 0.01f, 0.4f * gain, pan);
+    addTone(b, t, rng.range(700.0f, 1100.0f), 0.0004f, 0.018f, 0.7f * gain, pan);
     t += gap * rng.range(0.7f, 1.1f);
     gap = std::max(0.035f, gap * 0.78f);
     gain *= 0.85f;

@@ -42,8 +42,8 @@ ClipPtr scratch(float seconds, std::uint32_t seed) {
     return band.process(high.process(noise.next())) * env * (0.35f + 0.65f * rough);
   });
   b.crossfadeLoop(kSeamFade);
-  b.removeMean();
-  b.normalize(0.7f);
+  b.lowPass(2600.0f, 4, true);  // chalk and card, without the needle-thin top
+  finishLoop(b, 0.28f);
   return b.build(fmt::format("scratch:{:.2f}:{}", length, seed));
 }
 
@@ -62,15 +62,15 @@ ClipPtr sizzle(float seconds, std::uint32_t seed) {
   for (int i = 0; i < crackles; ++i) {
     const float g = rng.uniform();
     addNoiseBurst(b, rng.uniform() * length,
-                  {FilterType::BandPass, rng.range(2000.0f, 7000.0f), 1.5f, 0.0001f, rng.range(0.0003f, 0.0012f), g * g},
+                  {FilterType::BandPass, rng.range(2000.0f, 5500.0f), 1.5f, 0.0003f, rng.range(0.0005f, 0.0015f), 0.15f * g * g},
                   rng.next(), true);
   }
   for (int i = 0; i < static_cast<int>(length * 3.0f); ++i) {
     addNoiseBurst(b, rng.uniform() * length, {FilterType::BandPass, 1200.0f, 1.0f, 0.0002f, 0.003f, 0.5f}, rng.next(),
                   true);
   }
-  b.removeMean();
-  b.normalize(0.6f);
+  b.lowPass(7000.0f, 4, true);
+  finishLoop(b, 0.6f);
   return b.build(fmt::format("sizzle:{:.2f}:{}", length, seed));
 }
 
@@ -87,14 +87,13 @@ ClipPtr rain(float seconds, std::uint32_t seed) {
   b.crossfadeLoop(kSeamFade);
   for (int i = 0; i < static_cast<int>(length * 70.0f); ++i) {
     const float g = rng.uniform();
-    addTone(b, rng.uniform() * length, rng.range(2500.0f, 6000.0f), 0.0003f, rng.range(0.002f, 0.006f), 0.25f * g * g,
+    addTone(b, rng.uniform() * length, rng.range(2500.0f, 6000.0f), 0.0003f, rng.range(0.002f, 0.006f), 0.2f * g * g,
             rng.bipolar(), true);
   }
   for (int i = 0; i < static_cast<int>(length * 4.0f); ++i) {
     addBubble(b, rng.uniform() * length, rng.range(900.0f, 1600.0f), 0.6f, 0.012f, 0.2f, rng.bipolar() * 0.8f, true);
   }
-  b.removeMean();
-  b.normalize(0.6f);
+  finishLoop(b, 0.6f, SoundRole::Ambience);
   return b.build(fmt::format("rain:{:.2f}:{}", length, seed));
 }
 
@@ -120,8 +119,8 @@ ClipPtr wind(float seconds, std::uint32_t seed) {
     }
   }
   b.crossfadeLoop(kSeamFade);
-  b.removeMean();
-  b.normalize(0.6f);
+  b.highPass(45.0f, 4, true);  // gusts, not a rumble that only moves the speaker
+  finishLoop(b, 0.6f, SoundRole::Ambience);
   return b.build(fmt::format("wind:{:.2f}:{}", length, seed));
 }
 

@@ -46,7 +46,8 @@ ClipPtr whoosh(std::uint32_t seed) {
   Rng rng = recipeRng(seed, 0x77686f);
   SynthBuilder b(0.65f, 2);
   airPass(b, 0.6f, 280.0f, rng.range(1800.0f, 2600.0f), 600.0f, rng.range(0.4f, 0.55f), -0.7f, 0.7f, rng.next());
-  finishOneShot(b, 0.7f, 0.03f);
+  b.lowPass(2500.0f);  // air, not hiss
+  finishOneShot(b, 0.36f, 0.03f);
   return b.build(fmt::format("whoosh:{}", seed));
 }
 
@@ -54,7 +55,8 @@ ClipPtr uiSwoosh(std::uint32_t seed) {
   Rng rng = recipeRng(seed, 0x757377);
   SynthBuilder b(0.3f, 2);
   airPass(b, 0.28f, 600.0f, rng.range(3000.0f, 3800.0f), 2000.0f, 0.7f, -0.3f, 0.3f, rng.next());
-  finishOneShot(b, 0.55f, 0.02f);
+  b.lowPass(4000.0f);
+  finishOneShot(b, 0.55f, 0.02f, SoundRole::Interface);
   return b.build(fmt::format("uiSwoosh:{}", seed));
 }
 
@@ -65,7 +67,7 @@ ClipPtr uiTap(std::uint32_t seed) {
   addTone(b, 0.0f, hz, 0.0005f, 0.009f, 1.0f);
   addTone(b, 0.0f, hz * 2.01f, 0.0005f, 0.004f, 0.25f);
   addNoiseBurst(b, 0.0f, {FilterType::HighPass, 3000.0f, 0.7f, 0.0002f, 0.0008f, 0.3f}, rng.next());
-  finishOneShot(b, 0.5f, 0.01f);
+  finishOneShot(b, 0.5f, 0.01f, SoundRole::Interface);
   return b.build(fmt::format("uiTap:{}", seed));
 }
 

@@ -38,7 +38,7 @@ ClipPtr chime(int note) {
   addStruck(b, 0.0f, hz, kChime, 1.0f, scale);
   addNoiseBurst(b, 0.0f, {FilterType::BandPass, std::min(hz * 6.0f, 9000.0f), 2.0f, 0.0003f, 0.0015f, 0.15f}, 7);
   b.reverb({0.6f, 0.5f, 1.0f}, 0.25f);
-  finishOneShot(b, 0.7f, 0.2f);
+  finishOneShot(b, 0.6f, 0.2f);
   return b.build(fmt::format("chime:{}", note));
 }
 
@@ -61,7 +61,7 @@ ClipPtr pluck(int note) {
   OnePole tone(b.rate());
   tone.setCutoff(std::min(hz * 10.0f, 12000.0f));
   b.add(0.0f, decay, [&](float) { return tone.lowpass(string.next()); });
-  finishOneShot(b, 0.75f, decay * 0.2f);
+  finishOneShot(b, 0.68f, decay * 0.2f);
   return b.build(fmt::format("pluck:{}", note));
 }
 

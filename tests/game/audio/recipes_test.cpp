@@ -47,28 +47,20 @@ const std::map<std::string, ClipPtr>& rendered() {
   return clips;
 }
 
-TEST(Recipes, EveryRecipeSoundsCleanByTheNumbers) {
+// Levels, edges and seams are the sound quality checks' (sound_quality_test.cpp); here, that a
+// one-shot dies away rather than being chopped off by its fade.
+TEST(Recipes, EveryOneShotDiesAwayBeforeItsEnd) {
   for (const RecipeInfo& info : catalogue()) {
     SCOPED_TRACE(std::string(info.name));
     const ClipPtr& clip = rendered().at(std::string(info.name));
     ASSERT_TRUE(clip);
     EXPECT_GT(clip->lengthSeconds(), 0.04);
+    if (info.loop) continue;
     for (int c = 0; c < clip->channels(); ++c) {
       const auto x = testing::channel(*clip, c);
-      EXPECT_GT(testing::peak(x), 0.3f) << "too quiet";
-      EXPECT_LE(testing::peak(x), 1.0f);
-      EXPECT_GT(testing::rms(x), 0.005);
-      EXPECT_LT(std::fabs(testing::mean(x)), 0.005) << "DC offset";
-      const double step = testing::stepRms(x);
-      if (info.loop) {
-        EXPECT_LT(std::fabs(x.back() - x.front()), 4.0 * step + 1e-4) << "seam jumps";
-      } else {
-        EXPECT_LT(std::fabs(x.front()), 0.01f) << "starts with a click";
-        EXPECT_LT(std::fabs(x.back()), 0.002f) << "ends with a click";
-        // The tail has really died away, not been chopped: the last 5 ms are far below the peak.
-        std::vector<float> tail(x.end() - clip->sampleRate() / 200, x.end());
-        EXPECT_LT(testing::peak(tail), 0.1f * testing::peak(x)) << "cut off";
-      }
+      // The last 5 ms are far below the peak.
+      std::vector<float> tail(x.end() - clip->sampleRate() / 200, x.end());
+      EXPECT_LT(testing::peak(tail), 0.1f * testing::peak(x)) << "cut off";
     }
   }
 }
