@@ -8,6 +8,7 @@
 #include "engine/ui/demo/ui_demo.h"
 #include "game/audio/recipes/recipes.h"
 #include "game/input/demo/touch_demo.h"
+#include "game/toys/toys.h"
 
 #include <cstdlib>
 
@@ -27,6 +28,7 @@ void registerDemos() {
                       const char* dir = std::getenv("CALMORA_SOUNDS_DIR");
                       eng::Engine* e = eng::Engine::current();
                       recipes::registerLibrary();
+                      registerToySounds();
                       if (dir && *dir) o.wavFolder = dir;
                       else if (e && e->headless()) o.wavFolder = "calmora-sounds";
                       eng::buildSoundsDemo(root, o);

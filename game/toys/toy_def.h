@@ -17,8 +17,8 @@ struct ToyBuild;
 
 struct ToyDef {
   ToyDef(const char* id_, const char* family_, void (*build_)(ToyBuild&) = nullptr,
-         std::vector<std::string> figures_ = {}, bool picker_ = false)
-      : id(id_), family(family_), build(build_), figures(std::move(figures_)), picker(picker_) {}
+         std::vector<std::string> figures_ = {}, bool picker_ = false, void (*sounds_)() = nullptr)
+      : id(id_), family(family_), build(build_), figures(std::move(figures_)), picker(picker_), sounds(sounds_) {}
 
   const char* id = "";      // catalogue id, upper case: the template "Scene/" + id
   const char* family = "";  // fidget, food, destruction, chance, calm, throwing
@@ -27,6 +27,9 @@ struct ToyDef {
   // The figures the report shows (state.toy), named at 0 by the scaffold.
   std::vector<std::string> figures;
   bool picker = false;  // the scaffold builds a design picker
+  // Registers the clips the toy synthesizes itself (registerToyClip); none when it only plays
+  // the shared library's.
+  void (*sounds)() = nullptr;
 
   std::string displayName() const;
   const icons::IconEntry* icon() const;  // none when the catalogue has no icon for the id

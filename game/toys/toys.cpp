@@ -110,6 +110,12 @@ const ToyDef* findToyDef(std::string_view id) {
   return nullptr;
 }
 
+void registerToySounds() {
+  for (const ToyDef& d : toyDefs()) {
+    if (d.sounds) d.sounds();
+  }
+}
+
 void registerToys() {
   for (const ToyDef& d : toyDefs()) {
     if (!d.build) continue;

@@ -15,5 +15,7 @@ const ToyDef* findToyDef(std::string_view id);
 
 // Adds every built toy to the templates; safe to call again.
 void registerToys();
+// Registers every toy's own clips with the clip registry; safe to call again.
+void registerToySounds();
 
 }  // namespace calmora

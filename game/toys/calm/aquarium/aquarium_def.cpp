@@ -4,7 +4,7 @@
 namespace calmora {
 
 const ToyDef& aquariumDef() {
-  static const ToyDef def("AQUARIUM", "calm", buildAquarium, {"taps", "flights", "bites"});
+  static const ToyDef def("AQUARIUM", "calm", buildAquarium, {"taps", "flights", "bites"}, /*picker=*/false, registerAquariumSounds);
   return def;
 }
 

@@ -16,6 +16,7 @@
 #include "game/toys/calm/aquarium/aquarium.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 #include <memory>
@@ -168,6 +169,11 @@ void buildAquarium(ToyBuild& toy) {
     logic.flakes.emplace_back(&shape(tank, "Flake", eng::meshes::roundedBox({0.07f, 0.03f, 0.07f}, 0.01f, 1), flake,
                                      {0, kTop, 0.8f}).transform());
   logic.suonoCibo = sprinkle();
+}
+
+void registerAquariumSounds() {
+  constexpr const char* kToy = "AQUARIUM";
+  registerToyClip(kToy, "sprinkle", sprinkle, {.transientSeconds = kAttacksThroughout});
 }
 
 }  // namespace calmora

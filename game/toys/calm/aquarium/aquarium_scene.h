@@ -6,5 +6,7 @@ struct ToyBuild;
 
 // The aquarium's template (catalogue id AQUARIUM).
 void buildAquarium(ToyBuild& toy);
+// Registers the clips it synthesizes with the clip registry (see toy_sounds.h).
+void registerAquariumSounds();
 
 }  // namespace calmora

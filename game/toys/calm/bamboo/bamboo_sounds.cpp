@@ -1,9 +1,11 @@
 #include "game/toys/calm/bamboo/bamboo_sounds.h"
 
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <cmath>
 #include <map>
+#include <string>
 
 namespace calmora::bamboo_sounds {
 namespace {
@@ -34,6 +36,14 @@ ClipPtr knock(int note) {
   auto& c = clips[note];
   if (!c) c = makeKnock(note);
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "BAMBOO";
+  // The lowest, a middle and the highest note the chimes are tuned to.
+  for (int note : {62, 69, 74}) {
+    registerToyClip(kToy, "knock" + std::to_string(note), [note] { return knock(note); }, {.transientSeconds = 0.06f});
+  }
 }
 
 }  // namespace calmora::bamboo_sounds

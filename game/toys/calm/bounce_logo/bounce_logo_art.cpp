@@ -5,6 +5,7 @@
 #include "engine/render/paint/path.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 
@@ -66,6 +67,11 @@ Vec2 logoSize() { return {(kW - 2 * kPad) / kPpu, (kH - 2 * kPad) / kPpu}; }
 eng::audio::ClipPtr bounce() {
   static const eng::audio::ClipPtr c = makeBounce();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "BOUNCELOGO";
+  registerToyClip(kToy, "bounce", [] { return bounce(); });
 }
 
 }  // namespace calmora::bounce_logo_art

@@ -16,4 +16,7 @@ std::shared_ptr<eng::Sprite> logo();
 eng::Vec2 logoSize();
 eng::audio::ClipPtr bounce();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::bounce_logo_art

@@ -6,6 +6,7 @@
 #include "engine/render/paint/path.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 #include <cmath>
@@ -121,6 +122,7 @@ eng::audio::ClipPtr makeFizz() {
               0.05f + 0.1f * rng.uniform() * std::exp(-t / 4.0f), rng.uniform() * 1.2f - 0.6f);
   }
   b.blockDc();
+  b.lowPass(10000.0f);  // the body of the sound without its thin, hard top
   finishOneShot(b, 0.5f, 0.6f);
   return b.build("fizz:fizz");
 }
@@ -165,6 +167,12 @@ eng::audio::ClipPtr fizz() {
 eng::audio::ClipPtr drink() {
   static const eng::audio::ClipPtr c = makeDrink();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "CSUI";
+  registerToyClip(kToy, "fizz", [] { return fizz(); }, {.transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "drink", [] { return drink(); });
 }
 
 }  // namespace calmora::fizz_tablet_art

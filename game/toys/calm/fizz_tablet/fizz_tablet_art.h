@@ -20,4 +20,7 @@ std::shared_ptr<eng::Sprite> hint();
 eng::audio::ClipPtr fizz();
 eng::audio::ClipPtr drink();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::fizz_tablet_art

@@ -1,6 +1,7 @@
 #include "game/toys/calm/pendulum/pendulum_sounds.h"
 
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 
@@ -47,6 +48,12 @@ ClipPtr tick() {
 ClipPtr snap() {
   static const ClipPtr clip = makeSnap();
   return clip;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "PENDULUM";
+  registerToyClip(kToy, "tick", [] { return tick(); }, {.transientSeconds = 0.06f});
+  registerToyClip(kToy, "snap", [] { return snap(); }, {.transientSeconds = 0.06f});
 }
 
 }  // namespace calmora::pendulum_sounds

@@ -8,4 +8,7 @@ namespace calmora::pendulum_sounds {
 eng::audio::ClipPtr tick();
 eng::audio::ClipPtr snap();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::pendulum_sounds

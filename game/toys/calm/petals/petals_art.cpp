@@ -6,9 +6,11 @@
 #include "engine/render/paint/path.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace calmora::petals_art {
 namespace {
@@ -123,6 +125,13 @@ std::shared_ptr<eng::Sprite> stem() {
 eng::audio::ClipPtr pluck(int variant) {
   static const std::array<eng::audio::ClipPtr, 3> clips{makePluck(1), makePluck(2), makePluck(3)};
   return clips[static_cast<size_t>(variant) % clips.size()];
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "FLOWER";
+  for (int i = 0; i < 3; ++i) {
+    registerToyClip(kToy, "pluck" + std::to_string(i), [i] { return pluck(i); }, {.transientSeconds = 0.06f});
+  }
 }
 
 }  // namespace calmora::petals_art

@@ -17,4 +17,7 @@ std::shared_ptr<eng::Sprite> heart(int flower);  // 1.5 units across
 std::shared_ptr<eng::Sprite> stem();             // pivot at its top
 eng::audio::ClipPtr pluck(int variant);
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::petals_art

@@ -4,8 +4,10 @@
 #include "engine/core/random.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/texture2d.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <cmath>
+#include <string>
 
 namespace calmora::pond_art {
 namespace {
@@ -151,6 +153,14 @@ eng::audio::ClipPtr bump() {
   addBubble(b, 0.02f, 420, 1.4f, 0.05f, 0.3f);
   finishOneShot(b, 0.7f, 0.05f);
   return b.build("pond:bump");
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "POND";
+  for (int i = 0; i < static_cast<int>(plinks().size()); ++i) {
+    registerToyClip(kToy, "plink" + std::to_string(i), [i] { return plinks()[static_cast<std::size_t>(i)]; });
+  }
+  registerToyClip(kToy, "bump", [] { return bump(); });
 }
 
 }  // namespace calmora::pond_art

@@ -21,4 +21,7 @@ std::shared_ptr<eng::Sprite> bed();
 std::vector<eng::audio::ClipPtr> plinks();
 eng::audio::ClipPtr bump();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::pond_art

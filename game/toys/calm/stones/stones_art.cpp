@@ -6,9 +6,11 @@
 #include "engine/render/paint/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace calmora::stones_art {
 namespace {
@@ -124,6 +126,13 @@ std::vector<eng::audio::ClipPtr> clacks() {
     out.push_back(b.build("stones:clack"));
   }
   return out;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "XEPDA";
+  for (int i = 0; i < static_cast<int>(clacks().size()); ++i) {
+    registerToyClip(kToy, "clack" + std::to_string(i), [i] { return clacks()[static_cast<std::size_t>(i)]; }, {.transientSeconds = 0.06f});
+  }
 }
 
 }  // namespace calmora::stones_art

@@ -24,4 +24,7 @@ std::shared_ptr<eng::Texture2D> skin(int i);
 std::shared_ptr<eng::Sprite> skinPicture(int i);
 std::vector<eng::audio::ClipPtr> clacks();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::stones_art

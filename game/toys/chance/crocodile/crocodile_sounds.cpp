@@ -2,6 +2,7 @@
 
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 namespace calmora::crocodile_sounds {
 namespace {
@@ -48,6 +49,12 @@ ClipPtr tooth() {
 ClipPtr snap() {
   static const ClipPtr c = makeSnap();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "CASAU";
+  registerToyClip(kToy, "tooth", [] { return tooth(); }, {.transientSeconds = 0.06f});
+  registerToyClip(kToy, "snap", [] { return snap(); }, {.transientSeconds = 0.06f});
 }
 
 }  // namespace calmora::crocodile_sounds

@@ -1,6 +1,7 @@
 #include "game/toys/chance/roulette/roulette_sounds.h"
 
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 namespace calmora::roulette_sounds {
 namespace {
@@ -38,6 +39,7 @@ ClipPtr makeClick() {
   addStruck(b, 0.0f, 1250.0f, metal, 0.5f);
   addNoiseBurst(b, 0.004f, {FilterType::BandPass, 600.0f, 1.0f, 0.0005f, 0.015f, 0.3f}, rng.next());
   b.blockDc();
+  b.lowPass(11000.0f, 8);  // bright, but nothing a tweeter only hisses at
   finishOneShot(b, 0.7f, 0.02f);
   return b.build("roulette:click");
 }
@@ -52,6 +54,7 @@ ClipPtr makeBang() {
   addTone(b, 0.0f, 110.0f, 0.001f, 0.08f, 0.5f);
   addNoiseBurst(b, 0.03f, {FilterType::BandPass, 500.0f, 0.8f, 0.01f, 0.35f, 0.25f}, rng.next());
   b.blockDc();
+  b.highPass(40.0f, 4);  // felt, not heard: a phone speaker only strains at it
   finishOneShot(b, 0.9f, 0.2f);
   return b.build("roulette:bang");
 }
@@ -69,6 +72,13 @@ ClipPtr click() {
 ClipPtr bang() {
   static const ClipPtr c = makeBang();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "ROULETTE";
+  registerToyClip(kToy, "reload", [] { return reload(); }, {.transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "click", [] { return click(); }, {.transientSeconds = 0.06f});
+  registerToyClip(kToy, "bang", [] { return bang(); }, {.transientSeconds = 0.06f});
 }
 
 }  // namespace calmora::roulette_sounds

@@ -2,6 +2,7 @@
 
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <algorithm>
 
@@ -82,13 +83,14 @@ ClipPtr makeConfetti() {
   Rng rng = recipeRng(4, kSalt);
   SynthBuilder b(0.9f);
   // The pop, then paper crackling as it falls.
-  addNoiseBurst(b, 0.0f, {FilterType::LowPass, 1800.0f, 0.7f, 0.0004f, 0.025f, 1.0f}, rng.next());
-  addTone(b, 0.0f, 160.0f, 0.001f, 0.04f, 0.5f);
+  addNoiseBurst(b, 0.0f, {FilterType::LowPass, 1800.0f, 0.7f, 0.0004f, 0.025f, 0.6f}, rng.next());
+  addTone(b, 0.0f, 160.0f, 0.001f, 0.06f, 0.5f);
   for (int i = 0; i < 26; ++i) {
     const float at = 0.05f + static_cast<float>(rng.next() % 800) / 1000.0f;
-    addNoiseBurst(b, at, {FilterType::HighPass, 4000.0f, 0.7f, 0.0002f, 0.003f, 0.18f}, rng.next());
+    addNoiseBurst(b, at, {FilterType::HighPass, 4000.0f, 0.7f, 0.0002f, 0.006f, 0.25f}, rng.next());
   }
   b.blockDc();
+  b.lowPass(11000.0f, 8);  // bright, but nothing a tweeter only hisses at
   finishOneShot(b, 0.7f, 0.05f);
   return b.build("slot:confetti");
 }
@@ -110,6 +112,14 @@ ClipPtr win() {
 ClipPtr confetti() {
   static const ClipPtr clip = makeConfetti();
   return clip;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "SLOTMACHINE";
+  registerToyClip(kToy, "leverPull", [] { return leverPull(); }, {.transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "reelsSpin", [] { return reelsSpin(); }, {.transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "win", [] { return win(); }, {.transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "confetti", [] { return confetti(); }, {.transientSeconds = kAttacksThroughout});
 }
 
 }  // namespace calmora::slot_machine_sounds

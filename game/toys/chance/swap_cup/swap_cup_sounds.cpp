@@ -2,6 +2,7 @@
 
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,8 @@ ClipPtr makeSlide() {
     return band.process(cloth.next()) * env * env * 0.9f;
   });
   b.blockDc();
-  finishOneShot(b, 0.5f, 0.03f);
+  b.lowPass(2500.0f);  // the body of the sound without its thin, hard top
+  finishOneShot(b, 0.37f, 0.03f);
   return b.build("cups:slide");
 }
 
@@ -50,6 +52,12 @@ ClipPtr slide() {
 ClipPtr lift() {
   static const ClipPtr c = makeLift();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "SWAPCUP";
+  registerToyClip(kToy, "slide", [] { return slide(); });
+  registerToyClip(kToy, "lift", [] { return lift(); });
 }
 
 }  // namespace calmora::swap_cup_sounds

@@ -3,6 +3,7 @@
 #include "engine/audio/synth/recipe_kit.h"
 #include "engine/audio/synth/synth_builder.h"
 #include "game/audio/sound_library.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <cmath>
 
@@ -53,5 +54,12 @@ eng::audio::ClipPtr pairSound() {
 }
 
 eng::audio::ClipPtr winSound() { return SoundLibrary::get("rewardJingle", 1); }
+
+void registerSounds() {
+  constexpr const char* kToy = "TILEMATCH";
+  registerToyClip(kToy, "select", [] { return selectSound(); }, {.transientSeconds = 0.06f});
+  registerToyClip(kToy, "pair", [] { return pairSound(); }, {.transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "win", [] { return winSound(); }, {.transientSeconds = kAttacksThroughout});
+}
 
 }  // namespace calmora::tile_match

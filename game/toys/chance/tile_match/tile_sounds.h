@@ -9,4 +9,7 @@ eng::audio::ClipPtr selectSound();
 eng::audio::ClipPtr pairSound();
 eng::audio::ClipPtr winSound();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::tile_match

@@ -2,6 +2,7 @@
 
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,14 @@ ClipPtr opponentWins() {
 ClipPtr chalk() {
   static const ClipPtr c = makeChalk();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "TRIS";
+  registerToyClip(kToy, "playerWins", [] { return playerWins(); });
+  registerToyClip(kToy, "draw", [] { return draw(); });
+  registerToyClip(kToy, "opponentWins", [] { return opponentWins(); });
+  registerToyClip(kToy, "chalk", [] { return chalk(); }, {.transientSeconds = kAttacksThroughout});
 }
 
 }  // namespace calmora::tris_sounds

@@ -6,6 +6,7 @@
 #include "engine/render/paint/path.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 #include <cmath>
@@ -264,8 +265,8 @@ eng::audio::ClipPtr makeHose() {
                    0.15f + 0.2f * rng.uniform()},
                   rng.next(), true);
   b.crossfadeLoop(0.4f);
-  b.removeMean();
-  b.normalize(0.55f);
+  b.lowPass(4000.0f, 4, true);  // the body of the sound without its thin, hard top
+  finishLoop(b, 0.3f);
   return b.build("fire:hose");
 }
 
@@ -288,8 +289,8 @@ eng::audio::ClipPtr makeCrackle() {
                    0.2f + g * g * g * 1.2f},
                   rng.next(), true);
   }
-  b.removeMean();
-  b.normalize(0.6f);
+  b.highPass(40.0f, 4, true);  // felt, not heard
+  finishLoop(b, 0.6f);
   return b.build("fire:crackle");
 }
 
@@ -306,7 +307,8 @@ eng::audio::ClipPtr makeDouse() {
   for (int i = 0; i < 14; ++i)
     addNoiseBurst(b, rng.uniform() * 0.5f, {FilterType::BandPass, rng.range(1500.0f, 3500.0f), 1.5f, 0.0002f, 0.003f, 0.5f},
                   rng.next());
-  finishOneShot(b, 0.8f, 0.05f);
+  b.lowPass(1600.0f);  // steam, soft: the body of the sound without its thin, hard top
+  finishOneShot(b, 0.45f, 0.05f);
   return b.build("fire:douse");
 }
 }  // namespace
@@ -322,6 +324,13 @@ eng::audio::ClipPtr crackle() {
 eng::audio::ClipPtr douse() {
   static const auto c = makeDouse();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "FIRE";
+  registerToyClip(kToy, "hose", [] { return hose(); }, {.loop = true});
+  registerToyClip(kToy, "crackle", [] { return crackle(); }, {.loop = true, .transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "douse", [] { return douse(); }, {.transientSeconds = 0.06f});
 }
 
 }  // namespace calmora::fire_art

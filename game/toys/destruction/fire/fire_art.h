@@ -23,4 +23,7 @@ eng::audio::ClipPtr hose();     // the jet's hiss, a loop
 eng::audio::ClipPtr crackle();  // burning wood, a loop
 eng::audio::ClipPtr douse();    // a fire going out: a steamy hiss
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::fire_art

@@ -8,6 +8,7 @@
 #include "engine/render/paint/path.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <cmath>
 
@@ -111,8 +112,8 @@ eng::audio::ClipPtr makeLoop() {
     addNoiseBurst(b, at, {FilterType::BandPass, hz, 1.4f, 0.0008f, 0.018f, 0.55f, rng.uniform() * 0.4f - 0.2f},
                   rng.next(), true);
   }
-  b.removeMean();
-  b.normalize(0.5f);
+  b.highPass(40.0f, 4, true);  // felt, not heard
+  finishLoop(b, 0.5f);
   return b.build("moneygun:spray");
 }
 
@@ -159,6 +160,11 @@ std::vector<std::shared_ptr<eng::Sprite>> skinPictures() {
 eng::audio::ClipPtr sprayLoop() {
   static const auto clip = makeLoop();
   return clip;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "BANTIEN";
+  registerToyClip(kToy, "spray", [] { return sprayLoop(); }, {.loop = true, .transientSeconds = kAttacksThroughout});
 }
 
 }  // namespace calmora::money_gun

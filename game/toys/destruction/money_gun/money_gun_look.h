@@ -22,4 +22,7 @@ std::vector<std::shared_ptr<eng::Sprite>> skinPictures();
 // The gun's motor and the flutter of notes leaving it, seamless.
 eng::audio::ClipPtr sprayLoop();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::money_gun

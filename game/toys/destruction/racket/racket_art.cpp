@@ -5,8 +5,10 @@
 #include "engine/core/random.h"
 #include "engine/render/paint/painter.h"
 #include "engine/render/texture2d.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <cmath>
+#include <string>
 
 namespace calmora::racket_art {
 namespace {
@@ -130,6 +132,7 @@ eng::audio::ClipPtr makeZap(int k) {
   });
   addNoiseBurst(b, 0.0f, {FilterType::HighPass, 2500.0f, 0.7f, 0.0003f, 0.02f, 0.9f}, rng.next());
   b.blockDc();
+  b.lowPass(11000.0f, 8);  // bright, but nothing a tweeter only hisses at
   finishOneShot(b, 0.75f, 0.04f);
   return b.build("racket:zap");
 }
@@ -155,6 +158,13 @@ std::shared_ptr<eng::Sprite> lamp() {
 std::vector<eng::audio::ClipPtr> zaps() {
   static const std::vector<eng::audio::ClipPtr> all = {makeZap(0), makeZap(1), makeZap(2)};
   return all;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "RACKET";
+  for (int i = 0; i < static_cast<int>(zaps().size()); ++i) {
+    registerToyClip(kToy, "zap" + std::to_string(i), [i] { return zaps()[static_cast<std::size_t>(i)]; }, {.transientSeconds = kAttacksThroughout});
+  }
 }
 
 }  // namespace calmora::racket_art

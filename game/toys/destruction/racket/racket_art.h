@@ -14,4 +14,7 @@ std::shared_ptr<eng::Sprite> racket();    // 2.2 x 4.4 units; the head's centre 
 std::shared_ptr<eng::Sprite> lamp();      // a round lamp, white so a tint colours it
 std::vector<eng::audio::ClipPtr> zaps();  // crackles of different lengths and pitch
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::racket_art

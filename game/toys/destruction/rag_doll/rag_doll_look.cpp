@@ -6,6 +6,7 @@
 #include "engine/render/paint/path.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 #include <cmath>
@@ -201,6 +202,7 @@ eng::audio::ClipPtr makeSnap() {
   addNoiseBurst(b, 0.0f, {FilterType::HighPass, 2500.0f, 0.7f, 0.0002f, 0.012f, 1.0f}, rng.next());
   addTone(b, 0.0f, 180.0f, 0.001f, 0.08f, 0.5f);
   addTone(b, 0.0f, 540.0f, 0.001f, 0.04f, 0.25f);
+  b.lowPass(11000.0f, 8);  // bright, but nothing a tweeter only hisses at
   finishOneShot(b, 0.8f);
   return b.build("ragdoll:snap");
 }
@@ -214,6 +216,14 @@ std::vector<eng::audio::ClipPtr> stretches() {
 eng::audio::ClipPtr snap() {
   static const auto c = makeSnap();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "XEBUPBE";
+  for (int i = 0; i < static_cast<int>(stretches().size()); ++i) {
+    registerToyClip(kToy, "stretch" + std::to_string(i), [i] { return stretches()[static_cast<std::size_t>(i)]; });
+  }
+  registerToyClip(kToy, "snap", [] { return snap(); }, {.transientSeconds = 0.06f});
 }
 
 }  // namespace calmora::rag_doll_look

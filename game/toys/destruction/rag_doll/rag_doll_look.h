@@ -24,4 +24,7 @@ std::shared_ptr<eng::Sprite> crate();
 std::vector<eng::audio::ClipPtr> stretches();  // rubbery squeaks of a pulled limb
 eng::audio::ClipPtr snap();                    // a limb springing back or tearing off
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::rag_doll_look

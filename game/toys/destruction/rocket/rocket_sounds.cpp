@@ -1,6 +1,7 @@
 #include "game/toys/destruction/rocket/rocket_sounds.h"
 
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 namespace calmora::rocket_sounds {
 namespace {
@@ -21,7 +22,8 @@ ClipPtr makeLaunch() {
     addNoiseBurst(b, t, {FilterType::HighPass, 3500.0f, 0.7f, 0.005f, 0.03f, 0.18f * fade}, rng.next());
   }
   b.blockDc();
-  finishOneShot(b, 0.6f, 0.2f);
+  b.lowPass(3000.0f);  // the roar without a hard, thin top
+  finishOneShot(b, 0.5f, 0.2f);
   return b.build("rocket:launch");
 }
 
@@ -38,6 +40,7 @@ ClipPtr makeBurst() {
                   rng.next());
   }
   b.blockDc();
+  b.lowPass(11000.0f, 8);  // bright, but nothing a tweeter only hisses at
   finishOneShot(b, 0.8f, 0.3f);
   return b.build("rocket:burst");
 }
@@ -51,6 +54,12 @@ ClipPtr launch() {
 ClipPtr burst() {
   static const ClipPtr c = makeBurst();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "ROCKET";
+  registerToyClip(kToy, "launch", [] { return launch(); }, {.transientSeconds = 0.1f});
+  registerToyClip(kToy, "burst", [] { return burst(); }, {.transientSeconds = kAttacksThroughout});
 }
 
 }  // namespace calmora::rocket_sounds

@@ -8,4 +8,7 @@ namespace calmora::rocket_sounds {
 eng::audio::ClipPtr launch();
 eng::audio::ClipPtr burst();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::rocket_sounds

@@ -3,6 +3,7 @@
 #include "engine/audio/synth/envelope.h"
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <cmath>
 
@@ -27,7 +28,8 @@ ClipPtr makePump() {
   addNoiseBurst(b, 0.0f, {FilterType::LowPass, 700.0f, 0.8f, 0.001f, 0.012f, 0.5f}, rng.next());
   addTone(b, 0.0f, 180.0f, 0.002f, 0.03f, 0.3f);
   b.blockDc();
-  finishOneShot(b, 0.55f, 0.04f);
+  b.lowPass(3000.0f);  // the body of the sound without its thin, hard top
+  finishOneShot(b, 0.35f, 0.04f);
   return b.build("balloon:pump");
 }
 
@@ -41,6 +43,7 @@ ClipPtr makeBurst() {
   addTone(b, 0.0f, 72.0f, 0.001f, 0.09f, 0.9f);
   addTone(b, 0.0f, 130.0f, 0.001f, 0.05f, 0.4f);
   b.blockDc();
+  b.highPass(40.0f, 4);  // felt, not heard: a phone speaker only strains at it
   finishOneShot(b, 0.9f, 0.08f);
   return b.build("balloon:burst");
 }
@@ -55,6 +58,12 @@ ClipPtr pumpStroke() {
 ClipPtr burst() {
   static const ClipPtr clip = makeBurst();
   return clip;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "BALLOON";
+  registerToyClip(kToy, "pumpStroke", [] { return pumpStroke(); });
+  registerToyClip(kToy, "burst", [] { return burst(); }, {.transientSeconds = 0.06f});
 }
 
 }  // namespace calmora::balloon_sounds

@@ -7,4 +7,7 @@ namespace calmora::balloon_sounds {
 eng::audio::ClipPtr pumpStroke();  // a push of air through the hose
 eng::audio::ClipPtr burst();       // the bang of a balloon at full size
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::balloon_sounds

@@ -9,9 +9,11 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "game/audio/recipes/recipes.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace calmora::elastic_ball_look {
 namespace {
@@ -189,6 +191,15 @@ eng::audio::ClipPtr rasp() {
 eng::audio::ClipPtr creak() {
   static const auto c = makeCreak();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "BONGCHUN";
+  for (int i = 0; i < 4; ++i) {
+    registerToyClip(kToy, "knock" + std::to_string(i), [i] { return knock(i); }, {.transientSeconds = 0.06f});
+  }
+  registerToyClip(kToy, "rasp", [] { return rasp(); }, {.transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "creak", [] { return creak(); });
 }
 
 }  // namespace calmora::elastic_ball_look

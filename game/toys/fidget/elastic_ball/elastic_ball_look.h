@@ -22,4 +22,7 @@ eng::audio::ClipPtr knock(int variant);  // a block's clack, four variants
 eng::audio::ClipPtr rasp();               // a block sliding
 eng::audio::ClipPtr creak();              // the elastic taking the strain
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::elastic_ball_look

@@ -4,6 +4,7 @@
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/oscillator.h"
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <cmath>
 
@@ -42,6 +43,7 @@ ClipPtr makeBallRoll() {
     return (low.process(rumble.next()) * 2.2f + band.process(grain.next()) * 0.08f) * env * bumps;
   });
   b.blockDc();
+  b.highPass(40.0f, 4);  // felt, not heard: a phone speaker only strains at it
   finishOneShot(b, 0.5f, 0.03f);
   return b.build("fidcube:ball");
 }
@@ -51,9 +53,9 @@ ClipPtr makeToggle() {
   SynthBuilder b(0.14f);
   // The spring's short scrape, then the snap and the housing's ring.
   addNoiseBurst(b, 0.0f, {FilterType::HighPass, 3000.0f, 0.7f, 0.002f, 0.004f, 0.2f}, rng.next());
-  addNoiseBurst(b, 0.012f, {FilterType::HighPass, 2200.0f, 0.7f, 0.0002f, 0.001f, 0.9f}, rng.next());
-  addNoiseBurst(b, 0.012f, {FilterType::BandPass, 3600.0f, 8.0f, 0.0002f, 0.007f, 0.45f}, rng.next());
-  addTone(b, 0.012f, 1250.0f, 0.0004f, 0.012f, 0.4f);
+  addNoiseBurst(b, 0.012f, {FilterType::HighPass, 2200.0f, 0.7f, 0.0002f, 0.001f, 0.4f}, rng.next());
+  addNoiseBurst(b, 0.012f, {FilterType::BandPass, 3600.0f, 8.0f, 0.0002f, 0.01f, 0.45f}, rng.next());
+  addTone(b, 0.012f, 1250.0f, 0.0004f, 0.022f, 0.5f);
   addTone(b, 0.012f, 2900.0f, 0.0004f, 0.005f, 0.15f);
   finishOneShot(b, 0.75f, 0.015f);
   return b.build("fidcube:toggle");
@@ -85,8 +87,7 @@ ClipPtr makeJoystickRub() {
     return band.process(high.process(noise.next())) * sway;
   });
   b.crossfadeLoop(kSeam);
-  b.removeMean();
-  b.normalize(0.45f);
+  finishLoop(b, 0.45f);
   return b.build("fidcube:joystick");
 }
 
@@ -101,8 +102,8 @@ ClipPtr makeDialTicks() {
     addNoiseBurst(b, at, {FilterType::BandPass, 4200.0f, 4.0f, 0.0002f, 0.0012f, 0.6f}, rng.next(), true);
     addTone(b, at, 2600.0f, 0.0003f, 0.004f, 0.18f, 0.0f, true);
   }
-  b.removeMean();
-  b.normalize(0.4f);
+  b.highPass(40.0f, 4, true);  // felt, not heard
+  finishLoop(b, 0.4f);
   return b.build("fidcube:dial");
 }
 
@@ -119,8 +120,8 @@ ClipPtr makeBreatheAir() {
     return (low.process(noise.next()) + high.process(silk.next()) * 0.05f) * swell;
   });
   b.crossfadeLoop(kSeam);
-  b.removeMean();
-  b.normalize(0.4f);
+  b.highPass(40.0f, 4, true);  // felt, not heard
+  finishLoop(b, 0.4f);
   return b.build("fidcube:breathe");
 }
 
@@ -153,6 +154,17 @@ ClipPtr dialTicks() {
 ClipPtr breatheAir() {
   static ClipPtr c = makeBreatheAir();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "FIDCUBE";
+  registerToyClip(kToy, "button", [] { return button(); }, {.transientSeconds = 0.06f});
+  registerToyClip(kToy, "ballRoll", [] { return ballRoll(); });
+  registerToyClip(kToy, "toggle", [] { return toggle(); }, {.transientSeconds = 0.06f});
+  registerToyClip(kToy, "ratchet", [] { return ratchet(); }, {.transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "joystickRub", [] { return joystickRub(); }, {.loop = true});
+  registerToyClip(kToy, "dialTicks", [] { return dialTicks(); }, {.loop = true, .transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "breatheAir", [] { return breatheAir(); }, {.loop = true});
 }
 
 }  // namespace calmora::fidget_cube_sounds

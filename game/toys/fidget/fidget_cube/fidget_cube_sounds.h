@@ -14,4 +14,7 @@ eng::audio::ClipPtr joystickRub();
 eng::audio::ClipPtr dialTicks();
 eng::audio::ClipPtr breatheAir();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::fidget_cube_sounds

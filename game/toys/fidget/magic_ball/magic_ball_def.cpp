@@ -4,7 +4,7 @@
 namespace calmora {
 
 const ToyDef& magicBallDef() {
-  static const ToyDef def("MAGICBALL", "fidget", buildMagicBall, {"shakes", "answers"});
+  static const ToyDef def("MAGICBALL", "fidget", buildMagicBall, {"shakes", "answers"}, /*picker=*/false, registerMagicBallSounds);
   return def;
 }
 

@@ -21,6 +21,7 @@
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/common/toy_scaffold.h"
 #include "game/toys/fidget/magic_ball/magic_ball.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 #include <cmath>
@@ -73,8 +74,7 @@ eng::audio::ClipPtr rattleSound() {
   for (int i = 0; i < 6; ++i)
     addNoiseBurst(b, rng.uniform() * seconds, {.filter = FilterType::BandPass, .hz = 1800, .q = 3, .tau = 0.008f, .gain = 0.4f},
                   rng.next(), true);
-  b.removeMean();
-  b.normalize(0.6f);
+  finishLoop(b, 0.6f);
   return b.build("magicball:rattle");
 }
 
@@ -166,6 +166,12 @@ void buildMagicBall(ToyBuild& toy) {
   hintText.characterSize = 0.32f;
   hintText.color = {0.88f, 0.84f, 1.0f, 1};
   logic.scrittaTutorial = &hint;
+}
+
+void registerMagicBallSounds() {
+  constexpr const char* kToy = "MAGICBALL";
+  registerToyClip(kToy, "appear", appearSound);
+  registerToyClip(kToy, "rattle", rattleSound, {.loop = true, .transientSeconds = kAttacksThroughout});
 }
 
 }  // namespace calmora

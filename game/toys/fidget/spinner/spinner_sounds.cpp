@@ -4,6 +4,7 @@
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/oscillator.h"
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <cmath>
 
@@ -31,8 +32,7 @@ ClipPtr makeWhirr() {
     return body.process(air.next()) * whoosh * 1.4f + bearing.process(hiss.next()) * 0.12f + hum;
   });
   b.crossfadeLoop(seam);
-  b.removeMean();
-  b.normalize(0.45f);
+  finishLoop(b, 0.45f);
   return b.build("spinner:whirr");
 }
 
@@ -41,6 +41,11 @@ ClipPtr makeWhirr() {
 ClipPtr whirr() {
   static ClipPtr c = makeWhirr();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "SPIN";
+  registerToyClip(kToy, "whirr", [] { return whirr(); }, {.loop = true});
 }
 
 }  // namespace calmora::spinner_sounds

@@ -7,4 +7,7 @@ namespace calmora::spinner_sounds {
 
 eng::audio::ClipPtr whirr();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::spinner_sounds

@@ -2,9 +2,11 @@
 
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace calmora::valve_sounds {
 namespace {
@@ -32,8 +34,8 @@ ClipPtr makeRunning(int variant) {
               0.12f + 0.1f * rng.uniform(), 0, true);
   }
   b.crossfadeLoop(0.5f);
-  b.removeMean();
-  b.normalize(0.6f);
+  b.lowPass(3500.0f, 4, true);  // the body of the sound without its thin, hard top
+  finishLoop(b, 0.33f);
   return b.build("valves:running");
 }
 
@@ -42,6 +44,13 @@ ClipPtr makeRunning(int variant) {
 ClipPtr running(int variant) {
   static const std::array<ClipPtr, 3> clips = {makeRunning(0), makeRunning(1), makeRunning(2)};
   return clips[static_cast<size_t>(variant % 3)];
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "ONGNUOC";
+  for (int i = 0; i < 4; ++i) {
+    registerToyClip(kToy, "running" + std::to_string(i), [i] { return running(i); }, {.loop = true});
+  }
 }
 
 }  // namespace calmora::valve_sounds

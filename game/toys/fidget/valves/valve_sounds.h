@@ -7,4 +7,7 @@ namespace calmora::valve_sounds {
 // Water running from a tap into a basin: a seamless loop, played louder as the tap opens.
 eng::audio::ClipPtr running(int variant);
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::valve_sounds

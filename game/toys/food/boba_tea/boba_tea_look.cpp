@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
 #include "game/audio/recipes/recipes.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,7 @@ eng::audio::ClipPtr pour() {
     addBubble(b, rng.range(0.05f, length - 0.2f), rng.range(500.0f, 1300.0f), 0.7f, rng.range(0.006f, 0.016f),
               rng.range(0.15f, 0.4f), rng.range(-0.3f, 0.3f));
   b.blockDc();
+  b.lowPass(3000.0f);  // the body of the sound without its thin, hard top
   finishOneShot(b, 0.6f, 0.2f);
   return b.build("boba:pour");
 }
@@ -85,21 +87,32 @@ eng::audio::ClipPtr plop(std::uint32_t seed) { return calmora::recipes::waterDro
 
 eng::audio::ClipPtr slurp() {
   Rng rng = recipeRng(3, kSalt);
-  const float length = 1.2f;
-  SynthBuilder b(length);
+  const float length = 1.2f, seam = 0.15f;
+  SynthBuilder b(length + seam);
   // Tea drawn up a straw: an airy gurgle whose pitch wobbles, with small bubbles in it.
   Biquad band(b.rate(), FilterType::BandPass, 700.0f, 4.0f);
   WhiteNoise noise(rng.next());
-  b.add(0.0f, length, [&, n = 0](float t) mutable {
+  b.add(0.0f, length + seam, [&, n = 0](float t) mutable {
     if (n++ % 16 == 0) band.set(FilterType::BandPass, 650.0f + 180.0f * std::sin(t * 6.2832f * 2.5f), 4.0f);
     return band.process(noise.next()) * 2.2f;
   });
+  b.crossfadeLoop(seam);  // it plays looped while the straw is held
   for (int i = 0; i < 12; ++i)
     addBubble(b, rng.range(0.0f, length - 0.05f), rng.range(300.0f, 700.0f), 0.8f, 0.012f, 0.3f, 0, true);
-  b.blockDc();
+  finishLoop(b, 0.6f);
   return b.build("boba:slurp");
 }
 
 eng::audio::ClipPtr finished() { return calmora::recipes::rewardJingle(2); }
+
+void registerSounds() {
+  constexpr const char* kToy = "BOBATEA";
+  registerToyClip(kToy, "pour", [] { return pour(); });
+  for (int i = 0; i < 3; ++i) {
+    registerToyClip(kToy, "plop" + std::to_string(i), [i] { return plop(static_cast<std::uint32_t>(i)); }, {.transientSeconds = 0.02f});
+  }
+  registerToyClip(kToy, "slurp", [] { return slurp(); }, {.loop = true});
+  registerToyClip(kToy, "finished", [] { return finished(); }, {.transientSeconds = 0.7f});
+}
 
 }  // namespace calmora::boba_tea_look

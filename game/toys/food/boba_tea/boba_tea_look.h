@@ -30,4 +30,7 @@ eng::audio::ClipPtr plop(std::uint32_t seed);
 eng::audio::ClipPtr slurp();
 eng::audio::ClipPtr finished();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::boba_tea_look

@@ -16,6 +16,7 @@
 #include "game/toys/common/kitchen_props.h"
 #include "game/toys/common/scene_parts.h"
 #include "game/toys/food/carrot/carota_pezzi.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,6 +222,14 @@ eng::audio::ClipPtr scatter() {
   b.blockDc();
   finishOneShot(b, 0.7f, 0.05f);
   return b.build("chop:scatter");
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "CHATCU";
+  for (int i = 0; i < 4; ++i) {
+    registerToyClip(kToy, "chop" + std::to_string(i), [i] { return chop(static_cast<std::uint32_t>(i)); }, {.transientSeconds = 0.06f});
+  }
+  registerToyClip(kToy, "scatter", [] { return scatter(); });
 }
 
 }  // namespace calmora::carrot_look

@@ -42,4 +42,7 @@ std::shared_ptr<eng::Sprite> picture(const Kind& kind);
 eng::audio::ClipPtr chop(std::uint32_t seed);  // knife through, then the board
 eng::audio::ClipPtr scatter();                 // slices knocked about the board
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::carrot_look

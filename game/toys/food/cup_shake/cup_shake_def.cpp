@@ -4,7 +4,7 @@
 namespace calmora {
 
 const ToyDef& cupShakeDef() {
-  static const ToyDef def("CUPSHAKE", "food", buildCupShake, {"kicks", "scores"});
+  static const ToyDef def("CUPSHAKE", "food", buildCupShake, {"kicks", "scores"}, /*picker=*/false, registerCupShakeSounds);
   return def;
 }
 

@@ -20,6 +20,7 @@
 #include "game/toys/common/walled_box.h"
 #include "game/toys/food/cup_shake/cup_manager.h"
 #include "game/toys/food/cup_shake/ping_pong_ball.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <memory>
 #include <string>
@@ -159,6 +160,11 @@ void buildCupShake(ToyBuild& toy) {
   auto& hintText = hint.addComponent<eng::TextMesh>("Shake the ball into the cup");
   hintText.characterSize = 0.26f;
   hintText.color = {0.30f, 0.42f, 0.36f, 1};
+}
+
+void registerCupShakeSounds() {
+  constexpr const char* kToy = "CUPSHAKE";
+  registerToyClip(kToy, "tock", tockSound, {.transientSeconds = 0.06f});
 }
 
 }  // namespace calmora

@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <array>
 #include <cmath>
@@ -210,5 +211,11 @@ eng::audio::ClipPtr plop() {
 }
 
 eng::audio::ClipPtr glassSwap() { return calmora::recipes::glassClink(5); }
+
+void registerSounds() {
+  constexpr const char* kToy = "NUOCCHANH";
+  registerToyClip(kToy, "plop", [] { return plop(); });
+  registerToyClip(kToy, "glassSwap", [] { return glassSwap(); }, {.transientSeconds = 0.25f});
+}
 
 }  // namespace calmora::lemonade_art

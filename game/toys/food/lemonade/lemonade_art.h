@@ -23,4 +23,7 @@ std::vector<std::shared_ptr<eng::Sprite>> pictures();
 eng::audio::ClipPtr plop();       // a topping dropping into the drink
 eng::audio::ClipPtr glassSwap();  // a glass set down on the table
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::lemonade_art

@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "game/audio/recipes/recipes.h"
 #include "game/toys/common/scene_parts.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <cmath>
 #include <string>
@@ -268,10 +269,19 @@ eng::audio::ClipPtr chewing(int dish) {
                   static_cast<std::uint64_t>(31 + dish * 5 + k));
     addTone(b, t, 110, 0.01f, 0.06f, 0.25f);
   }
+  b.highPass(40.0f, 4);  // felt, not heard
   finishOneShot(b, 0.7f, 0.05f);
   return b.build("mukbang:chew" + std::to_string(dish));
 }
 
 eng::audio::ClipPtr plateSlide() { return calmora::recipes::glassClink(3); }
+
+void registerSounds() {
+  constexpr const char* kToy = "MUKBANG";
+  for (int i = 0; i < static_cast<int>(kDishCount); ++i) {
+    registerToyClip(kToy, "chewing" + std::to_string(i), [i] { return chewing(i); }, {.loop = true, .transientSeconds = kAttacksThroughout});
+  }
+  registerToyClip(kToy, "plateSlide", [] { return plateSlide(); }, {.transientSeconds = 0.25f});
+}
 
 }  // namespace calmora::mukbang_look

@@ -35,4 +35,7 @@ std::vector<std::shared_ptr<eng::Sprite>> pictures();
 eng::audio::ClipPtr chewing(int dish);  // a loop
 eng::audio::ClipPtr plateSlide();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::mukbang_look

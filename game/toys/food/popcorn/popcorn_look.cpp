@@ -5,10 +5,12 @@
 #include "engine/audio/synth/recipe_kit.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_builders.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <string>
 
 namespace calmora::popcorn_look {
 namespace {
@@ -183,6 +185,15 @@ eng::audio::ClipPtr lidOff() {
   b.blockDc();
   finishOneShot(b, 0.7f, 0.1f);
   return b.build("popcorn:lid");
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "POPCORN";
+  for (int i = 0; i < 3; ++i) {
+    registerToyClip(kToy, "clink" + std::to_string(i), [i] { return clink(static_cast<std::uint32_t>(i)); }, {.transientSeconds = 0.06f});
+  }
+  registerToyClip(kToy, "popping", [] { return popping(); }, {.transientSeconds = kAttacksThroughout});
+  registerToyClip(kToy, "lidOff", [] { return lidOff(); }, {.transientSeconds = 0.12f});
 }
 
 }  // namespace calmora::popcorn_look

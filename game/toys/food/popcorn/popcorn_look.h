@@ -36,4 +36,7 @@ eng::audio::ClipPtr clink(std::uint32_t seed);  // a kernel on the pot's metal
 eng::audio::ClipPtr popping();                  // 3 s of popping corn
 eng::audio::ClipPtr lidOff();                   // the lid knocked up and away
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::popcorn_look

@@ -4,7 +4,7 @@
 namespace calmora {
 
 const ToyDef& soapDef() {
-  static const ToyDef def("SOAP", "food", buildSoap, {"cubes", "layers", "bars"});
+  static const ToyDef def("SOAP", "food", buildSoap, {"cubes", "layers", "bars"}, /*picker=*/false, registerSoapSounds);
   return def;
 }
 

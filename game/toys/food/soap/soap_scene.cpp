@@ -19,6 +19,7 @@
 #include "game/toys/food/soap/cut_soap_controller.h"
 #include "game/toys/food/soap/knife_soap_controller.h"
 #include "game/toys/food/soap/soap_bar.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <memory>
 #include <string>
@@ -132,6 +133,11 @@ void buildSoap(ToyBuild& toy) {
                                {.radius = 0.36f, .cap = {0.62f, 0.80f, 0.95f, 1}});
   reset.transform().setLocalEulerAngles({52, 0, 0});
   reset.onClick.addWired(ctl, &CutSoapController::OnClickReset);
+}
+
+void registerSoapSounds() {
+  constexpr const char* kToy = "SOAP";
+  for (std::uint32_t i = 0; i < 5; ++i) registerToyClip(kToy, "cut" + std::to_string(i), [i] { return cutSound(i); }, {.transientSeconds = 0.12f});
 }
 
 }  // namespace calmora

@@ -2,10 +2,12 @@
 
 #include "engine/audio/synth/envelope.h"
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace calmora::bounce_balls_sounds {
 namespace {
@@ -37,6 +39,13 @@ ClipPtr makeBonk(int size) {
 ClipPtr bonk(int size) {
   static const std::array<ClipPtr, 3> clips = {makeBonk(0), makeBonk(1), makeBonk(2)};
   return clips[static_cast<size_t>(std::clamp(size, 0, 2))];
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "BOUNCEBALLS";
+  for (int i = 0; i < 3; ++i) {
+    registerToyClip(kToy, "bonk" + std::to_string(i), [i] { return bonk(i); });
+  }
 }
 
 }  // namespace calmora::bounce_balls_sounds

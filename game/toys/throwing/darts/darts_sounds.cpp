@@ -1,6 +1,7 @@
 #include "game/toys/throwing/darts/darts_sounds.h"
 
 #include "engine/audio/synth/recipe_kit.h"
+#include "game/toys/common/toy_sounds.h"
 
 namespace calmora::darts_sounds {
 namespace {
@@ -20,7 +21,8 @@ ClipPtr makeLaunch() {
                   rng.next());
   }
   b.blockDc();
-  finishOneShot(b, 0.55f, 0.05f);
+  b.lowPass(2000.0f);  // the body of the sound without its thin, hard top
+  finishOneShot(b, 0.4f, 0.05f);
   return b.build("darts:launch");
 }
 
@@ -72,6 +74,13 @@ ClipPtr stranded() {
 ClipPtr clap() {
   static const ClipPtr c = makeClap();
   return c;
+}
+
+void registerSounds() {
+  constexpr const char* kToy = "DARTS";
+  registerToyClip(kToy, "launch", [] { return launch(); });
+  registerToyClip(kToy, "stranded", [] { return stranded(); }, {.transientSeconds = 0.06f});
+  registerToyClip(kToy, "clap", [] { return clap(); }, {.transientSeconds = kAttacksThroughout});
 }
 
 }  // namespace calmora::darts_sounds

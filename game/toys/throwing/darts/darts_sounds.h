@@ -9,4 +9,7 @@ eng::audio::ClipPtr launch();
 eng::audio::ClipPtr stranded();
 eng::audio::ClipPtr clap();
 
+// Registers the clips above with the clip registry (see toy_sounds.h).
+void registerSounds();
+
 }  // namespace calmora::darts_sounds

@@ -4,11 +4,13 @@
 #include "engine/audio/clip_measures.h"
 #include "engine/audio/synth/recipe_registry.h"
 #include "game/audio/recipes/recipes.h"
+#include "game/toys/toys.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <spdlog/fmt/fmt.h>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@ struct Judged {
 const std::vector<Judged>& judged() {
   static const std::vector<Judged> all = [] {
     recipes::registerLibrary();
+    registerToySounds();
     std::vector<Judged> out;
     for (const RecipeInfo& info : eng::audio::synth::registeredRecipes()) {
       Judged j{info, eng::audio::synth::makeRecipe(info.name, 0), {}};
@@ -60,6 +63,17 @@ double effectsMedian() {
   if (v.empty()) return eng::audio::kSilenceLufs;
   std::sort(v.begin(), v.end());
   return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+TEST(SoundQuality, EveryToyThatMakesClipsHasThemJudged) {
+  std::map<std::string, int> byOwner;
+  for (const Judged& j : judged()) ++byOwner[j.info.owner];
+  EXPECT_GE(byOwner[""], 27) << "the shared library";
+  for (const ToyDef& def : toyDefs()) {
+    if (def.sounds) {
+      EXPECT_GT(byOwner[def.id], 0) << def.id << " names a sounds function that registers nothing";
+    }
+  }
 }
 
 TEST(SoundQuality, NoClipClipsClicksOrCarriesWhatNobodyHears) {
