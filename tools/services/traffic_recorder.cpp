@@ -13,10 +13,18 @@ using nlohmann::json;
 
 constexpr auto kDump = json::error_handler_t::replace;
 constexpr std::size_t kMaxNameBytes = 120;
+constexpr std::size_t kMaxParsedBatchBytes = 256u << 10;
 
 json parsedOr(const std::string& text) {
   auto j = json::parse(text, nullptr, false);
   return j.is_discarded() ? json(text) : j;
+}
+
+// A body the lists would keep by its size only is not parsed at all: a flood of large requests
+// costs the emulator no more than it did.
+json shown(const std::string& body) {
+  if (body.size() > ActivityFeed::kMaxDetailBytes) return json{{"bytes", body.size()}, {"kept", false}};
+  return parsedOr(body);
 }
 
 std::string clipped(std::string s) {
@@ -75,21 +83,22 @@ void recordTraffic(ActivityFeed& feed, const EmulatorRequest& request, const Emu
       if (status == 200) recordAnalytics(feed, request.body);
     } else if (path == SdkBackendFeature::kLoginPath) {
       // The answer's token is left out: the dashboard shows whether one came, not what it was.
-      json answer = parsedOr(response.body);
+      json answer = shown(response.body);
       if (answer.is_object() && answer.contains("accessToken"))
         answer["accessToken"] = answer["accessToken"] == "" ? "" : "(issued)";
-      json detail{{"request", parsedOr(request.body)}, {"answer", std::move(answer)}};
+      json detail{{"request", shown(request.body)}, {"answer", std::move(answer)}};
       feed.record("logins", loginName(response), status, detail.dump(-1, ' ', false, kDump));
     } else if (path == SdkBackendFeature::kEventsPath) {
-      json batch = parsedOr(request.body);
+      // Parsed even when large, for the names of its events; the feed keeps a large one by size.
+      json batch = request.body.size() > kMaxParsedBatchBytes ? shown(request.body) : parsedOr(request.body);
       feed.record("batches", batchName(batch), status, batch.dump(-1, ' ', false, kDump));
     } else if (path == SdkBackendFeature::kAdActionPath) {
-      json action = parsedOr(request.body);
+      json action = shown(request.body);
       std::string name = "act " + member(action, "act") + " type " + member(action, "type");
       if (auto camp = member(action, "campId"); !camp.empty()) name += " " + camp;
       feed.record("actions", clipped(name), status, action.dump(-1, ' ', false, kDump));
     } else if (path == SdkBackendFeature::kUpdatePath) {
-      json offer = parsedOr(response.body);
+      json offer = shown(response.body);
       std::string version = member(offer, "version");
       feed.record("updates", version.empty() ? "no update" : clipped("offer " + version), status,
                   json{{"answer", offer}}.dump(-1, ' ', false, kDump));
@@ -98,7 +107,7 @@ void recordTraffic(ActivityFeed& feed, const EmulatorRequest& request, const Emu
   }
   if (request.method != "GET") return;
   if (path == AdsCampaignFeature::kCampaignPath) {
-    json campaign = parsedOr(response.body);
+    json campaign = shown(response.body);
     std::string id = member(campaign, "id");
     feed.record("campaigns", response.body.empty() ? "no campaign" : clipped(id.empty() ? "campaign" : id), status,
                 campaign.dump(-1, ' ', false, kDump));
