@@ -62,7 +62,7 @@ std::vector<const EmulatorRoutes::Route*> EmulatorRoutes::matching(std::string_v
   return exact.empty() ? prefixed : exact;
 }
 
-EmulatorResponse EmulatorRoutes::dispatch(EmulatorRequest request) const {
+EmulatorResponse EmulatorRoutes::dispatch(EmulatorRequest& request) const {
   RouteHandler handler;
   AccessCheck check;
   std::string allowed;

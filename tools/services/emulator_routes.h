@@ -33,7 +33,10 @@ class EmulatorRoutes {
 
   // 404 for a path no route knows, 405 for a known path without that method. HEAD uses the GET
   // route when there is no HEAD one. A handler that throws answers 500.
-  EmulatorResponse dispatch(EmulatorRequest request) const;
+  // Sets `request.tail` for a prefix route and leaves the rest as it came, so the caller can
+  // still see what was asked without a copy of the body.
+  EmulatorResponse dispatch(EmulatorRequest& request) const;
+  EmulatorResponse dispatch(EmulatorRequest&& request) const { return dispatch(request); }
 
   // "GET /remote-config" lines, in the order they were added.
   std::vector<std::string> describe() const;

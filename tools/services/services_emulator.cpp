@@ -110,7 +110,6 @@ EmulatorResponse ServicesEmulator::handle(EmulatorRequest request) const {
   if (eng::jsonlimits::nestingDepth(request.body) > eng::jsonlimits::kMaxDepth)
     return EmulatorResponse::error(400, "request body nested too deep");
   if (auto refused = access_.foreignCaller(request, port_.load())) return *refused;
-  // The route takes its own copy; the request is kept to record what was asked.
   EmulatorResponse response = routes_.dispatch(request);
   recordTraffic(activity_, request, response);
   return response;
