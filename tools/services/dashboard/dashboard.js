@@ -248,9 +248,25 @@ function documentCard(doc) {
 
 async function loadDocuments() {
   const { documents } = await getJson("/dashboard/api/documents");
-  const open = new Set([...document.querySelectorAll("#documents details[open]")].map((d) => d.dataset.key));
   state.documents = documents;
-  document.getElementById("documents").replaceChildren(...documents.map((doc) => {
+  const box = document.getElementById("documents");
+  const cards = [...box.children];
+  // The card being typed in stays as it is (a redraw would take its caret); the others are
+  // drawn afresh, open as they were.
+  const active = document.activeElement;
+  const typing = active && active.tagName === "TEXTAREA" ? active.closest("details.doc") : null;
+  const sameKeys = cards.length === documents.length && cards.every((c, i) => c.dataset.key === documents[i].key);
+  if (typing && sameKeys) {
+    cards.forEach((c, i) => {
+      if (c === typing) return;
+      const card = documentCard(documents[i]);
+      card.open = c.open;
+      c.replaceWith(card);
+    });
+    return;
+  }
+  const open = new Set(cards.filter((c) => c.open).map((c) => c.dataset.key));
+  box.replaceChildren(...documents.map((doc) => {
     const card = documentCard(doc);
     card.open = open.has(doc.key);
     return card;
