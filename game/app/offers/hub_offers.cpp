@@ -25,8 +25,9 @@ namespace {
 constexpr eng::Vec2 kAboveNativePanel{0, 330};
 
 // The running toy's offer; a toy scene without one of its own gets one, showing the pictures of
-// the picker's designs (each lock badge sits on its design's button, beside its "Picture").
-ModelOfferControl* offerOfRunningToy(const DesignPicker::Badges& locks) {
+// the picker's designs (each lock badge sits on its design's button, beside its "Picture"). A toy
+// with two lists (isType 0 and 1) has each list's pictures taken from its own picker.
+ModelOfferControl* offerOfRunningToy(const DesignPicker::Badges& locks, int isType = 0) {
   ModelOfferControl* offer = eng::service<ModelOfferControl>();
   if (!offer) {
     auto* launcher = eng::service<Controller>();
@@ -34,12 +35,13 @@ ModelOfferControl* offerOfRunningToy(const DesignPicker::Badges& locks) {
     if (!scene) return nullptr;
     offer = &ModelOfferControl::Build(scene->transform());
   }
-  if (offer->iconModels.empty())
+  auto& pictures = isType == 1 ? offer->iconModelsType2 : offer->iconModels;
+  if (pictures.empty())
     for (const auto& lock : locks) {
       eng::Transform* design = lock ? lock->transform().parent() : nullptr;
       eng::Transform* picture = design ? design->find("Picture") : nullptr;
       auto* img = picture ? picture->gameObject().getComponent<eng::ui::Image>() : nullptr;
-      offer->iconModels.push_back(img ? img->sprite() : nullptr);
+      pictures.push_back(img ? img->sprite() : nullptr);
     }
   return offer;
 }
@@ -59,7 +61,7 @@ void bootOffers(eng::Engine& engine) {
   };
   offer.byTime = [](const DesignPicker::Badges& locks, std::function<void()> callBack, std::function<void(int)> callSs,
                     int isType) {
-    if (auto* o = offerOfRunningToy(locks)) o->CheckModelOfferBuyTime(locks, std::move(callBack), std::move(callSs), isType);
+    if (auto* o = offerOfRunningToy(locks, isType)) o->CheckModelOfferBuyTime(locks, std::move(callBack), std::move(callSs), isType);
   };
 }
 

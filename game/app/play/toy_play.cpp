@@ -3,6 +3,7 @@
 #include "engine/audio/components/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/storage/settings.h"
+#include "game/app/offers/model_offer_control.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/design_picker.h"
@@ -79,6 +80,18 @@ void ToyPlay::modelOfferByTime(std::function<void()> done) {
   if (DesignPicker* p = s ? s->picker.get() : nullptr) p->CheckModelOfferBuyTime(std::move(done), 0);
 }
 
+void ToyPlay::setOfferIconScale(float scale) {
+  if (auto* offer = eng::service<ModelOfferControl>()) offer->valueScale = {scale, scale, scale};
+}
+
+void ToyPlay::stopSharedEffects() {
+  auto* audio = eng::service<AudioController>();
+  if (eng::AudioSource* fx = audio ? audio->sfxSource.get() : nullptr) {
+    fx->Stop();
+    fx->UnPause();
+  }
+}
+
 int ToyPlay::storedInt(std::string_view key, int fallback) const { return eng::Settings::instance().getInt(key, fallback); }
 
 void ToyPlay::storeInt(std::string_view key, int value) { eng::Settings::instance().setInt(key, value); }
@@ -101,7 +114,9 @@ void ToyPlay::setMultiTouch(bool on) {
 void ToyPlay::attach(ToySession& session) { session_ = eng::Ref<ToySession>(&session); }
 
 void ToyPlay::detach(ToySession& session) {
-  if (session_.get() == &session) session_.reset();
+  if (session_.get() != &session) return;
+  session_.reset();
+  setOfferIconScale(1);
 }
 
 ToySession* ToyPlay::session() const { return session_.get(); }

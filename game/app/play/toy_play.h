@@ -59,6 +59,12 @@ class ToyPlay final : public eng::ContextSystem {
   // without a picker. `done` runs when the offer closes.
   void modelOfferByCount(std::function<void()> done = nullptr);
   void modelOfferByTime(std::function<void()> done = nullptr);
+  // The size of the design's picture on the offer popup, for a toy whose lists' pictures differ
+  // in size; back to 1 when the toy goes.
+  void setOfferIconScale(float scale);
+  // Stops whatever the hub's shared effects source is playing and leaves it ready to play again
+  // (a toy starting afresh, so a sound of its last round does not run on into the next).
+  void stopSharedEffects();
 
   // The running toy's figures for the report (state.toy).
   ToyFigures& figures();

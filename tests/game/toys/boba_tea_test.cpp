@@ -5,12 +5,18 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/transform.h"
+#include "engine/audio/components/audio_source.h"
+#include "engine/ui/image.h"
+#include "game/app/offers/model_offer_control.h"
 #include "game/app/play/design_picker.h"
+#include "game/audio/audio_controller.h"
+#include "game/audio/recipes/recipes.h"
 #include "game/toys/food/boba_tea/boba_tea_controller.h"
 #include "game/toys/food/boba_tea/water_bobatea.h"
 #include "tests/game/toys/toy_fixture.h"
 
 #include <cmath>
+#include <string>
 
 namespace calmora {
 namespace {
@@ -81,6 +87,7 @@ TEST_F(BobaTeaTest, TheStrawDrinksTheCupEmptyOnceAndSwallowsToppingsThatLeaveThe
   EXPECT_FALSE(find("BtnReset"));
   // The tip held low in the tea over the pearl: it drinks, and meets the pearl on the way down.
   holdAt(tea->topPingRigids[0]->position().x, -0.95f, 60 * 9);
+  EXPECT_EQ(fig("sips"), 1) << "one sip: the tip stayed in the tea";
   EXPECT_EQ(fig("servings"), 1);
   EXPECT_EQ(fig("swallowed"), 1);
   EXPECT_TRUE(tea->topPingRigids.empty());
@@ -110,6 +117,40 @@ TEST_F(BobaTeaTest, EachStripUnlocksWithItsOwnRewardEvent) {
   // The time offer's list: a coin of 1 takes cups while any is locked, 0 toppings likewise.
   EXPECT_TRUE(tea->offerCups(1));
   EXPECT_FALSE(tea->offerCups(0));
+}
+
+TEST_F(BobaTeaTest, TheTimeOfferShowsItsListsOwnPictureAtItsListsSizeAndAServingStopsTheSharedEffects) {
+  openTea();
+  ASSERT_FALSE(HasFatalFailure());
+  auto* offer = eng::service<ModelOfferControl>();  // made by the first check
+  ASSERT_NE(offer, nullptr);
+  offer->modelOfferData.Quota_Model = 1;
+  ASSERT_TRUE(app->runUntil([&] { return offer->isQuota; }, 200));
+  app->runFor(1.5);  // the popup comes up after its short delay
+  // The coin picked one of the lists: its own picture of the offered design, at its own size.
+  const bool cups = offer->valueScale.x < 0.9f;
+  const std::string button = (cups ? "Design" : "Topping") + std::to_string(offer->idItemSelect);
+  eng::Transform* picture = find(button)->transform().find("Picture");
+  ASSERT_NE(picture, nullptr) << button;
+  EXPECT_EQ(offer->iconOffer->sprite(), picture->gameObject().getComponent<eng::ui::Image>()->sprite()) << button;
+  EXPECT_FLOAT_EQ(offer->valueScale.x, cups ? 0.55f : 1.0f);
+  ASSERT_TRUE(press("BtnCloseOffer"));
+  app->runFor(0.5);
+
+  // Something of the last round still on the hub's shared effects source: a new serving stops it.
+  auto* audio = eng::service<AudioController>();
+  audio->PlaySfx(calmora::recipes::rain(4));
+  app->step(2);
+  ASSERT_TRUE(audio->sfxSource->isPlaying());
+  tea->InitGame();  // a serving as a new cup starts one (a button's own click would play there)
+  EXPECT_TRUE(tea->filling());
+  EXPECT_FALSE(audio->sfxSource->isPlaying());
+  audio->PlaySfx(calmora::recipes::chime());
+  app->step(1);
+  EXPECT_TRUE(audio->sfxSource->isPlaying()) << "and leaves it ready to play again";
+
+  back();
+  EXPECT_FLOAT_EQ(offer->valueScale.x, 1.0f) << "the next toy's pictures at their own size";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/toys/food/boba_tea/water_bobatea.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace calmora {
@@ -46,6 +47,7 @@ void BobaTeaController::InitGame() {
   topPingRigids.clear();
   countTopping = 0;
   completed_ = false;
+  if (play) play->stopSharedEffects();
   if (eng::GameObject* b = btnReset.get()) b->setActive(false);
   if (eng::Transform* pivot = waterRotate.get()) {
     pivot->setLocalEulerAngles({0, 0, 0});
@@ -144,7 +146,12 @@ void BobaTeaController::update() {
     // The model offer, from one list or the other by a coin flip each frame.
     if (countTopping < toppingMax) {
       const bool cups = offerCups(eng::Random::global().range(0, 2));
-      if (DesignPicker* p = (cups ? cupPicker : toppingPicker).get()) p->CheckModelOfferBuyTime(nullptr, cups ? 0 : 1);
+      // The offer's picture: a cup at 0.55 of its size, a topping at 1.
+      ToyPlay* tp = play;
+      std::function<void()> scale;
+      if (cups) scale = [tp] { tp->setOfferIconScale(0.55f); };
+      else scale = [tp] { tp->setOfferIconScale(1); };
+      if (DesignPicker* p = (cups ? cupPicker : toppingPicker).get()) p->CheckModelOfferBuyTime(std::move(scale), cups ? 0 : 1);
     }
   }
   // The notice fades over 1.5 s and rises 150 over the first second, then goes.

@@ -5,7 +5,8 @@
 namespace calmora {
 
 const ToyDef& bobaTeaDef() {
-  static const ToyDef def("BOBATEA", "food", buildBobaTea, {"toppings", "swallowed", "servings", "cup"}, /*picker=*/true, boba_tea_look::registerSounds);
+  static const ToyDef def("BOBATEA", "food", buildBobaTea, {"toppings", "swallowed", "servings", "cup", "sips"}, /*picker=*/true,
+                          boba_tea_look::registerSounds);
   return def;
 }
 

@@ -25,10 +25,14 @@ constexpr std::uint32_t kSalt = 0x626f6261;
 
 }  // namespace
 
+// Painted at 1 / 0.55 of a topping's size: the offer popup shows a cup at 0.55 of its own size
+// and a topping at 1, so both come out alike there.
 std::shared_ptr<eng::Sprite> cupPicture(const Tea& tea) {
-  auto tex = std::make_shared<eng::Texture2D>(128, 128);
+  constexpr int kSide = 232;
+  auto tex = std::make_shared<eng::Texture2D>(kSide, kSide);
   paint::Painter p(*tex);
   p.clear();
+  p.scale(kSide / 128.0f, kSide / 128.0f);
   // A clear cup of the tea with three pearls and a straw.
   const Vec2 cup[] = {{34, 20}, {94, 20}, {104, 104}, {24, 104}};
   const Vec2 tea4[] = {{36, 24}, {92, 24}, {100, 86}, {28, 86}};

@@ -66,7 +66,10 @@ void WaterBobatea::update() {
 void WaterBobatea::setDrinking(bool on) {
   isDrink = on;
   if (!play) return;
-  if (on && !loop_) loop_ = play->sfx(audioDrink, {.volume = 0.8f, .loop = true});
+  if (on && !loop_) {
+    loop_ = play->sfx(audioDrink, {.volume = 0.8f, .loop = true});
+    play->figures().add("sips");  // each time the straw's tip goes into the tea
+  }
   if (!on && loop_) {
     play->stop(loop_);
     loop_ = nullptr;
