@@ -12,6 +12,7 @@
 #include "game/services/analytics_recorder.h"
 #include "game/services/hub_bridge.h"
 #include "../services/services_fixture.h"
+#include "tests/support/process_globals.h"
 
 #include <algorithm>
 #include <string>
@@ -22,6 +23,7 @@ namespace calmora::testing {
 class AdsFixture : public ServicesFixture {
  protected:
   void SetUp() override {
+    resetProcessGlobals();
     LocalAdsConfig c;
     c.fill = 1;
     c.latency = 0;
@@ -35,14 +37,11 @@ class AdsFixture : public ServicesFixture {
     eng::service<AdsHubBridge>()->openAdsConplete = [this] { ++menuOpened; };
     eng::service<AdsHubBridge>()->setLoadingStatus = [this](const std::string& s) { statuses.push_back(s); };
     eng::service<AdsHubBridge>()->showPopupNoAds = [this](bool show) { noAdsPopup.push_back(show); };
-    NetworkAdsController::_isInitialized.reset();
-    AnalyticsRecorder::instance().clear();
     eng::log::capture().clear();
   }
   void TearDown() override {
     ctx.reset();
-    NetworkAdsController::_isInitialized.reset();
-    LocalAdNetworks::setDefaultConfig(LocalAdsConfig{});
+    resetProcessGlobals();
     eng::installPlatform(nullptr);
     ServicesFixture::TearDown();
   }

@@ -6,30 +6,9 @@
 
 namespace calmora::testing {
 
-void ToyGame::setUp() {
-  dir = std::filesystem::temp_directory_path() / ("calmora-toys-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(dir);
-  AnalyticsRecorder::instance().clear();
-  // Plain icons: the catalogue needs one per toy, their looks do not matter here.
-  eng::Resources::addSpriteFolder("IconGames", [] {
-    eng::Resources::SpriteList icons;
-    for (const auto& toy : builtInCatalogue()) {
-      auto s = eng::Sprite::create(nullptr, {0, 0, 64, 64});
-      s->name = toy.id;
-      icons.push_back(s);
-    }
-    return icons;
-  });
-}
+void ToyGame::setUp() { setUpBoot("calmora-toys-", 64); }
 
-void ToyGame::tearDown() {
-  app.reset();
-  Endpoints::get().connectivityCheck.clear();
-  LocalAdNetworks::setDefaultConfig(LocalAdsConfig{});
-  NetworkAdsController::_isInitialized.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
-}
+void ToyGame::tearDown() { tearDownBoot(); }
 
 void ToyGame::start(double fill, eng::testing::ScreenSize screen) {
   boot(fill, screen);
@@ -37,35 +16,15 @@ void ToyGame::start(double fill, eng::testing::ScreenSize screen) {
 }
 
 void ToyGame::boot(double fill, eng::testing::ScreenSize screen) {
-  app.reset();
   fill_ = fill;
-  LocalAdsConfig c;
-  c.fill = fill;
-  c.latency = 0;
-  c.init = 0;
-  c.countdown = 1;
-  c.rewarded = 2;
-  LocalAdNetworks::setDefaultConfig(c);
-  NetworkAdsController::_isInitialized.reset();
-  app = std::make_unique<eng::testing::HeadlessApp>(
-      eng::testing::HeadlessConfig{.dataDir = dir, .localNow = "2024-03-01T10:00:00", .screen = screen});
-  app->engine().setPlatform(&platform);
-  transport.clearRules();
-  transport.addRule("HEAD", "*", {});
-  app->engine().setTransport(&transport);
-  Endpoints::get().connectivityCheck = "http://check.test/";
-  app->boot([](eng::Engine& e) {
-    registerToys();
-    BootOptions o;
-    o.fastStart = true;
-    bootGame(e, o);
-  });
-  // Toys do not wait for a mediation start-up here.
-  if (!eng::service<AdsController>()) {
-    auto& services = hub()->gameObject();
-    services.addComponent<MediationController>();
-    services.addComponent<AdsController>();
-  }
+  launch(instantAds(fill), eng::testing::HeadlessConfig{.localNow = "2024-03-01T10:00:00", .screen = screen},
+         [](eng::Engine& e) {
+           registerToys();
+           BootOptions o;
+           o.fastStart = true;
+           bootGame(e, o);
+         });
+  addAdServices();
 }
 
 void ToyGame::openMenu() {
@@ -146,25 +105,6 @@ void ToyGame::slide(eng::Vec2 from, eng::Vec2 to, int frames) {
   app->step(last + 1);
 }
 
-void ToyGame::script(const std::string& text) {
-  auto r = app->runScript(text);
-  ASSERT_EQ(r.exitCode, 0) << r.message;
-}
-
-nlohmann::json ToyGame::state(const std::string& key) {
-  return nlohmann::json::parse(app->engine().report().toJson(app->engine()))["state"][key];
-}
-
-bool ToyGame::press(const std::string& name) {
-  for (auto* b : app->world().findObjectsOfType<eng::ui::Button>())
-    if (b->gameObject().name() == name && b->isInteractable() && b->gameObject().activeInHierarchy()) {
-      b->press();
-      app->step();
-      return true;
-    }
-  return false;
-}
-
 namespace {
 
 // A button's centre and half size in pixels, when its canvas can say.
@@ -200,21 +140,6 @@ bool ToyGame::overButton(eng::Vec2 p) {
     if (px && std::fabs(p.x - px->first.x) < px->second.x + 8 && std::fabs(p.y - px->first.y) < px->second.y + 8) return true;
   }
   return false;
-}
-
-bool ToyGame::watchVideo() {
-  if (!net().player().onScreen()) return false;
-  net().player().watchToEnd();
-  bool closed = app->runUntil([] { return !LocalAdNetworks::current().player().onScreen(); }, 400);
-  app->step(3);
-  return closed;
-}
-
-bool ToyGame::closeAd() {
-  if (!net().player().onScreen()) return false;
-  net().player().close(true);
-  app->step(3);
-  return true;
 }
 
 std::vector<AnalyticsEvent> ToyGame::events(const std::string& name) {

@@ -1,7 +1,6 @@
 #pragma once
-// The whole game in a headless engine with every toy registered: boots on a fake platform with a
-// fake network that answers the connection check and local ad networks that fill at once, runs
-// the loading screen to the menu (no interstitials between toys, no fortune cookie), opens a toy
+// The whole game in a headless engine (see HubBoot) with every toy registered and ads that fill
+// at once: runs the loading screen to the menu (no interstitials between toys, no fortune cookie), opens a toy
 // by id the way the catalogue does, and presses scene objects where the main camera shows them.
 //
 //   class MyToyTest : public calmora::testing::ToyFixture {};
@@ -11,42 +10,21 @@
 //     tapObject(*find("Bubble0"));
 //     EXPECT_EQ(figures()["popped"], 1);
 //   }
-#include "engine/net/fake_transport.h"
-#include "engine/platform/fake_platform.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/renderer.h"
-#include "engine/resources/resources.h"
-#include "engine/runtime/report.h"
 #include "engine/scene/world.h"
-#include "engine/testing/headless_app.h"
-#include "engine/ui/button.h"
-#include "game/ads/ads_controller.h"
-#include "game/ads/local/local_ad_networks.h"
-#include "game/ads/mediation_controller.h"
-#include "game/ads/network_ads_controller.h"
 #include "game/ads/views/banner_ad_view.h"
-#include "game/app/controller.h"
 #include "game/app/game_boot.h"
-#include "game/app/orv_calmora_controller.h"
-#include "game/services/analytics_recorder.h"
-#include "game/services/default_documents.h"
-#include "game/services/endpoints.h"
-#include "game/services/remote_config_controller.h"
 #include "game/toys/toys.h"
+#include "tests/support/hub_boot.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace calmora::testing {
 
 // The game and its helpers; ToyFixture makes one per test, the contract suite one per toy.
-class ToyGame {
+class ToyGame : public HubBoot {
  public:
   void setUp();
   void tearDown();
@@ -83,35 +61,19 @@ class ToyGame {
   // A finger pressed at `from`, slid over `frames` frames to `to`, then lifted.
   void slide(eng::Vec2 from, eng::Vec2 to, int frames = 30);
 
-  // Fails the test with the script's message when it fails.
-  void script(const std::string& text);
-  // The report's state member `key` ("toy" holds the running toy's figures).
-  nlohmann::json state(const std::string& key);
+  // The running toy's figures (the report's "toy" state).
   nlohmann::json figures() { return state("toy"); }
 
-  // Presses a UI button by its object's name (the first one found that can be pressed).
-  bool press(const std::string& name);
   // Taps a UI button by its object's name where it shows on screen, as a finger would, so the
   // touch also meets whatever lies beneath; false when no such button shows.
   bool tapButton(const std::string& name);
   // Whether a pixel lies on a UI button that a tap there would press.
   bool overButton(eng::Vec2 px);
-  // Watches the rewarded video on screen to its reward.
-  bool watchVideo();
-  bool closeAd();
   static bool videoOnScreen() { return LocalAdNetworks::current().player().onScreen().has_value(); }
   static std::vector<AnalyticsEvent> events(const std::string& name);
 
-  static OrvCalmoraController* hub() { return eng::service<OrvCalmoraController>(); }
-  static Controller* launcher() { return eng::service<Controller>(); }
-  static RemoteConfigController* rc() { return eng::service<RemoteConfigController>(); }
-  static LocalAdNetworks& net() { return LocalAdNetworks::current(); }
 
   double fill_ = 1;
-  std::filesystem::path dir;
-  eng::FakePlatform platform;
-  eng::net::FakeTransport transport;
-  std::unique_ptr<eng::testing::HeadlessApp> app;
 };
 
 class ToyFixture : public ::testing::Test, public ToyGame {
