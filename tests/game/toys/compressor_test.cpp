@@ -4,6 +4,7 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/transform.h"
+#include "game/app/play/canvas_process_relax.h"
 #include "game/audio/vibration_controller.h"
 #include "game/toys/common/fragment_ledger.h"
 #include "game/toys/common/mesh_destroy.h"
@@ -106,9 +107,16 @@ TEST_F(CompressorTest, TheBallSquashesToSixtyPercentAndSpringsBackOnRelease) {
   app->runFor(0.4);
   EXPECT_NEAR(ball->transform().localScale().y, 0.6f, 0.02f);
   EXPECT_FALSE(c->isStop) << "a squashing item never stops the plate";
+  // Held on and on, the hiss keeps the meter from draining.
+  auto* meter = eng::service<CanvasProcessRelax>();
+  app->runFor(1.5);
+  EXPECT_TRUE(meter->isReduced);
+  EXPECT_GT(meter->timeReduced, 0.9f);
   letGo();
   app->runFor(0.15);
   EXPECT_NEAR(ball->transform().localScale().y, 1, 0.02f);
+  app->runFor(0.5);
+  EXPECT_LT(meter->timeReduced, 0.5f) << "let go, the hold runs out";
 }
 
 TEST_F(CompressorTest, TheTowerDropsThreeBlocksFirstAndTheRestAfterASecondBuildUp) {

@@ -1,5 +1,6 @@
 #include "game/toys/destruction/compressor/compressor_controller.h"
 
+#include "engine/audio/components/audio_source.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/components/camera_shake.h"
 #include "engine/scene/game_object.h"
@@ -80,6 +81,8 @@ void CompressorController::physicsUpdate() {
   eng::Rigidbody* plate = epTran.get();
   if (!plate || !posStart || !posEnd || play->paused()) return;
   const float dt = eng::Time::deltaTime();
+  // While the hiss sounds the meter holds: no step, but it does not drain for a second.
+  if (eng::AudioSource* h = hum_.get(); h && h->isPlaying()) play->relax(0, true);
   if (isStop) {
     if (eng::CameraShake* s = shake.get()) s->shakeOnce(0.1f, 0.1f, 0.1f, 0.1f);
     const double now = eng::Time::time();
