@@ -1,7 +1,7 @@
-// The keyboard played through the headless game: keys type once per down travel and several
-// fingers press several keys; the delete key takes whole UTF-8 code points and its repeat runs
-// one at a time; two fingers on the screen make delete do nothing; the arrows step through the
-// designs with exactly one keyboard in play.
+// The keyboard played through the headless game: keys type once per down travel (the mouse
+// types too) and several fingers press several keys; the delete key takes whole UTF-8 code
+// points and its repeat runs one at a time; two fingers on the screen make delete do nothing;
+// the arrows step through the designs with exactly one keyboard in play.
 #include "engine/render/components/text_mesh.h"
 #include "engine/scene/transform.h"
 #include "game/toys/fidget/keyboard/key_board.h"
@@ -53,6 +53,16 @@ TEST_F(KeyboardTest, KeysTypeReturnBreaksTheLineAndDeleteTakesWholeCodePoints) {
   EXPECT_EQ(board->text, "caf\xC3\xA9|");
   type("delete");
   EXPECT_EQ(board->text, "caf|");
+  // The mouse types as a finger does.
+  const eng::Vec2 b = onScreen(*find("Key_b"));
+  app->input().setMousePresent(true);
+  app->input().mouseMove(b);
+  app->step();
+  app->input().mouseDown(0, b);
+  app->step(3);
+  app->input().mouseUp(0, b);
+  app->step(3);
+  EXPECT_EQ(board->text, "cafb|");
 
   // A key goes down and comes back up.
   auto* key = find("Key_a")->getComponent<KeyBoardButtonNew>();

@@ -1,7 +1,6 @@
 #include "game/toys/fidget/keyboard/key_board_button_new.h"
 
 #include "engine/core/random.h"
-#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_ops.h"
@@ -37,11 +36,11 @@ void KeyBoardButtonNew::start() {
 }
 
 // The toy's fingers leave out those that came down on the interface (the back button, the
-// picker, a popup), by the session's own reading of the frame.
+// picker, a popup), by the session's own reading of the frame. The key's component names the
+// mouse's left button finger 0; the session names the mouse -1.
 bool KeyBoardButtonNew::onToy(const ToccoV2& tocco) const {
-  const int id = eng::Input::touchCount() > 0 ? tocco.fingerId : -1;
   for (const ToyFinger& f : play->fingers())
-    if (f.id == id) return true;
+    if (f.id == tocco.fingerId || (f.id == -1 && tocco.fingerId == 0)) return true;
   return false;
 }
 
@@ -88,11 +87,11 @@ void KeyBoardButtonNew::ResetKey(bool isMute) {
 }
 
 void KeyBoardButtonNew::update() {
-  // The first finger (or the mouse) lifting anywhere returns every pressed key silently.
+  // The first finger (or the mouse) lifting anywhere on the toy returns every pressed key
+  // silently.
   if (!down_) return;
-  const bool up = eng::Input::touchCount() > 0 ? eng::Input::getTouch(0).phase == eng::TouchPhase::Ended
-                                               : eng::Input::getMouseButtonUp(0);
-  if (up) ResetKey(false);
+  const auto fingers = play->fingers();
+  if (!fingers.empty() && fingers.front().ended) ResetKey(false);
 }
 
 }  // namespace calmora
