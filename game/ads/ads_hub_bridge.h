@@ -14,7 +14,7 @@ struct AdsHubBridge final : eng::ContextSystem {
 
   std::function<void(const std::string&)> setLoadingStatus;  // the loading screen's status line
   std::function<void()> loadingShowOpenAds;                   // loading goes on towards the app-open ad
-  std::function<void()> openAdsConplete;                      // ends the loading screen
+  std::function<void()> openAdsComplete;                      // ends the loading screen
   std::function<bool()> isFirstOpen;                          // the menu has opened once
   std::function<void(bool)> showPopupNoAds;                   // the no-video popup
   std::function<std::string()> nameToySelect;                 // running toy id, or "MENU"
@@ -28,7 +28,7 @@ struct AdsHubBridge final : eng::ContextSystem {
     if (loadingShowOpenAds) loadingShowOpenAds();
   }
   void openComplete() const {
-    if (openAdsConplete) openAdsConplete();
+    if (openAdsComplete) openAdsComplete();
   }
   bool menuOpened() const { return isFirstOpen && isFirstOpen(); }
   void popupNoAds(bool show) const {

@@ -88,7 +88,7 @@ void OrvCalmoraController::installBridges() {
   ads.loadingShowOpenAds = [self] {
     if (auto* h = self.get()) h->LoadingShowOpenAds();
   };
-  ads.openAdsConplete = [self] {
+  ads.openAdsComplete = [self] {
     if (auto* h = self.get()) h->OpenAdsConplete();
   };
   ads.isFirstOpen = [self] { return self && self->isFirstOpen; };

@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/app/catalogue/catalogue_art.h"
-#include "game/app/catalogue/toy_contaner.h"
+#include "game/app/catalogue/toy_container.h"
 #include "game/app/catalogue/toy_item.h"
 #include "game/audio/button_click_audio.h"
 #include "game/audio/sound_library.h"

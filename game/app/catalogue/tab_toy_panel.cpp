@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/app/catalogue/catalogue_templates.h"
-#include "game/app/catalogue/toy_contaner.h"
+#include "game/app/catalogue/toy_container.h"
 #include "game/app/catalogue/toy_item.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/services/data_controller.h"

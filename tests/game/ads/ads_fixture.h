@@ -34,7 +34,7 @@ class AdsFixture : public ServicesFixture {
     ServicesFixture::SetUp();
     eng::installPlatform(&platform);
     eng::service<HubBridge>()->isConnected = [this] { return online; };
-    eng::service<AdsHubBridge>()->openAdsConplete = [this] { ++menuOpened; };
+    eng::service<AdsHubBridge>()->openAdsComplete = [this] { ++menuOpened; };
     eng::service<AdsHubBridge>()->setLoadingStatus = [this](const std::string& s) { statuses.push_back(s); };
     eng::service<AdsHubBridge>()->showPopupNoAds = [this](bool show) { noAdsPopup.push_back(show); };
     eng::log::capture().clear();

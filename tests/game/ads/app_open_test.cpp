@@ -18,7 +18,7 @@ class AppOpenTest : public testing::AdsFixture {
     banner = &obj.addComponent<CollapsibleBanner>();
     auto& open = obj.addComponent<AppOpenAdController>();
     // The hub marks its menu open through the app-open controller.
-    eng::service<AdsHubBridge>()->openAdsConplete = [this, p = &open] {
+    eng::service<AdsHubBridge>()->openAdsComplete = [this, p = &open] {
       ++menuOpened;
       menu = true;
       p->SetFirstOpen();
@@ -80,7 +80,7 @@ TEST_F(AppOpenTest, AnAdLetGoWhileOnScreenStillEndsTheShowWhenClosed) {
   seconds(0.2);
   ASSERT_TRUE(adOnScreen());
   open.LoadAd();  // what the end of the 15-second bar does
-  eng::service<AdsHubBridge>()->openAdsConplete();
+  eng::service<AdsHubBridge>()->openAdsComplete();
   seconds(0.1);
   ASSERT_TRUE(adOnScreen());
   ASSERT_TRUE(closeAdOnScreen());

@@ -14,7 +14,7 @@
 #include "game/services/data_controller.h"
 #include "game/ads/views/banner_ad_view.h"
 #include "game/app/catalogue/tab_toy_panel.h"
-#include "game/app/catalogue/toy_contaner.h"
+#include "game/app/catalogue/toy_container.h"
 #include "game_fixture.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "game/app/catalogue/catalogue_install.h"
 #include "game/app/catalogue/catalogue_templates.h"
 #include "game/app/catalogue/tab_toy_panel.h"
-#include "game/app/catalogue/toy_contaner.h"
+#include "game/app/catalogue/toy_container.h"
 #include "game/app/catalogue/toy_item.h"
 #include "game/app/catalogue/toy_sort.h"
 #include "hub_fixture.h"
