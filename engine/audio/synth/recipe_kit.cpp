@@ -64,7 +64,7 @@ void levelTo(SynthBuilder& b, SoundRole role, bool loop) {
   // roles sit in a narrow band.
   const bool effect = role == SoundRole::Effect;
   const double target = targetLufs(role), now = b.loudness(loop);
-  const double top = target + (effect ? 1.5 : 0.75), bottom = target - (effect ? 3.5 : 0.75);
+  const double top = target + (effect ? 1.5 : 0.5), bottom = target - (effect ? 3.5 : 0.5);
   if (now <= kSilenceLufs) return;
   double shift = 0.0;
   if (now > top) shift = top - now;

@@ -46,7 +46,7 @@ void addBubble(SynthBuilder& b, float start, float hz, float rise, float tau, fl
 // The loudness every clip is brought near, by what it is for: effects together, and the
 // interface and the music well under them so they never compete with what a toy does.
 inline constexpr float kEffectLufs = -17.0f;
-inline constexpr float kBackgroundLufs = -25.0f;  // interface, music, ambience beds
+inline constexpr float kBackgroundLufs = -26.0f;  // interface, music, ambience beds
 float targetLufs(SoundRole role);
 
 // Scales the buffer into its role's loudness window, as far as the ceilings allow (samples at

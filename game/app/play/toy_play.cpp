@@ -46,6 +46,7 @@ eng::Ref<eng::AudioSource> ToyPlay::sfx(const eng::audio::ClipPtr& clip, const S
   voice->pitch = params.pitch + (params.randomPitch > 0 ? eng::Random::global().range(-params.randomPitch, params.randomPitch) : 0.0f);
   voice->loop = params.loop;
   voice->Play();
+  if (sfxWatcher_) sfxWatcher_(clip, voice->pitch, params.loop);
   if (params.loop && paused()) voice->Pause();
   if (auto* audio = eng::service<AudioController>()) ++audio->effectsPlayed;
   return eng::Ref<eng::AudioSource>(voice);

@@ -10,6 +10,7 @@
 #include "game/input/toy_finger.h"
 
 #include <functional>
+#include <utility>
 #include <span>
 #include <string_view>
 
@@ -47,6 +48,9 @@ class ToyPlay final : public eng::ContextSystem {
   eng::Ref<eng::AudioSource> sfx(const eng::audio::ClipPtr& clip, const SfxParams& params = {});
   // Stops a looping sound started by sfx().
   void stop(const eng::Ref<eng::AudioSource>& voice);
+  // Sees every sound sfx() starts, with the pitch it plays at (checks of what a player hears).
+  using SfxWatcher = std::function<void(const eng::audio::ClipPtr& clip, float pitch, bool loop)>;
+  void watchSfx(SfxWatcher watcher) { sfxWatcher_ = std::move(watcher); }
   // One vibration (when the player's vibration switch is on).
   void buzz();
 
@@ -86,6 +90,7 @@ class ToyPlay final : public eng::ContextSystem {
 
  private:
   eng::Ref<ToySession> session_;
+  SfxWatcher sfxWatcher_;
 };
 
 }  // namespace calmora

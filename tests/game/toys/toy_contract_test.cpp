@@ -14,12 +14,14 @@
 #include "engine/render/components/camera.h"
 #include "engine/render/components/render_system.h"
 #include "engine/time/time_state.h"
+#include "game/app/play/toy_play.h"
 #include "game/input/toy_touch.h"
 #include "tests/game/toys/toy_fixture.h"
 #include "tests/support/heap_watch.h"
 #include "tests/support/source_dir.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +125,10 @@ class ToyContract : public ::testing::TestWithParam<std::string>, public ToyGame
   }
 };
 
+// Toys whose repeated action is one clip at one pitch by design: the cups' swish, the kernels'
+// clink, the fish food's sprinkle, the flips' toss and the cube's switch play unvaried.
+const std::set<std::string> kSameSoundByDesign = {"SWAPCUP", "POPCORN", "AQUARIUM", "BOTTLEFLIP", "FIDCUBE"};
+
 TEST_P(ToyContract, KeepsTheRulesOfEveryToy) {
   const std::string id = GetParam();
   const ToyDef* def = findToyDef(id);
@@ -214,8 +220,26 @@ TEST_P(ToyContract, KeepsTheRulesOfEveryToy) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("\nexpect "), std::string::npos) << "the script checks nothing";
+    // Meanwhile, what it plays: a repeated action sounds a new pitch or another clip each time.
+    std::vector<std::pair<const eng::audio::AudioClip*, float>> played;
+    ToyPlay& toyPlay = ToyPlay::of(app->context());
+    toyPlay.watchSfx([&](const eng::audio::ClipPtr& clip, float pitch, bool loop) {
+      if (!loop) played.emplace_back(clip.get(), pitch);
+    });
     auto r = app->runScript(text.str(), def->scriptName());
+    toyPlay.watchSfx(nullptr);
     EXPECT_EQ(r.exitCode, 0) << r.message;
+    int twice = 0;
+    std::string which;
+    for (std::size_t i = 1; i < played.size(); ++i) {
+      if (played[i] != played[i - 1]) continue;
+      ++twice;
+      which = played[i].first->name();
+    }
+    if (!kSameSoundByDesign.contains(id)) {
+      EXPECT_EQ(twice, 0) << "the same clip at the same pitch twice in a row (" << which << ") of "
+                          << played.size() << " sounds";
+    }
   }
 }
 

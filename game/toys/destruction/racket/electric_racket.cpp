@@ -7,6 +7,7 @@
 #include "game/app/play/toy_figures.h"
 #include "game/app/play/toy_play.h"
 #include "game/toys/common/flashlight_blink.h"
+#include "game/toys/common/fresh_pick.h"
 #include "game/toys/common/toy_space.h"
 #include "game/toys/destruction/racket/electric_racket_controller.h"
 #include "game/toys/destruction/racket/mosquito.h"
@@ -66,9 +67,10 @@ void ElectricRacket::onTriggerEnter2D(eng::Collider2D& other) {
     fx->emit(36);
   }
   if (ElectricRacketController* c = elControl.get()) c->Zapped();
-  if (!audioClips.empty())
-    play->sfx(audioClips[static_cast<std::size_t>(eng::Random::global().range(0, static_cast<int>(audioClips.size())))],
-              {.volume = 0.9f});
+  if (!audioClips.empty()) {
+    lastZap = freshPick(static_cast<int>(audioClips.size()), lastZap);
+    play->sfx(audioClips[static_cast<std::size_t>(lastZap)], {.volume = 0.9f});
+  }
   play->relax();
   play->buzz();
   if (FlashlightBlink* light = flashlight.get()) light->Blink(kBlinkSeconds);

@@ -33,6 +33,7 @@ class ElectricRacket : public eng::Component {
   bool isKill = false;
   eng::Ref<eng::SpriteRenderer> onOffState;  // the switch lamp
   std::vector<eng::audio::ClipPtr> audioClips;
+  int lastZap = -1;  // the zap played last, never played twice in a row
   eng::Ref<eng::Collider2D> head;
   eng::Ref<eng::Rigidbody2D> body;
   eng::Ref<FlashlightBlink> flashlight;

@@ -6,6 +6,7 @@
 #include "engine/tween/tween_ops.h"
 #include "game/app/play/toy_figures.h"
 #include "game/app/play/toy_play.h"
+#include "game/toys/common/fresh_pick.h"
 
 namespace calmora {
 
@@ -50,8 +51,8 @@ eng::Routine PopItController::arm() {
 
 void PopItController::playClick() {
   if (nodeClicks.empty()) return;
-  int pick = eng::Random::global().range(0, static_cast<int>(nodeClicks.size()));
-  play->sfx(nodeClicks[static_cast<size_t>(pick)]);
+  lastClick = freshPick(static_cast<int>(nodeClicks.size()), lastClick);
+  play->sfx(nodeClicks[static_cast<size_t>(lastClick)]);
 }
 
 void PopItController::CheckPop(eng::Transform& posCheck) {

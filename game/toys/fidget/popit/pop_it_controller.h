@@ -31,6 +31,7 @@ class PopItController : public eng::Component {
   bool isDisableClick = false;
   bool isFace2 = false;
   std::vector<eng::audio::ClipPtr> nodeClicks;
+  int lastClick = -1;  // the variant played last, never played twice in a row
 
   // The picker's action for a chosen design: the board of design id comes into play.
   void ShowDesign(int id);
