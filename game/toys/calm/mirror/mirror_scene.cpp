@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -79,16 +80,18 @@ void buildMirror(ToyBuild& build) {
                                         Color{0.75f, 0.45f, 1.0f, 1},  Color{1.0f, 0.55f, 0.85f, 1},
                                         Color{0.40f, 0.95f, 0.95f, 1}, Color{1.0f, 0.88f, 0.55f, 1},
                                         Color{1.0f, 0.52f, 0.30f, 1}};
+  std::array<std::shared_ptr<eng::Material>, colours.size()> paints;  // one per colour, shared
+  for (std::size_t k = 0; k < colours.size(); ++k) paints[k] = mats::glossy(colours[k]);
   auto& pieces = node(root, "Pieces");
-  constexpr int kPieces = 190;
+  constexpr int kPieces = 92;
   for (int i = 0; i < kPieces; ++i) {
-    const Color c = colours[static_cast<std::size_t>(i * 4) % colours.size()];
+    const auto& c = paints[static_cast<std::size_t>(i * 4) % colours.size()];
     const int kind = i % 5;
     const float a = static_cast<float>(i) * 2.3999632f;  // a sunflower spread, out to the corners
-    const float d = 0.27f * std::sqrt(static_cast<float>(i) + 0.5f);
-    const float r = (0.13f + 0.045f * static_cast<float>((i * 7) % 5)) * (1 + 0.12f * d);  // larger outward
+    const float d = 0.35f * std::sqrt(static_cast<float>(i) + 0.5f);
+    const float r = (0.13f + 0.045f * static_cast<float>((i * 7) % 5)) * (1 + 0.15f * d);  // larger outward
     const Vec3 home{std::cos(a) * d, std::sin(a) * d, 0.05f * static_cast<float>(i % 6)};
-    auto& p = shape(pieces.transform(), "Piece" + std::to_string(i), piece(kind, r), mats::glossy(c), home,
+    auto& p = shape(pieces.transform(), "Piece" + std::to_string(i), piece(kind, r), c, home,
                     {kind == 1 ? 60.0f : 0.0f, 0, a * 57.29578f});
     auto& drift = p.addComponent<ShapeDrift>();
     drift.play = &build.play;
