@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/physics2d/box2d_glue.h"
 
 #include <box2d/box2d.h>
 
@@ -9,9 +10,7 @@
 
 namespace eng {
 
-namespace {
-b2Vec2 b2v(Vec2 v) { return {v.x, v.y}; }
-}  // namespace
+using namespace box2d_glue;
 
 void Joint2D::onEnable() {
   if (auto* w = Physics2DWorld::current()) w->addJoint(*this);

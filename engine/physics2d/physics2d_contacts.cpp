@@ -4,6 +4,7 @@
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/scene/world.h"
+#include "engine/physics2d/box2d_glue.h"
 
 #include <box2d/box2d.h>
 
@@ -11,8 +12,9 @@
 
 namespace eng {
 
+using namespace box2d_glue;
+
 namespace {
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 uint64_t keyOf(uint32_t x, uint32_t y) {
   return x < y ? (uint64_t(x) << 32) | y : (uint64_t(y) << 32) | x;
 }

@@ -4,6 +4,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/physics2d/box2d_glue.h"
 
 #include <box2d/box2d.h>
 
@@ -12,11 +13,12 @@
 
 namespace eng {
 
+using namespace box2d_glue;
+
 namespace {
 
 constexpr float kMaxCast = 1e5f;
 
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 bool accepts(const Collider2D* c, uint32_t mask, bool hitTriggers) {
   if (!c || !c->inWorld()) return false;

@@ -5,6 +5,7 @@
 #include "engine/physics2d/joints2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/scene/world.h"
+#include "engine/physics2d/box2d_glue.h"
 
 #include <box2d/box2d.h>
 
@@ -13,13 +14,12 @@
 
 namespace eng {
 
+using namespace box2d_glue;
+
 namespace {
 
 
-b2Vec2 b2v(Vec2 v) { return {v.x, v.y}; }
-Vec2 ev(const b2Vec2& v) { return {v.x, v.y}; }
 
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 // Z rotation of a transform in degrees.
 float zAngle(const Transform& t) {
@@ -28,7 +28,6 @@ float zAngle(const Transform& t) {
   return q.eulerAngles().z;
 }
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics2d/physics2d_world.h"
+#include "engine/physics2d/box2d_glue.h"
 
 #include <box2d/box2d.h>
 
@@ -9,12 +10,7 @@
 
 namespace eng {
 
-namespace {
-b2Vec2 b2v(Vec2 v) { return {v.x, v.y}; }
-Vec2 ev(const b2Vec2& v) { return {v.x, v.y}; }
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-bool finite(float f) { return std::isfinite(f); }
-}  // namespace
+using namespace box2d_glue;
 
 void Rigidbody2D::onEnable() {
   if (auto* w = Physics2DWorld::current()) w->addBody(*this);

@@ -4,6 +4,7 @@
 #include "engine/physics3d/physics3d_world.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/scene/world.h"
+#include "engine/physics3d/bullet_glue.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -11,8 +12,9 @@
 
 namespace eng {
 
+using namespace bullet_glue;
+
 namespace {
-Vec3 ev(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 uint64_t keyOf(uint32_t x, uint32_t y) { return x < y ? (uint64_t(x) << 32) | y : (uint64_t(y) << 32) | x; }
 Vec3 preVelocity(const Collider& c) {
   Rigidbody* rb = c.attachedRigidbody();

@@ -5,6 +5,7 @@
 #include "engine/physics3d/physics.h"
 #include "engine/physics3d/physics3d_world.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/physics3d/bullet_glue.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
@@ -14,12 +15,12 @@
 
 namespace eng {
 
+using namespace bullet_glue;
+
 namespace {
 
 constexpr float kMaxCast = 1e5f;
 
-btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 ev(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 bool accepts(const Collider* c, uint32_t mask, bool hitTriggers) {
   if (!c || !c->inWorld()) return false;

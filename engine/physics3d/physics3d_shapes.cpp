@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics3d_world.h"
+#include "engine/physics3d/bullet_glue.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <LinearMath/btConvexHullComputer.h>
@@ -12,12 +13,13 @@
 
 namespace eng {
 
+using namespace bullet_glue;
+
 namespace {
 
 constexpr float kHullMargin = 0.01f;
 constexpr float kMinExtent = 0.0005f;
 
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vec3 absv(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 // The hull is shrunk by the collision margin, so hull plus margin is the mesh's own size.

@@ -5,6 +5,7 @@
 #include "engine/physics3d/joints.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/scene/world.h"
+#include "engine/physics3d/bullet_glue.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -13,13 +14,11 @@
 
 namespace eng {
 
+using namespace bullet_glue;
+
 namespace {
 
-btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 ev(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Quat eq(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 constexpr int kBodyObject = 1;
 constexpr int kColliderObject = 2;

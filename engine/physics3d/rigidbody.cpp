@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics3d/physics3d_world.h"
+#include "engine/physics3d/bullet_glue.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -9,12 +10,7 @@
 
 namespace eng {
 
-namespace {
-btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 ev(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool finite(float f) { return std::isfinite(f); }
-}  // namespace
+using namespace bullet_glue;
 
 void Rigidbody::onEnable() {
   if (auto* w = Physics3DWorld::current()) w->addBody(*this);

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math/polygon_triangulate.h"
+#include "engine/core/math/angles.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_writer.h"
 
@@ -12,7 +13,6 @@ namespace eng::meshes {
 namespace {
 
 using detail::MeshWriter;
-constexpr float kPi = 3.14159265358979f;
 
 }  // namespace
 

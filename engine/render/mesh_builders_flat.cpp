@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math/angles.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_writer.h"
 
@@ -9,7 +10,6 @@ namespace eng::meshes {
 namespace {
 
 using detail::MeshWriter;
-constexpr float kPi = 3.14159265358979f;
 
 struct Face {
   Vec3 n, u, v;  // normal, right and up as seen from outside (cross(u, v) == -n)

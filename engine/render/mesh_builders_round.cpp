@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/math/angles.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_writer.h"
 
@@ -11,7 +12,6 @@ namespace eng::meshes {
 namespace {
 
 using detail::MeshWriter;
-constexpr float kPi = 3.14159265358979f;
 
 // Point on the unit circle in XZ at longitude fraction u (0..1), turning from +Z toward +X.
 Vec3 around(float u) { return {std::sin(2 * kPi * u), 0, std::cos(2 * kPi * u)}; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/math/angles.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_writer.h"
 
@@ -10,7 +11,6 @@ namespace eng::meshes {
 namespace {
 
 using detail::MeshWriter;
-constexpr float kPi = 3.14159265358979f;
 
 // Any unit vector square to t.
 Vec3 anyNormal(Vec3 t) {

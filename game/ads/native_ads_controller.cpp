@@ -6,6 +6,7 @@
 #include "engine/platform/platform_access.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time_state.h"
+#include "game/ads/ad_view_active.h"
 #include "game/ads/ads_activity.h"
 #include "game/ads/mediation_controller.h"
 #include "game/ads/network_ads_controller.h"
@@ -15,12 +16,6 @@
 #include <algorithm>
 
 namespace calmora {
-namespace {
-void setActive(const eng::Ref<eng::GameObject>& obj, bool active) {
-  if (auto* o = obj.get()) o->setActive(active);
-}
-}  // namespace
-
 void NativeAdsController::onCreate() { eng::provideService(*this); }
 
 void NativeAdsController::start() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "game/ads/ad_view_active.h"
 #include "game/ads/ads_activity.h"
 #include "game/ads/ads_hub_bridge.h"
 #include "game/ads/mediation_controller.h"
@@ -9,9 +10,6 @@
 
 namespace calmora {
 namespace {
-void setActive(const eng::Ref<eng::GameObject>& obj, bool active) {
-  if (auto* o = obj.get()) o->setActive(active);
-}
 std::string mediationPlatform() {
   auto* m = eng::service<MediationController>();
   return m ? m->adPlatformName : std::string(MediationController::kPlatformName);

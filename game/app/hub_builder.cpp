@@ -40,8 +40,6 @@ using eng::Vec2;
 using eng::ui::TextAnchor;
 namespace ui = eng::ui;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
-
 ui::Canvas& canvas(const char* name, eng::Transform& parent, int order) {
   ui::CanvasOptions o = theme::canvasOptions();
   o.sortingOrder = order;

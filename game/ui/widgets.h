@@ -1,7 +1,15 @@
 #pragma once
 // The engine's widget builders dressed in the hub's look, with the theme's sizes and colours as
 // defaults.
+#include "engine/ui/rect_transform.h"
 #include "game/ui/theme.h"
+
+namespace calmora {
+
+// The rectangle of the object a widget is on.
+inline eng::ui::RectTransform& rect(eng::Component& c) { return eng::ui::rectOf(c.gameObject()); }
+
+}  // namespace calmora
 
 namespace calmora::themed {
 

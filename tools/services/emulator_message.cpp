@@ -7,13 +7,11 @@
 
 namespace calmora::services {
 
-namespace {
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
          });
 }
-}  // namespace
 
 std::string EmulatorRequest::header(std::string_view name) const {
   for (const auto& [k, v] : headers)

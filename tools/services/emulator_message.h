@@ -30,6 +30,9 @@ class ResponseStream {
   virtual void adopt(int fd, std::string head) = 0;
 };
 
+// ASCII letters compared without case, as HTTP header names are.
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+
 struct EmulatorResponse {
   int status = 200;
   std::string body;

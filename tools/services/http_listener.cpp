@@ -1,6 +1,7 @@
 #include "tools/services/http_listener.h"
 
 #include "engine/core/log.h"
+#include "tools/services/emulator_message.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -142,11 +143,6 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 }  // namespace
 

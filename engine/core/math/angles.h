@@ -49,6 +49,12 @@ inline float moveTowardsAngle(float current, float target, float maxDelta) {
   if (-maxDelta < d && d < maxDelta) return target;
   return moveTowards(current, current + d, maxDelta);
 }
+// Hermite smooth step of x clamped to 0..1.
+inline float smooth01(float x) {
+  x = clamp01(x);
+  return x * x * (3.0f - 2.0f * x);
+}
+
 // Hermite smooth step of t in 0..1, mapped onto from..to.
 inline float smoothStep(float from, float to, float t) {
   t = clamp01(t);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math/angles.h"
 #include "engine/core/random.h"
 #include "engine/loop/context.h"
 #include "engine/render/components/camera.h"
@@ -20,11 +21,6 @@ float noise(float t) {
   float i = std::floor(t), f = t - i;
   float u = f * f * (3.0f - 2.0f * f);
   return hash(i) + (hash(i + 1.0f) - hash(i)) * u;
-}
-
-float smooth01(float x) {
-  x = std::clamp(x, 0.0f, 1.0f);
-  return x * x * (3.0f - 2.0f * x);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math/angles.h"
 #include "engine/core/log.h"
 #include "engine/render/camera_math.h"
 #include "engine/render/components/render_system.h"
@@ -59,11 +60,6 @@ void roundedRect(Mesh& m, float x0, float y0, float x1, float y1, float radius, 
   m.setColors(std::vector<Color>(pos.size(), c));
   m.setTriangles(idx, 0);
   m.recalculateBounds();
-}
-
-float smooth01(float x) {
-  x = std::clamp(x, 0.0f, 1.0f);
-  return x * x * (3 - 2 * x);
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ namespace {
 
 namespace ui = eng::ui;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
-
 void setActive(eng::GameObject* o, bool on) {
   if (o && o->activeSelf() != on) o->setActive(on);
 }

@@ -20,7 +20,6 @@ namespace {
 namespace ui = eng::ui;
 using eng::Vec2;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
 void setActive(const eng::Ref<eng::GameObject>& o, bool on) {
   if (auto* g = o.get(); g && g->activeSelf() != on) g->setActive(on);

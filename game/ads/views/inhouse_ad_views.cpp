@@ -18,7 +18,6 @@ namespace {
 namespace ui = eng::ui;
 using eng::Vec2;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
 // Sizes of one orientation's full-screen layout, in canvas units.
 struct Layout {

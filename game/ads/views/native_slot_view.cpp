@@ -18,7 +18,6 @@ namespace {
 namespace ui = eng::ui;
 using eng::Vec2;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
 // Elements the player may click on are buttons (their own objects, so the plugin hears which).
 ui::Button& clickable(eng::GameObject& o) {

@@ -69,7 +69,6 @@ Tones tonesFor(int i) {
   return tones[i % 5];
 }
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
 // A soft two-tone card face with a few floating rounds, painted once per card.
 std::shared_ptr<eng::Sprite> cardFace(Tones t, int seed) {

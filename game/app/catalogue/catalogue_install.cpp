@@ -19,8 +19,6 @@ namespace {
 
 namespace ui = eng::ui;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
-
 // Shown in the favourites tab while it has no toys; kept out of the rows' layout.
 eng::GameObject& emptyMessage(eng::Transform& panel) {
   const auto& pal = theme::palette();

@@ -26,7 +26,6 @@ NativeSlotFiller& filler() {
   return f;
 }
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
 ButtonClickAudio& clickAudio(eng::GameObject& o, float pressScale) {
   auto& a = o.addComponent<ButtonClickAudio>();

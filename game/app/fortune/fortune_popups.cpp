@@ -18,8 +18,6 @@ namespace {
 
 namespace ui = eng::ui;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
-
 ui::Text& text(const char* name, eng::Transform& parent, std::string_view s, float size, eng::Color color,
                eng::Vec2 pos, eng::Vec2 box) {
   auto& t = themed::makeLabel(name, parent, s, size, color, ui::TextAnchor::MiddleCenter);

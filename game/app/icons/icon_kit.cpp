@@ -10,7 +10,6 @@ namespace {
 
 constexpr Vec2 kLight{-0.55f, 0.835f};
 constexpr Color kDeep = rgb(0x3E3558);
-constexpr float kPi = std::numbers::pi_v<float>;
 
 }  // namespace
 
@@ -18,6 +17,12 @@ Color tint(Color c, float k) {
   Color target = k >= 0 ? pal::white : kDeep;
   float t = std::min(std::fabs(k), 1.0f);
   return {c.r + (target.r - c.r) * t, c.g + (target.g - c.g) * t, c.b + (target.b - c.b) * t, c.a};
+}
+
+void glyph(Kit& k, const Path& path, float width, Color c) {
+  auto m = k.p.strokeMaskOf(path, width);
+  Rect b = path.controlBounds();
+  k.body(m, {b.x - width / 2, b.y - width / 2, b.width + width, b.height + width}, c);
 }
 
 Kit::Kit(eng::paint::Painter& painter) : p(painter), design_(painter.transform()) {}

@@ -2,8 +2,10 @@
 // The shared look of every picture the game paints: one palette of calm pastels, light from the
 // upper left, one line weight, soft shadows. Pictures are drawn in a 256 x 256 design space with
 // y up; the kit scales that to the target texture.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <span>
 
 #include "engine/render/paint/painter.h"
@@ -16,6 +18,7 @@ using eng::Vec2;
 using eng::paint::Brush;
 using eng::paint::Path;
 
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDesign = 256;
 constexpr float kLine = 9;  // the one stroke weight of details
 
@@ -38,6 +41,9 @@ constexpr Color bgSky = rgb(0xD6EAFA), bgLavender = rgb(0xE7DDFA), bgAqua = rgb(
 
 // Towards white (k > 0) or towards a deep plum (k < 0), keeping pastel shadows.
 Color tint(Color c, float k);
+
+// The point at angle `a` (radians) on the circle of radius r around c.
+inline Vec2 polar(Vec2 c, float r, float a) { return {c.x + r * std::cos(a), c.y + r * std::sin(a)}; }
 
 class Kit {
  public:
@@ -84,5 +90,8 @@ class Kit {
  private:
   eng::paint::Affine2 design_;
 };
+
+// A stroked glyph given depth like a body.
+void glyph(Kit& k, const Path& path, float width, Color c);
 
 }  // namespace calmora::icons

@@ -9,10 +9,6 @@
 namespace calmora::icons {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
-Vec2 polar(Vec2 c, float r, float a) { return {c.x + r * std::cos(a), c.y + r * std::sin(a)}; }
-
 Path wedge(Vec2 c, float r0, float r1, float a0, float a1) {
   Path p;
   p.arc(c, r1, r1, a0, a1).arc(c, r0, r0, a1, a0, true).close();
@@ -188,13 +184,13 @@ void bounceBalls(Kit& k) {
   k.motionArc({164, 168}, 40, 2.0f, 2.8f, pal::white, 6);
 }
 
-const IconEntry kIcons[] = {
+const IconEntry kBallIcons[] = {
     {"DARTS", darts},     {"BILLIARD", billiard}, {"BALLSHOOT", hoop},         {"GOALSHOOT", goal},
     {"CANTOSS", canToss}, {"FLIPCUP", flipCup},   {"BOTTLEFLIP", bottleFlip}, {"BOUNCEBALLS", bounceBalls},
 };
 
 }  // namespace
 
-std::span<const IconEntry> ballIcons() { return kIcons; }
+std::span<const IconEntry> ballIcons() { return kBallIcons; }
 
 }  // namespace calmora::icons

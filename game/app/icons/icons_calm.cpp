@@ -9,10 +9,6 @@
 namespace calmora::icons {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
-Vec2 polar(Vec2 c, float r, float a) { return {c.x + r * std::cos(a), c.y + r * std::sin(a)}; }
-
 // Pointed petal from `base` outwards along angle `a`.
 Path petal(Vec2 base, float len, float width, float a) {
   Vec2 d{std::cos(a), std::sin(a)}, n{-d.y, d.x};
@@ -251,7 +247,7 @@ void fizzTablet(Kit& k) {
     k.p.fill(Path::circle(c, r), pal::white);
 }
 
-const IconEntry kIcons[] = {
+const IconEntry kCalmIcons[] = {
     {"AQUARIUM", aquarium},     {"XEPDA", stoneStack},   {"POND", pond},          {"CHALKBOARD", chalkboard},
     {"FOGWINDOW", fogWindow},   {"FLOWER", daisy},       {"BAMBOO", bamboo},      {"PENDULUM", pendulum},
     {"BOUNCELOGO", bounceLogo}, {"AOGIAC", spiralIllusion}, {"MIRROR", kaleidoscope}, {"COMPASS", compass},
@@ -260,6 +256,6 @@ const IconEntry kIcons[] = {
 
 }  // namespace
 
-std::span<const IconEntry> calmIcons() { return kIcons; }
+std::span<const IconEntry> calmIcons() { return kCalmIcons; }
 
 }  // namespace calmora::icons

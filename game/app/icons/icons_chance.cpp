@@ -9,10 +9,6 @@
 namespace calmora::icons {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
-Vec2 polar(Vec2 c, float r, float a) { return {c.x + r * std::cos(a), c.y + r * std::sin(a)}; }
-
 Path heart(Vec2 c, float s) {
   Path h;
   h.moveTo({c.x, c.y - s * 0.9f})
@@ -225,7 +221,7 @@ void avoidVirus(Kit& k) {
   k.line(Path().arc({110, 96}, 12, 8, -2.7f, -0.45f), pal::ink, 4);
 }
 
-const IconEntry kIcons[] = {
+const IconEntry kChanceIcons[] = {
     {"TILEMATCH", tileMatch},  {"ROULETTE", revolver}, {"SLOTMACHINE", slotMachine}, {"XUCXAC", dice},
     {"TRIS", ticTacToe},       {"SWAPCUP", cupShuffle}, {"CASAU", crocodile},       {"SCRATCH", scratchCard},
     {"MAZE", maze},            {"AVOIDVIRUS", avoidVirus},
@@ -233,6 +229,6 @@ const IconEntry kIcons[] = {
 
 }  // namespace
 
-std::span<const IconEntry> chanceIcons() { return kIcons; }
+std::span<const IconEntry> chanceIcons() { return kChanceIcons; }
 
 }  // namespace calmora::icons

@@ -8,10 +8,6 @@
 namespace calmora::icons {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
-Vec2 polar(Vec2 c, float r, float a) { return {c.x + r * std::cos(a), c.y + r * std::sin(a)}; }
-
 // A silicone dome; popped ones are dimpled, lit from the other side.
 void popBubble(Kit& k, Vec2 c, float r, Color col, bool popped) {
   Path d = Path::circle(c, r);
@@ -226,7 +222,7 @@ void gears(Kit& k) {
   k.ball({150, 210}, 16, pal::coral);
 }
 
-const IconEntry kIcons[] = {
+const IconEntry kFidgetIcons[] = {
     {"POPIT", popit},     {"FIDCUBE", fidgetCube},    {"SPIN", spinner},     {"BUBBLES", bubbles},
     {"KEYBOARD", keyboard}, {"BALLOON", balloon},     {"SLIME", slime},      {"BONGCHUN", elasticBall},
     {"ONGNUOC", valve},   {"GIAVI", saltShaker},      {"MAGICBALL", magicBall}, {"GEARS", gears},
@@ -234,6 +230,6 @@ const IconEntry kIcons[] = {
 
 }  // namespace
 
-std::span<const IconEntry> fidgetIcons() { return kIcons; }
+std::span<const IconEntry> fidgetIcons() { return kFidgetIcons; }
 
 }  // namespace calmora::icons

@@ -9,10 +9,6 @@
 namespace calmora::icons {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
-Vec2 polar(Vec2 c, float r, float a) { return {c.x + r * std::cos(a), c.y + r * std::sin(a)}; }
-
 Path spiral(Vec2 c, float r, float turns) {
   std::vector<Vec2> pts;
   for (int i = 0; i <= 96; ++i) {
@@ -213,7 +209,7 @@ void carrot(Kit& k) {
   knife(k, {110, 150}, Vec2{0.5f, 0.87f}, 120);
 }
 
-const IconEntry kIcons[] = {
+const IconEntry kFoodIcons[] = {
     {"BOBATEA", bobaTea}, {"SLICE", sliceCake},     {"SOAP", soap},          {"POPCORN", popcorn},
     {"MUKBANG", mukbang}, {"DALGONA", dalgona},     {"NUOCCHANH", lemonade}, {"CUPSHAKE", cupShake},
     {"GLASSWATER", glassWater}, {"CHATCU", carrot},
@@ -221,6 +217,6 @@ const IconEntry kIcons[] = {
 
 }  // namespace
 
-std::span<const IconEntry> foodIcons() { return kIcons; }
+std::span<const IconEntry> foodIcons() { return kFoodIcons; }
 
 }  // namespace calmora::icons

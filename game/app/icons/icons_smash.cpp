@@ -9,10 +9,6 @@
 namespace calmora::icons {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
-Vec2 polar(Vec2 c, float r, float a) { return {c.x + r * std::cos(a), c.y + r * std::sin(a)}; }
-
 void press(Kit& k) {
   k.tile(pal::bgSky);
   k.body(Path::roundedRect({30, 26, 196, 26}, 10), pal::slate);
@@ -244,7 +240,7 @@ void fireFight(Kit& k) {
   }
 }
 
-const IconEntry kIcons[] = {
+const IconEntry kSmashIcons[] = {
     {"MAYEP", press},      {"NGHIENMAY", shredder}, {"STONE", stoneBreak},    {"DAMBOC", sandbag},
     {"BUPBE", doll3d},     {"XEBUPBE", ragDoll},    {"RACKET", racket},       {"ROCKTHROW", stoneSkip},
     {"PAINT", paintThrow}, {"BANTIEN", moneyGun},   {"ROCKET", rocket},       {"FIRE", fireFight},
@@ -252,6 +248,6 @@ const IconEntry kIcons[] = {
 
 }  // namespace
 
-std::span<const IconEntry> smashIcons() { return kIcons; }
+std::span<const IconEntry> smashIcons() { return kSmashIcons; }
 
 }  // namespace calmora::icons

@@ -9,15 +9,7 @@
 namespace calmora::icons {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kUiLine = 30;  // bold glyph strokes of buttons
-
-// A stroked glyph given depth like a body.
-void glyph(Kit& k, const Path& path, float width, Color c) {
-  auto m = k.p.strokeMaskOf(path, width);
-  Rect b = path.controlBounds();
-  k.body(m, {b.x - width / 2, b.y - width / 2, b.width + width, b.height + width}, c);
-}
 
 Path heartPath(Vec2 c, float s) {
   Path h;
@@ -121,7 +113,7 @@ void closeX(Kit& k) {
 
 void check(Kit& k) { glyph(k, Path::polyline(std::vector<Vec2>{{40, 132}, {100, 70}, {220, 196}}), kUiLine * 1.3f, pal::teal); }
 
-const IconEntry kIcons[] = {
+const IconEntry kHubIcons[] = {
     // "STAR" is the favourites tab's picture, the same star as a set favourite.
     {"STAR", starOn},       {"STAR_ON", starOn},     {"STAR_OFF", starOff},       {"HEART", heart},          {"GEAR", settings},
     {"BACK", back},         {"LOCK", padlock},          {"VIDEO", video},          {"BADGE_NEW", badgeNew, 0.5f},
@@ -131,6 +123,6 @@ const IconEntry kIcons[] = {
 
 }  // namespace
 
-std::span<const IconEntry> hubIcons() { return kIcons; }
+std::span<const IconEntry> hubIcons() { return kHubIcons; }
 
 }  // namespace calmora::icons

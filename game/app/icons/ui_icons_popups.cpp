@@ -9,14 +9,6 @@
 namespace calmora::icons {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
-void glyph(Kit& k, const Path& path, float width, Color c) {
-  auto m = k.p.strokeMaskOf(path, width);
-  Rect b = path.controlBounds();
-  k.body(m, {b.x - width / 2, b.y - width / 2, b.width + width, b.height + width}, c);
-}
-
 void slash(Kit& k) {
   glyph(k, Path().moveTo({44, 36}).lineTo({214, 222}), 26, pal::coral);
 }
@@ -151,7 +143,7 @@ void logo(Kit& k) {
   k.gloss({84, 196}, 22, 12, 0.5f);
 }
 
-const IconEntry kIcons[] = {
+const IconEntry kSettingIcons[] = {
     {"WIFI_OFF", wifiOff},           {"FORTUNE_COOKIE", cookie},   {"FORTUNE_COOKIE_OPEN", cookieOpen},
     {"SOUND_ON", soundOn},           {"SOUND_OFF", soundOff},      {"VIBRATION_ON", vibrationOn},
     {"VIBRATION_OFF", vibrationOff}, {"LOGO", logo},
@@ -159,6 +151,6 @@ const IconEntry kIcons[] = {
 
 }  // namespace
 
-std::span<const IconEntry> hubSettingIcons() { return kIcons; }
+std::span<const IconEntry> hubSettingIcons() { return kSettingIcons; }
 
 }  // namespace calmora::icons

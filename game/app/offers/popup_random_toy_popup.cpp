@@ -14,7 +14,6 @@
 namespace calmora {
 namespace {
 namespace ui = eng::ui;
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 }  // namespace
 
 PopupRandomToy& PopupRandomToy::Build(eng::Transform& popupCanvas, OrvCalmoraController& hub) {

@@ -14,8 +14,6 @@ namespace {
 
 namespace ui = eng::ui;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
-
 }  // namespace
 
 void buildContinuePopup(eng::Transform& popupsCanvas, OrvCalmoraController& hub) {

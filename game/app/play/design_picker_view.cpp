@@ -21,7 +21,6 @@ namespace {
 namespace ui = eng::ui;
 namespace paint = eng::paint;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
 // The selection mark: a white ring around the design, tinted by the picker (DesignPicker's
 // kMarkOther and kMarkChosen).

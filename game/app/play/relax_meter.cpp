@@ -15,8 +15,6 @@ namespace {
 
 namespace ui = eng::ui;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
-
 constexpr float kCardWidth = 600;
 constexpr float kCardHeight = 132;
 constexpr float kTrackWidth = 404;

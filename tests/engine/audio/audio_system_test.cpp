@@ -8,7 +8,7 @@
 namespace eng::audio {
 namespace {
 
-ClipPtr clipOf(double seconds, float value = 0.5f) {
+ClipPtr levelClip(double seconds, float value = 0.5f) {
   return AudioClip::create("c", 48000, 1, std::vector<float>(static_cast<std::size_t>(seconds * 48000), value));
 }
 
@@ -34,10 +34,10 @@ TEST(AudioSystem, ListenerVolumeScalesEverySourceAndUpdateAdvancesPlayHeads) {
   EXPECT_FALSE(audio.headless());
   auto music = audio.createPlayback();
   auto sfx = audio.createPlayback();
-  music->setClip(clipOf(10.0, 0.25f));
+  music->setClip(levelClip(10.0, 0.25f));
   music->setLoop(true);
   music->play();
-  sfx->playOneShot(clipOf(0.2, 0.25f));
+  sfx->playOneShot(levelClip(0.2, 0.25f));
   EXPECT_NEAR(raw->render(16)[0], 0.5f, 1e-6f);
 
   audio.setListenerVolume(0.0f);
@@ -59,7 +59,7 @@ TEST(AudioSystem, FailingDeviceFallsBackToHeadlessWithSamePlayHeads) {
   EXPECT_TRUE(audio.headless());
   auto p = audio.createPlayback();
   EXPECT_EQ(p->mixer(), nullptr);
-  p->setClip(clipOf(0.5));
+  p->setClip(levelClip(0.5));
   p->play();
   audio.update(0.4);
   EXPECT_TRUE(p->isPlaying());
@@ -73,7 +73,7 @@ TEST(AudioSystem, PlaybacksOutliveTheSystemAndDropVoicesOnShutdown) {
     AudioSystem audio(std::make_unique<NullAudioBackend>(true));
     audio.start();
     p = audio.createPlayback();
-    p->setClip(clipOf(1.0));
+    p->setClip(levelClip(1.0));
     p->play();
     EXPECT_EQ(p->mixer(), &audio.mixer());
   }

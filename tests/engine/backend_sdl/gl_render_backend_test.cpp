@@ -5,8 +5,6 @@
 namespace eng::testing {
 namespace {
 
-const Rgba8 kClear = toRgba8(0.1f, 0.2f, 0.3f);
-
 TEST_F(GlTest, LitSphereIsLitAtTheCentreAndCornersShowTheClearColour) {
   Mesh sphere = meshes::uvSphere(0.5f, 32, 16);
   Material lit(ShaderId::Lit);

@@ -6,7 +6,6 @@
 namespace eng::testing {
 namespace {
 
-const Rgba8 kClear = toRgba8(0.1f, 0.2f, 0.3f);
 const Rgba8 kFoil = toRgba8(1, 0, 0);
 
 struct MaskScene {

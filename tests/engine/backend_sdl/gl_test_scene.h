@@ -85,6 +85,9 @@ class GlTest : public ::testing::Test {
   std::unique_ptr<GlRenderBackend> backend_;
 };
 
+// The clear colour the GL tests' scenes use, told apart from anything drawn.
+inline const Rgba8 kClear = toRgba8(0.1f, 0.2f, 0.3f);
+
 inline int luminance(Rgba8 c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
 inline bool near(Rgba8 a, Rgba8 b, int tol = 2) {
   return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;

@@ -6,12 +6,12 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/math/angles.h"
 #include "engine/render/mesh_builders.h"
 
 namespace eng {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 // Welds coincident positions so seams (duplicated UV/normal vertices) count as one.
 std::vector<int> weld(const Mesh& m) {

@@ -1,3 +1,4 @@
+#include "engine/core/math/angles.h"
 #include "engine/render/mesh_slice.h"
 
 #include "engine/render/mesh_builders.h"
@@ -16,7 +17,6 @@ namespace {
 using mesh_checks::openEdges;
 using mesh_checks::volume6;
 
-constexpr float kPi = 3.14159265f;
 
 float capArea(const Mesh& m, int sub) {
   float a = 0;

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/math/angles.h"
 #include "engine/render/paint/painter.h"
 
 namespace eng::paint {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 const IntBox kBig{-1000, -1000, 1000, 1000};
 
 double fillArea(const Path& p, const Affine2& m = {}) {

@@ -16,7 +16,7 @@
 namespace calmora {
 namespace {
 
-eng::audio::ClipPtr tone() {
+eng::audio::ClipPtr shortTone() {
   return std::make_shared<eng::audio::AudioClip>("tone", 8000, 1, std::vector<float>(800, 0.1f));
 }
 
@@ -42,7 +42,7 @@ TEST_F(SoundComponentsTest, ImpactsFasterThanTheThresholdSoundRelaxAndVibrate) {
   auto& vib = services.addComponent<VibrationController>();
   auto& sm = services.addComponent<SoundManager>();
   auto& body = ctx->world().createObject("Ball").addComponent<SuonoOnCollision>();
-  body.suoni = {tone()};
+  body.suoni = {shortTone()};
   body.sogliaRumore = 2;
   body.randomPitch = 0;
   frame();
@@ -72,7 +72,7 @@ TEST_F(SoundComponentsTest, ButtonClickKeepsItsSoundWhenTheButtonsActionIsReplac
   eng::ui::rectOf(obj);
   auto& button = obj.addComponent<eng::ui::Button>();
   auto& click = obj.addComponent<ButtonClickAudio>();
-  click.btnClickAudio = tone();
+  click.btnClickAudio = shortTone();
   frame();
   int actions = 0;
   button.onClick.addListener([&] { ++actions; });

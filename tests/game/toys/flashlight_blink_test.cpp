@@ -15,16 +15,16 @@
 namespace calmora {
 namespace {
 
-std::vector<bool> gLight;  // every light call the plug-in saw
+std::vector<bool> gBlinkLight;  // every light call the plug-in saw
 
 struct FlashlightTest : ::testing::Test {
   eng::testing::HeadlessApp app;
   eng::FakePlatform platform;
 
   void SetUp() override {
-    gLight.clear();
+    gBlinkLight.clear();
     app.engine().setPlatform(&platform);
-    FlashLight::installDesktopPlugin(platform.bridge(), [](bool on) { gLight.push_back(on); });
+    FlashLight::installDesktopPlugin(platform.bridge(), [](bool on) { gBlinkLight.push_back(on); });
   }
   void TearDown() override { app.engine().setPlatform(nullptr); }
   FlashlightBlink& toy() {
@@ -32,7 +32,7 @@ struct FlashlightTest : ::testing::Test {
     app.step();
     return b;
   }
-  bool lit() const { return !gLight.empty() && gLight.back(); }
+  bool lit() const { return !gBlinkLight.empty() && gBlinkLight.back(); }
   int toasts() const {
     int n = 0;
     for (const auto& t : platform.toasts()) n += t == FlashlightBlink::kToast;
@@ -53,7 +53,7 @@ TEST_F(FlashlightTest, ARefusedCameraIsToldEveryVisitAskedOnceAndStaysDark) {
   first.TurnOn();
   app.runFor(0.5);
   EXPECT_FALSE(lit());
-  EXPECT_TRUE(gLight.empty()) << "no light call without the permission";
+  EXPECT_TRUE(gBlinkLight.empty()) << "no light call without the permission";
 
   app.world().destroy(first.gameObject());
   app.step();
@@ -72,7 +72,7 @@ TEST_F(FlashlightTest, AGrantedBlinkLightsForItsTimeAndEndsDark) {
   b.Blink(0.5f);
   app.step(2);
   EXPECT_TRUE(lit());
-  EXPECT_EQ(gLight.front(), false) << "the blink starts by putting the light out";
+  EXPECT_EQ(gBlinkLight.front(), false) << "the blink starts by putting the light out";
   app.runFor(0.3);
   EXPECT_TRUE(lit());
   app.runFor(0.3);

@@ -13,14 +13,14 @@
 namespace calmora {
 namespace {
 
-std::vector<bool> gLight;
+std::vector<bool> gRacketLight;
 
 class RacketTest : public testing::ToyFixture {
  protected:
   void play(bool grant = true) {
     start();
-    gLight.clear();
-    FlashLight::installDesktopPlugin(platform.bridge(), [](bool on) { gLight.push_back(on); });
+    gRacketLight.clear();
+    FlashLight::installDesktopPlugin(platform.bridge(), [](bool on) { gRacketLight.push_back(on); });
     ASSERT_TRUE(open("RACKET"));
     c = component<ElectricRacketController>();
     r = component<ElectricRacket>();
@@ -62,19 +62,19 @@ TEST_F(RacketTest, AZappedMosquitoScoresOnceSparksBuzzesBlinksAndIsGone) {
   EXPECT_EQ(eng::service<VibrationController>()->pulses() - pulses, 1);
   app->runFor(0.5);
   EXPECT_EQ(score(), 1) << "zapped once, it never scores again";
-  ASSERT_GE(gLight.size(), 3u);
-  EXPECT_FALSE(gLight.back()) << "the blink ended dark";
+  ASSERT_GE(gRacketLight.size(), 3u);
+  EXPECT_FALSE(gRacketLight.back()) << "the blink ended dark";
   bool lit = false;
-  for (bool on : gLight) lit = lit || on;
+  for (bool on : gRacketLight) lit = lit || on;
   EXPECT_TRUE(lit);
 
   // Two in quick succession: each scores and blinks.
-  const std::size_t switches = gLight.size();
+  const std::size_t switches = gRacketLight.size();
   launch(racket + eng::Vec3{0.3f, 0.2f, 0}, false);
   launch(racket + eng::Vec3{-0.3f, -0.2f, 0}, true);
   ASSERT_TRUE(app->runUntil([&] { return score() == 3; }, 30));
   app->runFor(0.3);
-  EXPECT_GE(gLight.size(), switches + 4);
+  EXPECT_GE(gRacketLight.size(), switches + 4);
 }
 
 TEST_F(RacketTest, SwitchedOffTheRacketLetsMosquitoesPassAndTheFarSideTakesThemWithoutAScore) {
@@ -120,7 +120,7 @@ TEST_F(RacketTest, ARefusedCameraShowsTheToastAndTheRacketStillZaps) {
   launch(r->transform().position(), false);
   ASSERT_TRUE(app->runUntil([&] { return score() == 1; }, 30));
   app->runFor(0.3);
-  for (bool on : gLight) EXPECT_FALSE(on);
+  for (bool on : gRacketLight) EXPECT_FALSE(on);
 }
 
 }  // namespace

@@ -12,15 +12,15 @@
 namespace calmora {
 namespace {
 
-std::vector<bool> gLight;
+std::vector<bool> gRouletteLight;
 
 class RouletteTest : public testing::ToyFixture {
  protected:
   // Opens the toy; answers the camera permission it asks for, and waits for the drum.
   void play(bool grant = true) {
     start();
-    gLight.clear();
-    FlashLight::installDesktopPlugin(platform.bridge(), [](bool on) { gLight.push_back(on); });
+    gRouletteLight.clear();
+    FlashLight::installDesktopPlugin(platform.bridge(), [](bool on) { gRouletteLight.push_back(on); });
     ASSERT_TRUE(open("ROULETTE"));
     auto all = app->world().findObjectsOfType<RouletteController>();
     ASSERT_EQ(all.size(), 1u);
@@ -32,7 +32,7 @@ class RouletteTest : public testing::ToyFixture {
   bool loaded() { return app->runUntil([&] { return find("BtnShoot") != nullptr && !r->isShoot; }, 300); }
   void shoot() { tapObject(*find("BtnShoot")); }
   int shotsFired() { return figures()["shots"].get<int>(); }
-  bool lit() const { return !gLight.empty() && gLight.back(); }
+  bool lit() const { return !gRouletteLight.empty() && gRouletteLight.back(); }
   bool fireShown() { return find("Fire") != nullptr; }
 
   RouletteController* r = nullptr;
@@ -117,7 +117,7 @@ TEST_F(RouletteTest, ARefusedCameraShowsTheToastAndTheGameFiresWithoutTheLight) 
   app->runFor(0.3);
   EXPECT_TRUE(r->isDie);
   EXPECT_TRUE(fireShown());
-  for (bool on : gLight) EXPECT_FALSE(on) << "the light never comes on without the permission";
+  for (bool on : gRouletteLight) EXPECT_FALSE(on) << "the light never comes on without the permission";
   app->runFor(r->clipGunShoot->length());
   EXPECT_NE(find("BtnReplay"), nullptr) << "and the game goes on";
 }

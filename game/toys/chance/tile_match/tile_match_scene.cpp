@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/app/icons/icon_kit.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/input/toy_touch.h"
 #include "game/toys/chance/tile_match/tile_board_frame.h"
@@ -43,10 +44,7 @@ constexpr Vec3 kBoardCentre{0.1f, 0, 4.0f};
 constexpr Vec3 kTraySize{5.5f, 0.36f, 10.4f};
 constexpr float kPitch = 58;  // degrees the camera looks down
 
-Color rgb(unsigned hex) {
-  return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
-          static_cast<float>(hex & 0xFF) / 255.0f, 1};
-}
+using icons::rgb;
 
 eng::GameObject& child(eng::GameObject& parent, const std::string& name, Vec3 pos = {}) {
   eng::GameObject& o = parent.world().createObject(name, &parent.transform());

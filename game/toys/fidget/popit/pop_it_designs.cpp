@@ -1,5 +1,7 @@
 #include "game/toys/fidget/popit/pop_it_designs.h"
 
+#include "engine/core/math/angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -11,7 +13,7 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 constexpr int kOutlinePoints = 192;
 
 // An outline from a radius per angle (counter-clockwise from +X).

@@ -1,5 +1,7 @@
 #include "game/toys/fidget/popit/pop_it_meshes.h"
 
+#include "engine/core/math/angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,7 +14,7 @@ using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr float kPi = 3.14159265f;
+using eng::kPi;
 
 // Vertices with colours; triangles take the winding their corners' normals ask for.
 class Builder {
