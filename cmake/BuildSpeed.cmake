@@ -42,12 +42,20 @@ if(CALMORA_LINKER STREQUAL "auto")
   foreach(_ld mold lld)
     check_linker_flag(CXX "-fuse-ld=${_ld}" CALMORA_HAVE_LD_${_ld})
     if(CALMORA_HAVE_LD_${_ld})
-      add_link_options("-fuse-ld=${_ld}")
+      set(_linker ${_ld})
       break()
     endif()
   endforeach()
 elseif(CALMORA_LINKER)
-  add_link_options("-fuse-ld=${CALMORA_LINKER}")
+  set(_linker ${CALMORA_LINKER})
+endif()
+if(_linker)
+  add_link_options("-fuse-ld=${_linker}")
+endif()
+# mold returns while a child of its own still holds the output open; the test discovery that
+# runs each test program straight after its link then failed with "Text file busy".
+if(_linker STREQUAL "mold")
+  add_link_options("-Wl,--no-fork")
 endif()
 
 # Unity builds: the sources of one folder are compiled a few at a time as one merged file, so the
