@@ -22,7 +22,6 @@ using namespace eng::audio::synth;
 namespace {
 
 constexpr float kBar = 4.0f;  // 60 bpm, four beats
-constexpr float kTwoPi = 6.2831853f;
 
 struct Chord {
   int bass;

@@ -8,6 +8,9 @@
 
 namespace calmora::recipes {
 
+// One turn in radians, for the recipes' oscillators.
+inline constexpr float kTwoPi = 6.2831853f;
+
 using eng::audio::ClipPtr;
 
 // Impacts and textures.

@@ -18,7 +18,6 @@ using namespace eng::audio::synth;
 namespace {
 
 constexpr float kSeamFade = 0.15f;
-constexpr float kTwoPi = 6.2831853f;
 
 float loopLength(float seconds) { return std::clamp(seconds, 0.5f, 60.0f); }
 
