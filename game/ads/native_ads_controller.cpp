@@ -16,6 +16,7 @@
 #include <algorithm>
 
 namespace calmora {
+
 void NativeAdsController::onCreate() { eng::provideService(*this); }
 
 void NativeAdsController::start() {

@@ -16,6 +16,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/ads/ads_controller.h"
+#include "game/app/after_one_frame.h"
 #include "engine/ui/text.h"
 #include "game/app/catalogue/playable_toys.h"
 #include "game/app/catalogue/toy_names.h"
@@ -27,12 +28,6 @@
 #include "game/services/remote_config_controller.h"
 
 namespace calmora {
-namespace {
-eng::Routine afterOneFrame(std::function<void()> fn) {
-  co_await eng::nextFrame();
-  fn();
-}
-}  // namespace
 
 void Controller::start() {
   eng::Tweens::killAll();

@@ -24,6 +24,7 @@
 #include "game/ads/mediation_controller.h"
 #include "game/ads/native_ads_controller.h"
 #include "game/ads/views/native_panel_view.h"
+#include "game/app/after_one_frame.h"
 #include "game/app/catalogue/playable_toys.h"
 #include "game/app/controller.h"
 #include "game/app/utilities/find_cam_canvas.h"
@@ -46,13 +47,6 @@ struct ConnectionCheck {
   std::function<void()> errorCall;
   bool isShowPoppup = false;
 };
-
-namespace {
-eng::Routine afterOneFrame(std::function<void()> fn) {
-  co_await eng::nextFrame();
-  fn();
-}
-}  // namespace
 
 void OrvCalmoraController::onCreate() {
   eng::provideService(*this);
