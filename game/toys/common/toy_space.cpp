@@ -20,6 +20,15 @@ std::optional<eng::Vec3> screenToPlane(const eng::Camera& camera, eng::Vec2 scre
   return ray.getPoint(t);
 }
 
+float visibleHalfWidth(const eng::Camera* camera, eng::Vec3 point, float fallback) {
+  const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
+  if (!camera || w <= 0 || h <= 0) return fallback;
+  auto left = screenToPlane(*camera, {0, h / 2}, point);
+  auto right = screenToPlane(*camera, {w, h / 2}, point);
+  if (!left || !right) return fallback;
+  return std::abs(right->x - left->x) / 2;
+}
+
 eng::Vec2 toViewport(eng::Vec2 pixels) {
   const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
   return {w > 0 ? pixels.x / w : 0, h > 0 ? pixels.y / h : 0};

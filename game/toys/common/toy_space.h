@@ -20,6 +20,11 @@ struct ToyFinger;
 std::optional<eng::Vec3> screenToPlane(const eng::Camera& camera, eng::Vec2 screen, eng::Vec3 point = {},
                                        eng::Vec3 normal = {0, 0, 1});
 
+// Half the width the camera shows across the plane through `point` facing it (normal +z), in
+// world units: what a toy may spread its pieces over, wider in a wide window. `fallback` when
+// nothing shows there.
+float visibleHalfWidth(const eng::Camera* camera, eng::Vec3 point, float fallback);
+
 // Pixels as viewport units (the screen is 1 by 1), for steps that must not depend on the
 // screen's resolution.
 eng::Vec2 toViewport(eng::Vec2 pixels);

@@ -112,6 +112,32 @@ TEST_F(BubblesTest, APopBurstsIntoDropletsThatFlyOutAndFall) {
   EXPECT_EQ(spray->particleCount(), 0);  // gone within a second
 }
 
+// A wide window shows far more than a phone's width: the bubbles rise across all of it, each
+// whole on screen, where they once kept to a phone-wide column in the middle.
+TEST_F(BubblesTest, InAWideWindowTheBubblesRiseAcrossTheWholeWidth) {
+  for (eng::testing::ScreenSize screen : {eng::testing::ScreenSize{1080, 1920}, eng::testing::ScreenSize{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    start(1, screen);
+    ASSERT_NE(open("BUBBLES"), nullptr);
+    float left = 1e9f, right = -1e9f;
+    for (int frame = 0; frame < 12 * 60; frame += 30) {  // long enough for each to come up again
+      app->step(30);
+      for (int i = 0; i < 12; ++i) {
+        const eng::GameObject* o = find("Bubble" + std::to_string(i));
+        ASSERT_TRUE(o);
+        const eng::Vec2 at = screenOf(o->transform().position());
+        if (at.y < 0 || at.y > static_cast<float>(screen.height)) continue;  // below or above, between rises
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+      }
+    }
+    EXPECT_GT(left, 0.0f);
+    EXPECT_LT(right, static_cast<float>(screen.width));
+    EXPECT_GT(right - left, 0.6f * static_cast<float>(screen.width)) << "from " << left << " to " << right;
+    back();
+  }
+}
+
 TEST_F(BubblesTest, WhilePausedNothingPulsesNorPops) {
   openBubbles();
   ASSERT_FALSE(HasFatalFailure());

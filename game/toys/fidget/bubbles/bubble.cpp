@@ -15,12 +15,20 @@
 #include "game/app/play/toy_play.h"
 #include "game/toys/common/toy_space.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calmora {
 namespace {
 
 constexpr float kRespawnY = -6;
+
+// Where a bubble comes up again: across the phone's width, or what a wide window shows, a
+// bubble's width in from its edges.
+float respawnX() {
+  const float half = std::max(2.5f, visibleHalfWidth(eng::Camera::main(), {}, 2.5f) - 0.7f);
+  return eng::Random::global().range(-half, half);
+}
 
 }  // namespace
 
@@ -87,7 +95,7 @@ void Bubble::pop() {
 }
 
 void Bubble::respawn() {
-  transform().setLocalPosition({eng::Random::global().range(-2.5f, 2.5f), kRespawnY, 0});
+  transform().setLocalPosition({respawnX(), kRespawnY, 0});
   if (auto* c = col.get()) c->setEnabled(true);
   threshold = 0;
   popping_ = false;
@@ -96,13 +104,21 @@ void Bubble::respawn() {
 void BubbleDrift::update() {
   if (play->paused()) return;
   eng::Vec3 p = transform().localPosition();
-  if (!started_ || p.y <= kRespawnY + 1e-4f) baseX_ = p.x, started_ = true;
+  if (!started_) {
+    // Built across a phone's width; a wide window spreads them over what it shows.
+    const float spread = std::max(1.0f, (visibleHalfWidth(eng::Camera::main(), {}, 2.5f) - 0.7f) / 2.5f);
+    p.x *= spread;
+    baseX_ = p.x;
+    started_ = true;
+  } else if (p.y <= kRespawnY + 1e-4f) {
+    baseX_ = p.x;
+  }
   phase += eng::Time::deltaTime();
   p.y += speed * eng::Time::deltaTime();
   p.x = baseX_ + std::sin(phase * 0.9f) * sway;
   if (p.y > top) {
     p.y = kRespawnY;
-    baseX_ = eng::Random::global().range(-2.5f, 2.5f);
+    baseX_ = respawnX();
     p.x = baseX_;
   }
   transform().setLocalPosition(p);
