@@ -65,6 +65,9 @@ class Collider2D : public Component {
   TransientPtr<b2Body> ownBody_;  // static holder when no body is attached
   Transient<std::vector<b2Fixture*>> fixtures_;
   Transient<uint64_t> syncedStamp_;
+  // Whether anything hears of its contacts, as of the world's contact pass heardPass_.
+  Transient<uint64_t> heardPass_;
+  Transient<bool> heard_;
   Transient<Vec3> builtPose_;  // x, y and angle relative to the holder body when built
   Transient<Vec2> builtScale_;
 };

@@ -18,6 +18,11 @@ namespace {
 uint64_t keyOf(uint32_t x, uint32_t y) {
   return x < y ? (uint64_t(x) << 32) | y : (uint64_t(y) << 32) | x;
 }
+bool takesContacts(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (c && (c->componentType().hooks & kHookContacts2D)) return true;
+  return false;
+}
 }  // namespace
 
 Vec2 Physics2DWorld::bodyVelocity(const Collider2D& c) const {
@@ -37,6 +42,18 @@ void Physics2DWorld::recordBegin(Collider2D* x, Collider2D* y, Vec2 vx, Vec2 vy)
   begins_.push_back({keyOf(x->id_, y->id_), vx, vy});
 }
 
+// Whether anything on the collider's object, or on its body's, hears of its contacts: a pile of
+// plain bodies then costs no pairs, contact points, events or calls. Found once per pass.
+bool Physics2DWorld::heard(const Collider2D& c) {
+  if (c.heardPass_ == contactPass_) return c.heard_;
+  Rigidbody2D* rb = c.attached_;
+  const bool h = takesContacts(c.gameObject()) || (rb && &rb->gameObject() != &c.gameObject() && takesContacts(rb->gameObject()));
+  auto& cache = const_cast<Collider2D&>(c);
+  cache.heardPass_ = contactPass_;
+  cache.heard_ = h;
+  return h;
+}
+
 Physics2DWorld::Pair& Physics2DWorld::pairFor(Collider2D* x, Collider2D* y, bool trigger) {
   if (x->id_ > y->id_) std::swap(x, y);
   uint64_t key = keyOf(x->id_, y->id_);
@@ -49,6 +66,7 @@ Physics2DWorld::Pair& Physics2DWorld::pairFor(Collider2D* x, Collider2D* y, bool
 }
 
 void Physics2DWorld::collectContacts() {
+  ++contactPass_;
   points_.clear();
   for (Pair& p : pairs_) {
     p.touching = false;
@@ -61,6 +79,7 @@ void Physics2DWorld::collectContacts() {
     Collider2D* a = colliderOf(fa);
     Collider2D* b = colliderOf(fb);
     if (!a || !b || a == b) continue;
+    if (!heard(*a) && !heard(*b)) continue;
     Pair& p = pairFor(a, b, false);
     b2WorldManifold wm;
     c->GetWorldManifold(&wm);
@@ -134,6 +153,7 @@ void Physics2DWorld::dispatch() {
       events_.push_back({Kind::Enter, p.trigger, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), p.a->id_, p.b->id_, rel,
                          p.pointStart, p.pointCount});
     } else if (p.touching) {
+      if (!heard(*p.a) && !heard(*p.b)) continue;
       events_.push_back({Kind::Stay, p.trigger, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), p.a->id_, p.b->id_,
                          bodyVelocity(*p.b) - bodyVelocity(*p.a), p.pointStart, p.pointCount});
     } else if (p.reported) {
@@ -162,6 +182,7 @@ void Physics2DWorld::deliver(const Event& e) {
 
 void Physics2DWorld::deliverTo(Collider2D& self, Collider2D& other, Kind kind, bool trigger, Vec2 relVel, bool flip,
                                uint32_t pointStart, uint32_t pointCount) {
+  if (!heard(self)) return;
   Collision2D local;
   Collision2D& col = deliverDepth_ == 0 ? collision_ : local;
   if (!trigger) {
@@ -189,7 +210,7 @@ void Physics2DWorld::deliverTo(Collider2D& self, Collider2D& other, Kind kind, b
     const auto& comps = obj->components();
     for (size_t i = 0; i < comps.size(); ++i) {
       Component* c = comps[i].get();
-      if (!c || c->isBeingDestroyed()) continue;
+      if (!c || c->isBeingDestroyed() || !(c->componentType().hooks & kHookContacts2D)) continue;
       switch (kind) {
         case Kind::Enter:
           if (trigger) World::safeCall(c, "onTriggerEnter2D", [&] { c->onTriggerEnter2D(other); });

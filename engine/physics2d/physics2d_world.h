@@ -103,6 +103,7 @@ class Physics2DWorld : public ContextSystem {
   void collectContacts();
   void collectTriggers();
   void dispatch();
+  bool heard(const Collider2D& c);
   Pair& pairFor(Collider2D* x, Collider2D* y, bool trigger);
   void deliver(const Event& e);
   void deliverTo(Collider2D& self, Collider2D& other, Kind kind, bool trigger, Vec2 relVel, bool flip,
@@ -136,6 +137,7 @@ class Physics2DWorld : public ContextSystem {
   Collision2D collision_;
   uint32_t nextColliderId_ = 1;
   int deliverDepth_ = 0;
+  uint64_t contactPass_ = 1;  // counts collectContacts calls, for the colliders' heard_ cache
   bool jointsPending_ = false;
 };
 

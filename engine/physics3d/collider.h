@@ -70,6 +70,9 @@ class Collider : public Component {
   TransientPtr<btCollisionObject> object_;  // own object when static or a trigger
   Transient<std::vector<uint32_t>> triangleMap_;  // engine triangle -> mesh triangle
   Transient<uint64_t> syncedStamp_;
+  // Whether anything hears of its contacts, as of the world's contact pass heardPass_.
+  Transient<uint64_t> heardPass_;
+  Transient<bool> heard_;
   Transient<Vec3> builtPos_;  // relative to the holder body when built
   Transient<Quat> builtRot_;
   Transient<Vec3> builtScale_;

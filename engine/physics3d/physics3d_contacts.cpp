@@ -20,6 +20,11 @@ Vec3 preVelocity(const Collider& c) {
   Rigidbody* rb = c.attachedRigidbody();
   return rb ? rb->preStepVelocity() : Vec3{};
 }
+bool takesContacts(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (c && (c->componentType().hooks & kHookContacts3D)) return true;
+  return false;
+}
 }  // namespace
 
 Collider* Physics3DWorld::colliderAt(const btCollisionObject* o, int childIndex) const {
@@ -34,6 +39,18 @@ Collider* Physics3DWorld::colliderAt(const btCollisionObject* o, int childIndex)
   return static_cast<Collider*>(cs->getChildShape(i)->getUserPointer());
 }
 
+// Whether anything on the collider's object, or on its body's, hears of its contacts: a pile of
+// plain bodies then costs no pairs, contact points, events or calls. Found once per pass.
+bool Physics3DWorld::heard(const Collider& c) {
+  if (c.heardPass_ == contactPass_) return c.heard_;
+  Rigidbody* rb = c.attached_;
+  const bool h = takesContacts(c.gameObject()) || (rb && &rb->gameObject() != &c.gameObject() && takesContacts(rb->gameObject()));
+  auto& cache = const_cast<Collider&>(c);
+  cache.heardPass_ = contactPass_;
+  cache.heard_ = h;
+  return h;
+}
+
 Physics3DWorld::Pair& Physics3DWorld::pairFor(Collider* x, Collider* y, bool trigger) {
   if (x->id_ > y->id_) std::swap(x, y);
   uint64_t key = keyOf(x->id_, y->id_);
@@ -46,6 +63,7 @@ Physics3DWorld::Pair& Physics3DWorld::pairFor(Collider* x, Collider* y, bool tri
 }
 
 void Physics3DWorld::collectContacts() {
+  ++contactPass_;
   points_.clear();
   for (Pair& p : pairs_) {
     p.touching = false;
@@ -59,6 +77,11 @@ void Physics3DWorld::collectContacts() {
     if (count == 0) continue;
     const btCollisionObject* o0 = man->getBody0();
     const btCollisionObject* o1 = man->getBody1();
+    // The points of one manifold are mostly of one collider pair: look it up once for them.
+    Collider* last0 = nullptr;
+    Collider* last1 = nullptr;
+    Pair* lastPair = nullptr;
+    bool lastHeard = false;
     for (int i = 0; i < count; ++i) {
       const btManifoldPoint& pt = man->getContactPoint(i);
       Collider* c0 = colliderAt(o0, pt.m_index0);
@@ -66,7 +89,14 @@ void Physics3DWorld::collectContacts() {
       if (!c0 || !c1 || c0 == c1) continue;
       bool trigger = c0->isTrigger_ || c1->isTrigger_;
       if (trigger && pt.getDistance() >= 0) continue;  // triggers count real overlap only
-      Pair& p = pairFor(c0, c1, trigger);
+      if (trigger || c0 != last0 || c1 != last1) {
+        lastHeard = heard(*c0) || heard(*c1);
+        lastPair = lastHeard ? &pairFor(c0, c1, trigger) : nullptr;
+        last0 = trigger ? nullptr : c0;
+        last1 = trigger ? nullptr : c1;
+      }
+      if (!lastPair) continue;
+      Pair& p = *lastPair;
       if (!p.touching) {
         p.touching = true;
         p.pointStart = static_cast<uint32_t>(points_.size());
@@ -93,6 +123,7 @@ void Physics3DWorld::dispatch() {
   for (const Pair& p : pairs_) {
     if (!p.touching && !p.reported) continue;
     Kind k = p.touching ? (p.reported ? Kind::Stay : Kind::Enter) : Kind::Exit;
+    if (k == Kind::Stay && !heard(*p.a) && !heard(*p.b)) continue;
     Vec3 rel = preVelocity(*p.b) - preVelocity(*p.a);
     events_.push_back({k, p.trigger, Ref<Collider>(p.a), Ref<Collider>(p.b), p.a->id_, p.b->id_, rel,
                        k == Kind::Exit ? 0u : p.pointStart, k == Kind::Exit ? 0u : p.pointCount});
@@ -117,6 +148,7 @@ void Physics3DWorld::deliver(const Event& e) {
 
 void Physics3DWorld::deliverTo(Collider& self, Collider& other, Kind kind, bool trigger, Vec3 relVel, bool flip,
                                uint32_t start, uint32_t count) {
+  if (!heard(self)) return;
   Collision3D local;
   Collision3D& col = deliverDepth_ == 0 ? collision_ : local;
   if (!trigger) {
@@ -144,7 +176,7 @@ void Physics3DWorld::deliverTo(Collider& self, Collider& other, Kind kind, bool 
     const auto& comps = obj->components();
     for (size_t i = 0; i < comps.size(); ++i) {
       Component* c = comps[i].get();
-      if (!c || c->isBeingDestroyed()) continue;
+      if (!c || c->isBeingDestroyed() || !(c->componentType().hooks & kHookContacts3D)) continue;
       switch (kind) {
         case Kind::Enter:
           if (trigger) World::safeCall(c, "onTriggerEnter", [&] { c->onTriggerEnter(other); });

@@ -207,6 +207,13 @@ void Physics3DWorld::detachCollider(Collider& c) {
   }
   if (c.shape_) {
     if (Rigidbody* rb = c.attached_; rb && rb->compound_) {
+      // A body colliding through this very shape goes back to its compound before the shape is
+      // freed; re-adding it drops the pairs that were made for the old shape.
+      if (rb->body_ && rb->body_->getCollisionShape() == c.shape_.get()) {
+        engine_->world.removeRigidBody(rb->body_);
+        rb->body_->setCollisionShape(rb->compound_);
+        engine_->world.addRigidBody(rb->body_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+      }
       rb->compound_->removeChildShape(c.shape_);
       bodyChanged(*rb);
     }
@@ -334,6 +341,7 @@ void Physics3DWorld::refreshBody(Rigidbody& rb) {
   } else {
     body->setCcdMotionThreshold(0);
   }
+  body->setCollisionShape(directShape(rb));
   engine_->world.addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   if (rb.useGravity_) {
     body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
@@ -343,6 +351,20 @@ void Physics3DWorld::refreshBody(Rigidbody& rb) {
     body->setGravity(btVector3(0, 0, 0));
   }
   if (!rb.kinematic_) body->activate(true);
+}
+
+// A body of one convex collider centred on its centre of mass collides through that shape itself:
+// the engine's compound pairs cost about half a step again on a pile. The compound stays the
+// body's list of colliders and the source of its inertia either way.
+btCollisionShape* Physics3DWorld::directShape(Rigidbody& rb) {
+  btCompoundShape* cs = rb.compound_;
+  if (cs->getNumChildShapes() != 1) return cs;
+  btCollisionShape* child = cs->getChildShape(0);
+  const btTransform& local = cs->getChildTransform(0);
+  const btQuaternion q = local.getRotation();
+  const bool centred = local.getOrigin().length2() < 1e-12f && std::fabs(q.x()) < 1e-7f && std::fabs(q.y()) < 1e-7f &&
+                       std::fabs(q.z()) < 1e-7f;
+  return centred && child->isConvex() ? child : cs;
 }
 
 // Places the engine body at the centre of mass: the set one, or the volume-weighted centre of

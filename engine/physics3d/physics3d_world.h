@@ -96,6 +96,7 @@ class Physics3DWorld : public ContextSystem {
   btCollisionShape* makeShape(Collider& c, const ShapeDesc3D& d, Vec3 scale, bool dynamic);
   void refreshBody(Rigidbody& rb);
   void moveCenterOfMass(Rigidbody& rb);
+  btCollisionShape* directShape(Rigidbody& rb);
   void placeOwnObject(Collider& c);
   void tryCreateJoint(Joint& j);
   void dropJointsOf(Rigidbody& rb);
@@ -103,6 +104,7 @@ class Physics3DWorld : public ContextSystem {
   void writeBack();
   void collectContacts();
   void dispatch();
+  bool heard(const Collider& c);
   Pair& pairFor(Collider* x, Collider* y, bool trigger);
   void deliver(const Event& e);
   void deliverTo(Collider& self, Collider& other, Kind kind, bool trigger, Vec3 relVel, bool flip, uint32_t start,
@@ -130,6 +132,7 @@ class Physics3DWorld : public ContextSystem {
   uint32_t nextColliderId_ = 1;
   uint64_t membershipStamp_ = 0;
   int deliverDepth_ = 0;
+  uint64_t contactPass_ = 1;  // counts collectContacts calls, for the colliders' heard_ cache
   bool jointsPending_ = false;
 };
 
