@@ -45,6 +45,24 @@ struct DownloadCount {
   DownloadCount& operator=(const DownloadCount&) = delete;
 };
 
+// Writes the store when the last download holding it is over, if any of them changed it.
+struct SaveWhenDone {
+  explicit SaveWhenDone(eng::Ref<ZRKAdsController> c) : owner(c) {}
+  ~SaveWhenDone() {
+    ZRKAdsController* c = owner.get();
+    if (!changed || !c) return;
+    try {
+      c->SaveZRKAdsData();
+    } catch (const std::exception& e) {
+      eng::log::error("In-house ads: {}", e.what());
+    }
+  }
+  SaveWhenDone(const SaveWhenDone&) = delete;
+  SaveWhenDone& operator=(const SaveWhenDone&) = delete;
+  eng::Ref<ZRKAdsController> owner;
+  bool changed = false;
+};
+
 }  // namespace
 
 std::string ZRKAdsTypeName(int type) {
@@ -122,6 +140,7 @@ void ZRKAdsController::LoadZRKAdsData() {
 }
 
 void ZRKAdsController::SaveZRKAdsData() {
+  ++storeWrites_;
   // Written over the old content without truncating it, as the pacing store's file is: readers
   // stop at the end record.
   if (!eng::files::writeNoTruncate(dataPath, inhouse::storeFileBytes(adsStore)))
@@ -134,6 +153,8 @@ void ZRKAdsController::RequestAds() {
     if (!c || !campaign) return;
     const std::filesystem::path folder = AdsFolder();
     if (folder.empty() || !eng::files::createDirectories(folder)) return;
+    // Shared by this campaign's downloads; the store is written once, after the last of them.
+    auto save = std::make_shared<SaveWhenDone>(eng::Ref<ZRKAdsController>(c));
     for (const AdsItem& item : campaign->ads) {
       if (!eng::files::isSafeFileName(item.name)) {
         eng::log::warn("In-house ads: refused the creative name \"{}\" of campaign {}: not a plain file name", item.name,
@@ -145,9 +166,9 @@ void ZRKAdsController::RequestAds() {
         continue;
       }
       if (!c->gameObject().activeInHierarchy()) continue;  // routines need an active object
-      c->startRoutine(c->DownloadFile(item, folder, [c, camp = *campaign](const AdsItem& done) {
+      c->startRoutine(c->DownloadFile(item, folder, [c, camp = *campaign, save](const AdsItem& done) {
         c->adsStore.UpdateAdsData(camp, done);
-        c->SaveZRKAdsData();
+        save->changed = true;
       }));
     }
   });

@@ -89,6 +89,7 @@ class ZRKAdsController final : public eng::Component, public IAdsInterface {
 
   // Creative downloads not finished yet.
   std::size_t DownloadsInFlight() const { return *downloads_; }
+  std::size_t StoreWrites() const { return storeWrites_; }
 
   void onCreate() override;
   void onDestroy() override;
@@ -98,6 +99,7 @@ class ZRKAdsController final : public eng::Component, public IAdsInterface {
   eng::Ref<ZRKCore> core_;
   int loginListener_ = -1;
   std::shared_ptr<std::size_t> downloads_ = std::make_shared<std::size_t>(0);
+  std::size_t storeWrites_ = 0;
 };
 
 }  // namespace calmora

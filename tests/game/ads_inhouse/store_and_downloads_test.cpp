@@ -98,6 +98,7 @@ TEST_F(InHouseFixture, TheLoginBringsTheCampaignAndItsCreativesIntoTheDataFolder
     EXPECT_EQ(creativeText(entry->fileName), ads->creative(entry->fileName).value_or("?")) << entry->fileName;
   }
   EXPECT_EQ(ads->creativeDownloads(), 7u);
+  EXPECT_EQ(controller->StoreWrites(), 1u) << "one write for the whole campaign, not one per creative";
   EXPECT_EQ(listed("/sdk/actions").size(), 0u);  // nothing shown yet
 
   // The saved store is the one in memory.
