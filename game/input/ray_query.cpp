@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/physics2d_world.h"
 #include "engine/physics3d/physics3d_world.h"
+#include "engine/scene/world.h"
 #include "engine/time/time_state.h"
 
 #include <vector>
@@ -14,6 +15,9 @@ namespace {
 // (a keyboard's keys, each with its own tracker) ask one ray many times. A collider joining or
 // leaving the world in between asks again; one moved within the frame is seen from the next.
 struct LastQuery {
+  // The scene world's serial, not the physics world's address: a later world can be built at the
+  // same address, and its first frames would be answered with the old world's freed colliders.
+  uint64_t worldSerial = 0;
   const eng::Physics3DWorld* world = nullptr;
   uint64_t members = 0;
   int64_t frame = -1;
@@ -24,8 +28,8 @@ struct LastQuery {
   bool found = false;
   eng::RaycastHit hit;
 
-  bool same(const eng::Physics3DWorld* w, int64_t f, const eng::Ray& r, float d, uint32_t m, bool t) const {
-    return world == w && members == w->membershipStamp() && frame == f && ray.origin == r.origin && ray.direction == r.direction && maxDistance == d &&
+  bool same(uint64_t serial, const eng::Physics3DWorld* w, int64_t f, const eng::Ray& r, float d, uint32_t m, bool t) const {
+    return worldSerial == serial && world == w && members == w->membershipStamp() && frame == f && ray.origin == r.origin && ray.direction == r.direction && maxDistance == d &&
            mask == m && queriesHitTriggers == t;
   }
 };
@@ -42,8 +46,10 @@ bool raycastNearest(const eng::Ray& ray, float maxDistance, uint32_t mask, eng::
   eng::Physics3DWorld* w = eng::Physics3DWorld::current();
   if (!w) return false;
   const int64_t frame = eng::Time::frameCount();
-  if (!last.same(w, frame, ray, maxDistance, mask, w->queriesHitTriggers)) {
-    last = {w, w->membershipStamp(), frame, ray, maxDistance, mask, w->queriesHitTriggers, false, {}};
+  const eng::World* scene = eng::World::current();
+  const uint64_t serial = scene ? scene->serial() : 0;
+  if (!last.same(serial, w, frame, ray, maxDistance, mask, w->queriesHitTriggers)) {
+    last = {serial, w, w->membershipStamp(), frame, ray, maxDistance, mask, w->queriesHitTriggers, false, {}};
     if (w->raycast(ray, maxDistance, mask, w->queriesHitTriggers, true, buffer) > 0) {
       last.found = true;
       last.hit = buffer.front();
