@@ -54,7 +54,8 @@ TEST_F(BallShootTest, AnUpwardSwipeShootsWithItsLengthCappedAt500AndHalfASecondB
   slide({540, 500}, {540, 1300}, 8);  // 800 counts as 500
   EXPECT_EQ(shots(), 2);
   app->step(3);
-  EXPECT_NEAR(second->velocity().z, at500.z, 0.05f);
+  // Within 1 %: the balls rest on the court a little differently before the shot.
+  EXPECT_NEAR(second->velocity().z, at500.z, 0.01f * at500.z);
   EXPECT_GT(at500.y, 5);
 }
 
