@@ -64,7 +64,6 @@ void OrvCalmoraController::onDestroy() {
   eng::withdrawService(*this);
   if (auto* hub = eng::service<HubBridge>()) *hub = {};
   if (auto* ads = eng::service<AdsHubBridge>()) *ads = {};
-  RemoteConfigController::selectedToyProvider() = nullptr;
 }
 
 void OrvCalmoraController::installBridges() {
@@ -91,7 +90,7 @@ void OrvCalmoraController::installBridges() {
   };
   ads.nameToySelect = [self] { return self ? self->nameToySelect : std::string("MENU"); };
   ads.isToyOpen = [self] { return self && !self->isHome; };
-  RemoteConfigController::selectedToyProvider() = [self] { return self ? self->nameToySelect : std::string(); };
+  hub.selectedToy = [self] { return self ? self->nameToySelect : std::string(); };
 }
 
 void OrvCalmoraController::start() {

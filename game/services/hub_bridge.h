@@ -4,6 +4,7 @@
 #include "engine/loop/services.h"
 
 #include <functional>
+#include <string>
 
 namespace calmora {
 
@@ -15,9 +16,11 @@ struct HubBridge final : eng::ContextSystem {
   std::function<void()> checkConnection;       // start a connectivity check
   std::function<bool()> isGamePause;           // the running toy is paused
   std::function<void(int countRate, bool isReduced, float timeSpeed)> setRelax;
+  std::function<std::string()> selectedToy;    // the hub's selected toy id, for per-toy settings
 
   bool connected() const { return isConnected && isConnected(); }
   bool paused() const { return isGamePause && isGamePause(); }
+  std::string selectedToyId() const { return selectedToy ? selectedToy() : std::string(); }
   void relax(int countRate, bool isReduced, float timeSpeed) const {
     if (setRelax) setRelax(countRate, isReduced, timeSpeed);
   }

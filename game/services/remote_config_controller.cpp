@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/settings.h"
 #include "game/services/default_documents.h"
+#include "game/services/hub_bridge.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,11 +22,6 @@ std::string upper(std::string_view s) {
 }
 
 }  // namespace
-
-std::function<std::string()>& RemoteConfigController::selectedToyProvider() {
-  static std::function<std::string()> f;
-  return f;
-}
 
 std::string RemoteConfigController::cacheKey(std::string_view remoteKey) { return upper(remoteKey) + "_data"; }
 
@@ -128,9 +124,10 @@ T lookup(const std::vector<T>& list, Id idOf, const std::string& toy) {
   idOf(fresh) = toy;
   return fresh;
 }
+// The hub's selected toy id, used by the per-toy lookups.
 std::string selected() {
-  auto& f = RemoteConfigController::selectedToyProvider();
-  return f ? f() : std::string();
+  auto* hub = eng::service<HubBridge>();
+  return hub ? hub->selectedToyId() : std::string();
 }
 }  // namespace
 

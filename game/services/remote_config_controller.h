@@ -24,9 +24,6 @@ class RemoteConfigController : public eng::Component {
   std::vector<DeviceidTestAdsmaxdebug> deviceidTestAdsmaxdebugs;
   bool isFetchComplete = false;
 
-  // The hub's selected toy id, used by the per-toy lookups.
-  static std::function<std::string()>& selectedToyProvider();
-
   void onCreate() override;
   void start() override;
   void onDestroy() override;

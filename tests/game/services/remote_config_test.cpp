@@ -5,6 +5,7 @@
 #include "game/services/default_documents.h"
 #include "game/services/fake_remote_config_service.h"
 #include "game/services/http_remote_config_service.h"
+#include "game/services/hub_bridge.h"
 #include "game/services/remote_config_controller.h"
 #include "services_fixture.h"
 
@@ -18,15 +19,14 @@ class RemoteConfigTest : public testing::ServicesFixture {
     auto f = std::make_unique<FakeRemoteConfigService>();
     fake = f.get();
     installRemoteConfigService(std::move(f));
-    RemoteConfigController::selectedToyProvider() = [this] { return selected; };
   }
   void TearDown() override {
     installRemoteConfigService(nullptr);
-    RemoteConfigController::selectedToyProvider() = nullptr;
     ServicesFixture::TearDown();
   }
   RemoteConfigController& boot() {
     newContext();
+    eng::service<HubBridge>()->selectedToy = [this] { return selected; };
     auto& rc = ctx->world().createObject("RC").addComponent<RemoteConfigController>();
     for (int i = 0; i < 3; ++i) frame();  // start, dependency check, fetch
     return rc;
