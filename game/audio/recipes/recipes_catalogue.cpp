@@ -30,10 +30,10 @@ void registerAll() {
   effect("crunch", crunch, 0.35f);
   effect("cardFlip", cardFlip, 0.09f);
   effect("diceRoll", diceRoll, 1.0f);
-  registerRecipe({.name = "chime", .transientSeconds = 0.06f}, [](std::uint32_t s) { return chime(76 + static_cast<int>(s % 5) * 2); });
-  registerRecipe({.name = "bell", .transientSeconds = 0.02f}, [](std::uint32_t s) { return bell(72 + static_cast<int>(s % 5) * 2); });
+  registerRecipe({.name = "chime", .transientSeconds = 0.1f}, [](std::uint32_t s) { return chime(76 + static_cast<int>(s % 5) * 2); });
+  registerRecipe({.name = "bell", .transientSeconds = 0.12f}, [](std::uint32_t s) { return bell(72 + static_cast<int>(s % 5) * 2); });
   registerRecipe({.name = "pluck", .transientSeconds = 0.1f}, [](std::uint32_t s) { return pluck(60 + static_cast<int>(s % 5) * 2); });
-  effect("coin", coin, 0.15f);
+  effect("coin", coin, 0.2f);
   effect("spring", spring, 0.02f);
   effect("rewardJingle", rewardJingle, 0.7f);
   effect("whoosh", whoosh);

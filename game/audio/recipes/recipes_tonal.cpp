@@ -38,7 +38,7 @@ ClipPtr chime(int note) {
   addStruck(b, 0.0f, hz, kChime, 1.0f, scale);
   addNoiseBurst(b, 0.0f, {FilterType::BandPass, std::min(hz * 6.0f, 9000.0f), 2.0f, 0.0003f, 0.0015f, 0.15f}, 7);
   b.reverb({0.6f, 0.5f, 1.0f}, 0.25f);
-  finishOneShot(b, 0.6f, 0.2f);
+  finishOneShot(b, 0.45f, 0.2f);
   return b.build(fmt::format("chime:{}", note));
 }
 

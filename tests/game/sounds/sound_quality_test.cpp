@@ -37,9 +37,14 @@ const std::vector<Judged>& judged() {
     registerToySounds();
     std::vector<Judged> out;
     for (const RecipeInfo& info : eng::audio::synth::registeredRecipes()) {
-      Judged j{info, eng::audio::synth::makeRecipe(info.name, 0), {}};
-      if (j.clip) j.m = eng::audio::measureClip(*j.clip, {.loop = info.loop, .transientSeconds = info.transientSeconds});
-      out.push_back(std::move(j));
+      // The library's one-shot variants too: toys play them by seed (or note) as well as the first.
+      const std::uint32_t seeds = info.owner.empty() && !info.loop ? 4 : 1;
+      for (std::uint32_t seed = 0; seed < seeds; ++seed) {
+        Judged j{info, eng::audio::synth::makeRecipe(info.name, seed), {}};
+        if (seed > 0) j.info.name += fmt::format(" (seed {})", seed);
+        if (j.clip) j.m = eng::audio::measureClip(*j.clip, {.loop = info.loop, .transientSeconds = info.transientSeconds});
+        out.push_back(std::move(j));
+      }
     }
     return out;
   }();
