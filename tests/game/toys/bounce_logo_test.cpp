@@ -2,13 +2,17 @@
 // part of the screen, every wall turns it the next colour round the whole list, and a pause
 // holds it still and gives its speed back after.
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/scene/transform.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/audio/audio_controller.h"
 #include "game/toys/calm/bounce_logo/dvd.h"
+#include "game/toys/calm/bounce_logo/logo_glow.h"
 #include "game/toys/calm/bounce_logo/logo_walls.h"
 #include "tests/game/toys/toy_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calmora {
@@ -63,6 +67,33 @@ TEST_F(BounceLogoTest, EveryWallTurnsItTheNextColourRoundTheWholeListAtOneSpeed)
   EXPECT_GT(eng::service<CanvasProcessRelax>()->value(), 0);
   EXPECT_GE(eng::service<AudioController>()->effectsPlayed - played, static_cast<int>(n));
   EXPECT_NEAR(body->velocity().length(), speed, speed * 0.02f);
+}
+
+TEST_F(BounceLogoTest, ABounceFlaresTheHaloInTheNewColourAndSparksFlyFromTheWallItMet) {
+  openLogo();
+  ASSERT_FALSE(HasFatalFailure());
+  auto* glow = dvd->getComponent<LogoGlow>();
+  ASSERT_TRUE(glow && glow->halo && glow->sparks);
+  const float rest = glow->haloScale;
+  const long long first = bounces();
+  for (int frame = 0; frame < 60 * 20 && bounces() == first; ++frame) app->step();
+  ASSERT_GT(bounces(), first);
+  app->step();
+  EXPECT_GT(glow->flare(), 0.5f);
+  EXPECT_GT(glow->halo->transform().localScale().x, rest * 1.1f);
+  const eng::Color c = image->color, h = glow->halo->color;
+  EXPECT_NEAR(h.r, c.r, 1e-4f);
+  EXPECT_NEAR(h.g, c.g, 1e-4f);
+  EXPECT_NEAR(h.b, c.b, 1e-4f);
+  ASSERT_GT(glow->sparks->particleCount(), 0);
+  // The sparks start on the free rectangle's edge, where the logo touched.
+  const eng::Vec3 at = glow->sparks->transform().position();
+  const float edge = std::min({std::abs(at.x - walls->min().x), std::abs(at.x - walls->max().x),
+                               std::abs(at.y - walls->min().y), std::abs(at.y - walls->max().y)});
+  EXPECT_LT(edge, 0.2f);
+  app->runFor(0.6f);
+  EXPECT_EQ(glow->flare(), 0.0f);
+  EXPECT_NEAR(glow->halo->transform().localScale().x, rest, 1e-4f);
 }
 
 TEST_F(BounceLogoTest, APauseHoldsItStillAndItFliesOnAtTheSameVelocity) {
