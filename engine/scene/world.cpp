@@ -171,12 +171,17 @@ void World::activateSubtree(GameObject& o) {
     if (c->enabled_) enableComponent(*c);
     if (!objectAt(self) || !o.activeInHierarchy_) return;
   }
-  std::vector<Transform*> children = o.transform_.children_;
-  for (Transform* ch : children) {
-    GameObject& g = ch->gameObject();
+  // The children as they were, since callbacks may move them; kept on one shared stack that
+  // nested calls grow past and give back, so a subtree switched on again allocates nothing.
+  const size_t from = walk_.size();
+  walk_.insert(walk_.end(), o.transform_.children_.begin(), o.transform_.children_.end());
+  const size_t to = walk_.size();
+  for (size_t i = from; i < to; ++i) {
+    GameObject& g = walk_[i]->gameObject();
     if (g.transform_.parent_ == &o.transform_ && g.activeSelf_ && !g.activeInHierarchy_) activateSubtree(g);
-    if (!o.activeInHierarchy_) return;
+    if (!o.activeInHierarchy_) break;
   }
+  walk_.resize(from);
 }
 
 void World::deactivateSubtree(GameObject& o) {
@@ -186,11 +191,14 @@ void World::deactivateSubtree(GameObject& o) {
     disableComponent(*c);
     for (WorldObserver* ob : observers_) ob->componentDeactivated(*c);
   }
-  std::vector<Transform*> children = o.transform_.children_;
-  for (Transform* ch : children) {
-    GameObject& g = ch->gameObject();
+  const size_t from = walk_.size();
+  walk_.insert(walk_.end(), o.transform_.children_.begin(), o.transform_.children_.end());
+  const size_t to = walk_.size();
+  for (size_t i = from; i < to; ++i) {
+    GameObject& g = walk_[i]->gameObject();
     if (g.activeInHierarchy_) deactivateSubtree(g);
   }
+  walk_.resize(from);
 }
 
 // ---- destroy --------------------------------------------------------------------------------

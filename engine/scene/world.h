@@ -139,6 +139,7 @@ class World {
   std::vector<SlotId> hookLists_[3];
   std::vector<SlotId> pendingStart_;
   std::vector<SlotId> destroyQueue_;
+  std::vector<Transform*> walk_;  // children snapshots of the (de)activation walks, as a stack
   std::vector<SlotId> destroyComponentQueue_;
   std::vector<Delayed> delayed_;
   std::vector<WorldObserver*> observers_;
