@@ -270,8 +270,8 @@ void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& la
   // the loading screen too, so its canvas lies above that one.
   {
     auto& top = canvas("ConnectionPopup", root, 40);
-    // Wide enough to hide the loading bar behind it.
-    auto& card = look::popupCard("PopupNoConnection", top.transform(), 960, 1000);
+    // Wide and tall enough to hide the loading bar and its status line behind it.
+    auto& card = look::popupCard("PopupNoConnection", top.transform(), 960, 1140);
     card.gameObject().addComponent<PopupShow>();
     if (auto pic = look::uiIcon("WIFI_OFF")) {
       auto& img = ui::makeImage("Picture", card.transform(), eng::Color::white(), pic);

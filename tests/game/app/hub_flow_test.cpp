@@ -5,10 +5,14 @@
 #include "engine/storage/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/vibration_controller.h"
 #include "hub_fixture.h"
+
+#include <algorithm>
+#include <array>
 
 namespace calmora {
 namespace {
@@ -48,6 +52,23 @@ TEST_F(HubFlowTest, OfflineStartStopsAtThePopupAndItsButtonStartsAgain) {
   EXPECT_TRUE(eng::log::capture().contains("Khong Internet"));
   EXPECT_FALSE(eng::log::capture().contains("Open Game Call"));
   EXPECT_FALSE(net().player().onScreen());
+  // The card covers the loading bar and the status line under it, so neither peeks out.
+  auto corners = [this](const char* parent, const char* child) {
+    eng::GameObject* p = app->world().find(parent);
+    eng::Transform* t = p ? p->transform().find(child) : nullptr;
+    eng::GameObject* o = t ? &t->gameObject() : nullptr;
+    EXPECT_TRUE(o) << child;
+    float y0 = 1e9f, y1 = -1e9f, x0 = 1e9f, x1 = -1e9f;
+    if (o)
+      for (const eng::Vec3& c : eng::ui::rectOf(*o).worldCorners())
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    return std::array<float, 4>{x0, y0, x1, y1};
+  };
+  const auto card = corners("PopupNoConnection", "Card");
+  for (const char* under : {"Track", "Status"}) {
+    const auto r = corners("LoadingAnim", under);
+    EXPECT_TRUE(r[0] >= card[0] && r[1] >= card[1] && r[2] <= card[2] && r[3] <= card[3]) << under << " peeks out";
+  }
 
   // Still offline: the button (on top of the loading screen, where a player can reach it)
   // checks again and the popup comes back.
