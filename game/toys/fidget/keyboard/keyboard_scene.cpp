@@ -53,10 +53,10 @@ void arrow(eng::Transform& parent, KeyBoard& board, bool left, Vec3 at) {
 
 void buildKeyboard(ToyBuild& toy) {
   ToyLook look;
-  // Reaching above the screen and below the keys, so in a wide window the meter and the picker
-  // strip stay clear of them.
-  look.stageLook.focus = {0, -1.0f, 0};
-  look.stageLook.halfExtent = {6.3f, 6.7f};
+  // Reaching above the screen and well below the keys, so in a wide window the meter and the
+  // picker strip in the bottom-right corner stay clear of them.
+  look.stageLook.focus = {0, -2.0f, 0};
+  look.stageLook.halfExtent = {6.3f, 7.7f};
   look.stageLook.backdropBottom = {0.88f, 0.90f, 0.97f, 1};
   look.stageLook.backdropTop = {0.98f, 0.94f, 0.90f, 1};
   for (const KeyboardDesign& d : keyboardDesigns()) look.designs.push_back(keyboardPicture(d));
