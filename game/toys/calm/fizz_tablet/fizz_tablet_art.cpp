@@ -29,7 +29,9 @@ std::shared_ptr<eng::Sprite> makeGlass() {
   const std::array<Vec2, 4> body{Vec2{18, 6}, Vec2{w - 18.0f, 6}, Vec2{w - 4.0f, h - 6.0f}, Vec2{4, h - 6.0f}};
   const paint::Path outline = paint::Path::polygon(body);
   p.fill(outline, paint::Brush::linear({0, 0}, {w, 0}, Color{0.85f, 0.93f, 1, 0.20f}, Color{0.75f, 0.85f, 0.95f, 0.10f}));
-  p.stroke(outline, 5, paint::Brush(Color{1, 1, 1, 0.75f}));
+  // A cool dark line outside the bright edge: the glass bends the wall behind it.
+  p.stroke(outline, 9, paint::Brush(Color{0.32f, 0.45f, 0.56f, 0.35f}));
+  p.stroke(outline, 4, paint::Brush(Color{1, 1, 1, 0.85f}));
   p.fill(paint::Path::roundedRect(Rect{20, 6, w - 40.0f, 16}, 6), paint::Brush(Color{0.85f, 0.93f, 1, 0.55f}));
   p.fill(paint::Path::roundedRect(Rect{30, 40, 14, h - 110.0f}, 7), paint::Brush(Color{1, 1, 1, 0.45f}));
   p.fill(paint::Path::roundedRect(Rect{52, 60, 6, h - 200.0f}, 3), paint::Brush(Color{1, 1, 1, 0.25f}));
@@ -44,11 +46,16 @@ std::shared_ptr<eng::Sprite> makeWater() {
   auto tex = std::make_shared<eng::Texture2D>(w, h);
   paint::Painter p(*tex);
   p.clear(Color::clear());
+  // Deeper at the bottom, darker toward the sides as a round glass of water looks.
   p.fill(paint::Path::rect(Rect{0, 0, w, h}),
-         paint::Brush::linear({0, 0}, {0, h}, Color{0.84f, 0.92f, 0.98f, 0.80f}, Color{0.92f, 0.97f, 1.0f, 0.62f}));
-  // The surface: a bright band with a soft meniscus under it.
-  p.fill(paint::Path::rect(Rect{0, h - 12.0f, w, 12}), paint::Brush(Color{0.90f, 0.97f, 1.0f, 0.85f}));
-  p.fill(paint::Path::rect(Rect{0, h - 4.0f, w, 4}), paint::Brush(Color{1, 1, 1, 0.95f}));
+         paint::Brush::linear({0, 0}, {0, h}, Color{0.84f, 0.91f, 0.97f, 0.92f}, Color{0.94f, 0.98f, 1.0f, 0.76f}));
+  p.fill(paint::Path::rect(Rect{0, 0, w, h}),
+         paint::Brush::linear({0, 0}, {w, 0}, {{0, Color{0.45f, 0.55f, 0.65f, 0.26f}}, {0.3f, Color{1, 1, 1, 0.0f}},
+                                               {0.62f, Color{1, 1, 1, 0.12f}}, {1, Color{0.45f, 0.55f, 0.65f, 0.28f}}}));
+  // The surface: a darker line where the meniscus bends the light, then a bright top.
+  p.fill(paint::Path::rect(Rect{0, h - 14.0f, w, 3}), paint::Brush(Color{0.55f, 0.70f, 0.85f, 0.8f}));
+  p.fill(paint::Path::rect(Rect{0, h - 11.0f, w, 7}), paint::Brush(Color{0.90f, 0.97f, 1.0f, 0.9f}));
+  p.fill(paint::Path::rect(Rect{0, h - 4.0f, w, 4}), paint::Brush(Color{1, 1, 1, 0.98f}));
   tex->apply();
   return eng::Sprite::create(tex, {0, 0, w, h}, {0.5f, 0}, 100, {0, 8, 0, 14});
 }
@@ -102,6 +109,22 @@ std::shared_ptr<eng::Sprite> makeHint() {
   p.text(text, {(w - p.measureText(text, size)) / 2, 34}, size, paint::Brush(Color{0.30f, 0.36f, 0.52f, 1}));
   tex->apply();
   return eng::Sprite::fromTexture(tex, 100);
+}
+
+std::shared_ptr<eng::Texture2D> makeBubble() {
+  constexpr int n = 48;
+  auto tex = std::make_shared<eng::Texture2D>(n, n);
+  paint::Painter p(*tex);
+  p.clear(Color::clear());
+  const Vec2 c{n / 2.0f, n / 2.0f};
+  const float r = n * 0.42f;
+  p.fill(paint::Path::circle(c, r), paint::Brush::radial(c, r, r, {{0, Color{1, 1, 1, 0.08f}}, {0.75f, Color{0.9f, 0.96f, 1, 0.2f}},
+                                                                   {1, Color{0.9f, 0.96f, 1, 0.35f}}}));
+  p.stroke(paint::Path::circle(c, r - 1.5f), 3, paint::Brush(Color{0.30f, 0.42f, 0.55f, 0.75f}));
+  p.stroke(paint::Path::circle(c, r - 4), 2, paint::Brush(Color{1, 1, 1, 0.7f}));
+  p.fill(paint::Path::circle(c + Vec2{-r * 0.38f, r * 0.38f}, r * 0.22f), paint::Brush(Color{1, 1, 1, 0.95f}));
+  tex->apply();
+  return tex;
 }
 
 eng::audio::ClipPtr makeFizz() {
@@ -158,6 +181,11 @@ CALMORA_ONCE(tablet, makeTablet)
 CALMORA_ONCE(face, makeFace)
 CALMORA_ONCE(hint, makeHint)
 #undef CALMORA_ONCE
+
+std::shared_ptr<eng::Texture2D> bubble() {
+  static const auto t = makeBubble();
+  return t;
+}
 
 eng::audio::ClipPtr fizz() {
   static const eng::audio::ClipPtr c = makeFizz();

@@ -8,6 +8,7 @@
 
 namespace eng {
 class Sprite;
+class Texture2D;
 }
 
 namespace calmora::fizz_tablet_art {
@@ -17,6 +18,9 @@ std::shared_ptr<eng::Sprite> water();   // sliced; its top band is the surface
 std::shared_ptr<eng::Sprite> tablet();  // 0.9 x 0.26 units
 std::shared_ptr<eng::Sprite> face();    // 1.6 units across
 std::shared_ptr<eng::Sprite> hint();
+// A fizz bubble: a blue-grey rim round a clear middle and a bright glint, so it reads on clear
+// water and on orange alike.
+std::shared_ptr<eng::Texture2D> bubble();
 eng::audio::ClipPtr fizz();
 eng::audio::ClipPtr drink();
 

@@ -5,7 +5,6 @@
 #include "engine/physics3d/colliders.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/particle_system.h"
-#include "engine/render/components/particle_textures.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/material_presets.h"
 #include "engine/render/mesh_builders.h"
@@ -54,22 +53,23 @@ GameObject& buildTablet(Transform& glass, ToyPlay& play) {
   auto& ps = fizz.addComponent<eng::ParticleSystem>();
   ps.looping = true;
   ps.playOnAwake = false;
-  ps.rateOverTime = 45;
-  ps.maxParticles = 120;
+  ps.rateOverTime = 60;
+  ps.maxParticles = 160;
   ps.startLifetime = {0.8f, 2.0f};
-  ps.startSpeed = {0.6f, 1.4f};
-  ps.startSize = {0.05f, 0.13f};
-  ps.gravityModifier = -0.06f;  // air rises
+  ps.startSpeed = {0.1f, 0.45f};
+  ps.startSize = {0.07f, 0.19f};
+  // Air rises whichever way up the tablet lies: thrown out gently all round, then lifted.
+  ps.gravityModifier = -0.13f;
   ps.simulationSpace = eng::SimulationSpace::World;
-  ps.shape.type = eng::ParticleShapeType::Cone;
-  ps.shape.angle = 18;
-  ps.shape.radius = 0.35f;
-  ps.texture = eng::particle_textures::ring();
+  ps.shape.type = eng::ParticleShapeType::Sphere;
+  ps.shape.radius = 0.22f;
+  ps.texture = art::bubble();
   ps.sortingOrder = 2;  // in the water, over its picture
   ps.sharedMaterial = eng::materials::particlesAlpha();
   ps.colorOverLifetimeEnabled = true;
   ps.startColor = {Color{1, 1, 1, 1}, Color{0.9f, 0.97f, 1, 1}};
-  ps.colorOverLifetime = eng::Gradient::twoColor(Color{1, 1, 1, 1}, Color{1, 1, 1, 0.2f});
+  // Fade in off the tablet, show while rising, thin out near the top.
+  ps.colorOverLifetime = eng::Gradient::evenly({Color{1, 1, 1, 0.3f}, Color{1, 1, 1, 1}, Color{1, 1, 1, 0.85f}, Color{1, 1, 1, 0.1f}});
   fizz.transform().setLocalEulerAngles({-90, 0, 0});
   auto& c = tab.addComponent<CSui>();
   c.play = &play;
@@ -88,14 +88,16 @@ void buildFizzTablet(ToyBuild& toy) {
   ToyLook look;
   look.stageLook.focus = {0, -0.1f, 0};
   look.stageLook.halfExtent = {2.8f, 4.4f};
-  look.stageLook.backdropBottom = {0.86f, 0.92f, 0.95f, 1};
-  look.stageLook.backdropTop = {0.98f, 0.95f, 0.90f, 1};
+  // A soft sage wall, warmer at the top where the window's light falls: deep enough that the
+  // clear glass and its water stand out from it.
+  look.stageLook.backdropBottom = {0.55f, 0.68f, 0.70f, 1};
+  look.stageLook.backdropTop = {0.86f, 0.86f, 0.80f, 1};
   buildToyScaffold(toy, look);
   Transform& r = root.transform();
 
   // The table: a pale wooden top with a rounded edge, the glass's shadow on it.
   // Deep enough to reach past the bottom of any window.
-  shape(r, "Table", eng::meshes::roundedBox({40, 5, 3}, 0.2f), eng::materials::toyPlastic({0.78f, 0.62f, 0.48f, 1}),
+  shape(r, "Table", eng::meshes::roundedBox({40, 5, 3}, 0.2f), eng::materials::toyPlastic({0.72f, 0.52f, 0.36f, 1}),
         {0, kTableY - 2.5f, 1.2f});
   auto& shadow = node(r, "Shadow", {0.15f, kTableY + 0.01f, 0.2f}, {90, 0, 0});
   shadow.transform().setLocalScale({3.6f, 1.1f, 1});
