@@ -5,12 +5,51 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace eng {
 namespace {
+
+// Integer keys to indices by open addressing, in arrays that are kept between slices, so a
+// break after the first allocates nothing for its lookups. Keys are never all ones.
+class FlatIndex {
+ public:
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+  // Room for `count` keys at most half full; emptied either way.
+  void reset(size_t count) {
+    size_t want = 16;
+    while (want < count * 2) want *= 2;
+    if (keys_.size() < want) {
+      keys_.resize(want);
+      values_.resize(want);
+    }
+    mask_ = want - 1;
+    std::fill(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(want), kEmpty);
+  }
+  const std::int32_t* find(std::uint64_t key) const {
+    for (size_t i = slot(key);; i = (i + 1) & mask_) {
+      if (keys_[i] == key) return &values_[i];
+      if (keys_[i] == kEmpty) return nullptr;
+    }
+  }
+  // The value already under `key`, else `value` put there; `added` says which.
+  std::int32_t& emplace(std::uint64_t key, std::int32_t value, bool& added) {
+    size_t i = slot(key);
+    while (keys_[i] != key && keys_[i] != kEmpty) i = (i + 1) & mask_;
+    added = keys_[i] == kEmpty;
+    if (added) {
+      keys_[i] = key;
+      values_[i] = value;
+    }
+    return values_[i];
+  }
+
+ private:
+  size_t slot(std::uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask_; }
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::int32_t> values_;
+  size_t mask_ = 0;
+};
 
 // One piece under construction.
 struct Piece {
@@ -19,7 +58,18 @@ struct Piece {
   std::vector<Color> col;
   std::vector<std::vector<std::uint32_t>> tris;  // per sub-mesh
   std::vector<std::int32_t> fromOriginal;        // original vertex -> its copy here, -1: none yet
-  std::unordered_map<std::uint64_t, std::uint32_t> fromEdge;
+  FlatIndex fromEdge;
+
+  void reset(size_t vertices, size_t indices, size_t subs) {
+    pos.clear();
+    nrm.clear();
+    uv.clear();
+    col.clear();
+    tris.resize(subs);
+    for (auto& t : tris) t.clear();
+    fromOriginal.assign(vertices, -1);
+    fromEdge.reset(indices);
+  }
 };
 
 struct Cutter {
@@ -49,7 +99,7 @@ struct Cutter {
   std::uint32_t cut(Piece& p, std::uint32_t a, std::uint32_t b) const {
     if (a > b) std::swap(a, b);
     const std::uint64_t key = (static_cast<std::uint64_t>(a) << 32) | b;
-    if (auto it = p.fromEdge.find(key); it != p.fromEdge.end()) return it->second;
+    if (const std::int32_t* known = p.fromEdge.find(key)) return static_cast<std::uint32_t>(*known);
     float t = 0;
     const Vec3 at = cutPoint(a, b, t);
     const auto i = static_cast<std::uint32_t>(p.pos.size());
@@ -57,7 +107,8 @@ struct Cutter {
     if (hasNormals) p.nrm.push_back(lerpUnclamped(mesh.normals()[a], mesh.normals()[b], t).normalized());
     if (hasUvs) p.uv.push_back(lerpUnclamped(mesh.uvs()[a], mesh.uvs()[b], t));
     if (hasColors) p.col.push_back(lerp(mesh.colors()[a], mesh.colors()[b], t));
-    p.fromEdge.emplace(key, i);
+    bool added = false;
+    p.fromEdge.emplace(key, static_cast<std::int32_t>(i), added);
     return i;
   }
   void triangle(Piece& p, int sub, std::uint32_t a, std::uint32_t b, std::uint32_t c) const {
@@ -71,9 +122,19 @@ struct Cutter {
 struct Section {
   std::vector<Vec3> points;
   std::vector<std::pair<int, int>> edges;
-  float weld;
-  std::unordered_map<std::uint64_t, std::vector<int>> cells;  // points by their weld-sized cell
-  std::unordered_set<std::uint64_t> seen;
+  float weld = 0;
+  FlatIndex cells;              // weld-sized cell -> the last point put in it
+  std::vector<int> nextInCell;  // point -> the point put in its cell before it, -1: none
+  FlatIndex seen;
+
+  void reset(float weldDistance, size_t indices) {
+    points.clear();
+    edges.clear();
+    nextInCell.clear();
+    weld = weldDistance;
+    cells.reset(indices);
+    seen.reset(indices);
+  }
 
   static std::uint64_t cellKey(long x, long y, long z) {
     auto u = [](long v) { return static_cast<std::uint64_t>(v) & 0x1fffff; };
@@ -84,12 +145,15 @@ struct Section {
     for (long dx = -1; dx <= 1; ++dx)
       for (long dy = -1; dy <= 1; ++dy)
         for (long dz = -1; dz <= 1; ++dz)
-          if (auto it = cells.find(cellKey(cx + dx, cy + dy, cz + dz)); it != cells.end())
-            for (int i : it->second)
+          if (const std::int32_t* head = cells.find(cellKey(cx + dx, cy + dy, cz + dz)))
+            for (int i = *head; i >= 0; i = nextInCell[static_cast<size_t>(i)])
               if ((points[static_cast<size_t>(i)] - p).sqrMagnitude() <= weld * weld) return i;
     points.push_back(p);
     const int i = static_cast<int>(points.size()) - 1;
-    cells[cellKey(cx, cy, cz)].push_back(i);
+    bool added = false;
+    std::int32_t& head = cells.emplace(cellKey(cx, cy, cz), i, added);
+    nextInCell.push_back(added ? -1 : head);
+    head = i;
     return i;
   }
   // Each edge once: a plane touching a ridge meets the same edge from both of its triangles.
@@ -97,7 +161,9 @@ struct Section {
     const int i = point(a), j = point(b);
     if (i == j) return;
     const std::uint64_t key = (static_cast<std::uint64_t>(std::min(i, j)) << 32) | static_cast<std::uint32_t>(std::max(i, j));
-    if (seen.insert(key).second) edges.emplace_back(i, j);
+    bool added = false;
+    seen.emplace(key, 0, added);
+    if (added) edges.emplace_back(i, j);
   }
   std::vector<std::vector<int>> loops() const {
     std::vector<std::vector<int>> at(points.size());
@@ -188,8 +254,18 @@ SliceResult sliceMesh(const Mesh& mesh, const Plane& plane, Mesh& positive, Mesh
   const Vec3 size = mesh.bounds().size();
   const float scale = std::max({size.x, size.y, size.z, 1e-6f});
   const float eps = 1e-5f * scale;
-  std::vector<float> dist(n);
-  std::vector<signed char> side(n);
+  // Kept between slices: a fracture cuts many times and each cut reuses the last one's room.
+  struct Scratch {
+    std::vector<float> dist;
+    std::vector<signed char> side;
+    Piece pos, neg;
+    Section section;
+  };
+  thread_local Scratch scratch;
+  std::vector<float>& dist = scratch.dist;
+  std::vector<signed char>& side = scratch.side;
+  dist.resize(n);
+  side.resize(n);
   for (size_t i = 0; i < n; ++i) {
     dist[i] = plane.getDistanceToPoint(mesh.positions()[i]);
     side[i] = dist[i] > eps ? 1 : (dist[i] < -eps ? -1 : 0);
@@ -200,12 +276,11 @@ SliceResult sliceMesh(const Mesh& mesh, const Plane& plane, Mesh& positive, Mesh
   Cutter c{mesh, dist, hasNormals, hasUvs, hasColors, minArea * minArea * 4};
   const int capSub = options.capSubMesh >= 0 && options.capSubMesh < subs ? options.capSubMesh : subs;
   const int pieceSubs = options.caps && capSub == subs ? subs + 1 : subs;
-  Piece pos, neg;
-  for (Piece* p : {&pos, &neg}) {
-    p->tris.resize(static_cast<size_t>(pieceSubs));
-    p->fromOriginal.assign(n, -1);
-  }
-  Section section{{}, {}, eps, {}, {}};
+  Piece& pos = scratch.pos;
+  Piece& neg = scratch.neg;
+  for (Piece* p : {&pos, &neg}) p->reset(n, mesh.indexCount(), static_cast<size_t>(pieceSubs));
+  Section& section = scratch.section;
+  section.reset(eps, mesh.indexCount());
 
   for (int s = 0; s < mesh.subMeshCount(); ++s) {
     const auto tris = mesh.triangles(s);
