@@ -165,12 +165,23 @@ struct Section {
     seen.emplace(key, 0, added);
     if (added) edges.emplace_back(i, j);
   }
-  std::vector<std::vector<int>> loops() const {
-    std::vector<std::vector<int>> at(points.size());
-    for (size_t e = 0; e < edges.size(); ++e) {
-      at[static_cast<size_t>(edges[e].first)].push_back(static_cast<int>(e));
-      at[static_cast<size_t>(edges[e].second)].push_back(static_cast<int>(e));
+  // Each point's edges, packed: point i's are atEdges[atStart[i] .. atStart[i + 1]).
+  std::vector<int> atStart, atEdges, atFilled;
+
+  std::vector<std::vector<int>> loops() {
+    atStart.assign(points.size() + 1, 0);
+    for (const auto& [a, b] : edges) {
+      ++atStart[static_cast<size_t>(a) + 1];
+      ++atStart[static_cast<size_t>(b) + 1];
     }
+    for (size_t i = 1; i < atStart.size(); ++i) atStart[i] += atStart[i - 1];
+    atEdges.resize(edges.size() * 2);
+    atFilled.assign(points.size(), 0);
+    for (size_t e = 0; e < edges.size(); ++e)
+      for (int p : {edges[e].first, edges[e].second}) {
+        const auto i = static_cast<size_t>(p);
+        atEdges[static_cast<size_t>(atStart[i] + atFilled[i]++)] = static_cast<int>(e);
+      }
     std::vector<bool> used(edges.size(), false);
     std::vector<std::vector<int>> out;
     for (size_t e0 = 0; e0 < edges.size(); ++e0) {
@@ -187,7 +198,9 @@ struct Section {
         }
         loop.push_back(cur);
         int next = -1;
-        for (int e : at[static_cast<size_t>(cur)]) {
+        const auto c = static_cast<size_t>(cur);
+        for (int k = atStart[c]; k < atStart[c + 1]; ++k) {
+          const int e = atEdges[static_cast<size_t>(k)];
           if (used[static_cast<size_t>(e)]) continue;
           used[static_cast<size_t>(e)] = true;
           next = edges[static_cast<size_t>(e)].first == cur ? edges[static_cast<size_t>(e)].second
