@@ -7,6 +7,8 @@
 // face out of their piece, take UVs from their place on the plane and go in a sub-mesh of their
 // own (appended last unless `capSubMesh` names one), so they can have a material of their own.
 // Degenerate and sliver triangles are dropped. Tangents and blend shapes are not carried over.
+// Its working room is kept per thread between calls, so a run of cuts (a fracture) allocates
+// little beyond the pieces it hands back.
 #include "engine/core/math/plane.h"
 #include "engine/render/mesh.h"
 
