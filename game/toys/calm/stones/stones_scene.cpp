@@ -131,7 +131,8 @@ void buildStones(ToyBuild& toy) {
   auto& spawn = node(root, "StoneSpawn", kSpawn);
   logic.pos = &spawn.transform();
   logic.material = mats::toyPlastic(Color::white());
-  logic.material->setFloat("_Glossiness", 0.55f);
+  // Smooth river stone, not glazed: a soft sheen rather than a plastic shine.
+  logic.material->setFloat("_Glossiness", 0.32f);
   for (int i = 0; i < stones_art::kSkins; ++i) logic.texture2Ds.push_back(stones_art::skin(i));
   logic.material->mainTexture = logic.texture2Ds[0];
   auto& gate = controller.addComponent<BuzzGate>();
@@ -147,7 +148,10 @@ void buildStones(ToyBuild& toy) {
   logic.tutorial = &hint;
 
   auto& button = node(root, "BtnShake", {1.9f, kTray.y - 0.6f, -0.4f});
-  shape(button.transform(), "Plate", eng::meshes::cylinder(0.48f, 0.16f, 36), mats::toyPlastic({0.55f, 0.62f, 0.80f, 1}),
+  // A slate ring round a lighter cap, so the button reads as a pressable stone set in its rim.
+  shape(button.transform(), "Rim", eng::meshes::cylinder(0.58f, 0.12f, 36), mats::matte({0.34f, 0.36f, 0.42f, 1}),
+        {0, 0, 0.08f}, {90, 0, 0});
+  shape(button.transform(), "Plate", eng::meshes::cylinder(0.46f, 0.16f, 36), mats::toyPlastic({0.50f, 0.60f, 0.82f, 1}),
         {}, {90, 0, 0});
   auto& label = node(button.transform(), "Label", {0, 0, -0.12f});
   auto& text = label.addComponent<eng::TextMesh>("Shake");
