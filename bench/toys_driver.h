@@ -109,7 +109,7 @@ class Session {
       return true;
     };
     po.onToast = [](std::string_view text) { eng::overlay::showToast(text); };
-    po.onHaptic = [](int ms) { eng::overlay::pulseVibration(ms); };
+    po.onHaptic = [](int ms, int amplitude) { eng::overlay::pulseVibration(ms, amplitude / 255.0f); };
     po.onQuit = [] {
       if (eng::Engine* e = eng::Engine::current()) e->quit();
     };

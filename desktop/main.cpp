@@ -94,7 +94,7 @@ std::unique_ptr<eng::DesktopPlatform> makePlatform(const eng::CommandLine& cl, b
       return true;
     };
   o.onToast = [](std::string_view text) { eng::overlay::showToast(text); };
-  o.onHaptic = [](int ms) { eng::overlay::pulseVibration(ms); };
+  o.onHaptic = [](int ms, int amplitude) { eng::overlay::pulseVibration(ms, amplitude / 255.0f); };
   // Lets a tester see the game's answer to a refused camera permission.
   const char* refuse = std::getenv("CALMORA_REFUSE_CAMERA");
   o.grantPermissions = !(refuse && *refuse && std::string(refuse) != "0");

@@ -48,6 +48,7 @@ void AudioPlayback::copySettingsFrom(const AudioPlayback& other) {
   volume_ = other.volume_;
   mute_ = other.mute_;
   pan_ = other.pan_;
+  bus_ = other.bus_;
 }
 
 VoiceId AudioPlayback::startVoice(const ClipPtr& clip, float scale, bool loop, double at, bool paused) const {
@@ -59,6 +60,7 @@ VoiceId AudioPlayback::startVoice(const ClipPtr& clip, float scale, bool loop, d
   p.loop = loop;
   p.paused = paused;
   p.startSeconds = at;
+  p.bus = bus_;
   return mixer_->play(clip, p);
 }
 

@@ -54,6 +54,9 @@ class AudioPlayback {
   void setMute(bool mute);
   float pan() const { return pan_; }
   void setPan(float pan);
+  // Takes effect from the next play.
+  Bus bus() const { return bus_; }
+  void setBus(Bus bus) { bus_ = bus; }
 
   // Moves play-heads by unscaledDt × pitch; call once per frame with real (not scaled) time.
   void advance(double unscaledDt);
@@ -88,6 +91,7 @@ class AudioPlayback {
   float volume_ = 1.0f;
   bool mute_ = false;
   float pan_ = 0.0f;
+  Bus bus_ = Bus::Effects;
 };
 
 }  // namespace eng::audio

@@ -32,6 +32,10 @@ Mixer::Mixer(MixerConfig config)
     endedGeneration_[i].store(0);
     stopRequest_[i].store(0);
   }
+  for (int b = 0; b < kBusCount; ++b) {
+    busVolume_[b].store(1.0f);
+    busGain_[b].store(1.0f);
+  }
 }
 
 Mixer::~Mixer() = default;
@@ -117,6 +121,21 @@ void Mixer::stopAll() {
 }
 
 void Mixer::setMasterVolume(float volume) { masterVolume_.store(clampVolume(volume), std::memory_order_relaxed); }
+
+void Mixer::setBusVolume(Bus bus, float volume) {
+  const auto b = static_cast<std::size_t>(bus);
+  if (b < busVolume_.size()) busVolume_[b].store(std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f);
+}
+
+float Mixer::busVolume(Bus bus) const {
+  const auto b = static_cast<std::size_t>(bus);
+  return b < busVolume_.size() ? busVolume_[b].load(std::memory_order_relaxed) : 0.0f;
+}
+
+float Mixer::busGainNow(Bus bus) const {
+  const auto b = static_cast<std::size_t>(bus);
+  return b < busGain_.size() ? busGain_[b].load(std::memory_order_relaxed) : 0.0f;
+}
 
 bool Mixer::isActive(VoiceId id) const {
   if (!id.valid() || id.slot() >= slots_.size()) return false;
@@ -215,6 +234,7 @@ void Mixer::startVoice(Voice& v, Command& command) {
   v.pan = clampPan(p.pan);
   v.loop = p.loop;
   v.paused = p.paused;
+  v.bus = static_cast<std::uint8_t>(std::min(static_cast<int>(p.bus), kBusCount - 1));
   v.after = After::None;
   v.rateRatio = static_cast<double>(v.clip->sampleRate()) / config_.sampleRate;
   v.position = 0.0;

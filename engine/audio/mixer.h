@@ -23,6 +23,7 @@ struct MixerConfig {
   int maxBlockFrames = 1024;  // larger requests are mixed in several passes
   int commandCapacity = 1024;
   float rampSeconds = 0.004f;  // fade applied to stop, pause and gain changes so they never click
+  float busSweepSeconds = 0.05f;  // a bus gain takes this long to cross its whole range
 };
 
 class Mixer {
@@ -48,6 +49,11 @@ class Mixer {
   void stopAll();
   void setMasterVolume(float volume);
   float masterVolume() const { return masterVolume_.load(std::memory_order_relaxed); }
+  // A bus gain glides to its target at a bounded rate, so a slider dragged fast never clicks.
+  void setBusVolume(Bus bus, float volume);
+  float busVolume(Bus bus) const;
+  // The gain the device thread reached at the end of its last block.
+  float busGainNow(Bus bus) const;
 
   // True from play() until the device thread reports the voice ended (or it was stolen).
   bool isActive(VoiceId id) const;
@@ -88,6 +94,7 @@ class Mixer {
     float volume = 1.0f, pitch = 1.0f, pan = 0.0f;
     float gainL = 0.0f, gainR = 0.0f, stepL = 0.0f, stepR = 0.0f;
     int rampLeft = 0;
+    std::uint8_t bus = 0;
   };
   struct Slot {  // game-side view of a voice
     std::uint32_t generation = 0;
@@ -116,6 +123,10 @@ class Mixer {
   std::vector<float> scratch_;
   float masterGain_ = 1.0f;
   Limiter limiter_;
+  // Per block: each bus's gain at the block's first frame and its change per frame.
+  std::array<float, kBusCount> busFrom_{}, busStep_{};
+  std::array<std::atomic<float>, kBusCount> busVolume_{};
+  std::array<std::atomic<float>, kBusCount> busGain_{};
 
   SpscRing<Command> commands_;
   SpscRing<ClipPtr> garbage_;

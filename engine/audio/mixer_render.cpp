@@ -16,6 +16,8 @@ void Mixer::mixVoice(Voice& v, std::size_t slot, float* acc, std::size_t frames)
   const bool stereo = clip.channels() == 2;
   const double step = v.rateRatio * v.pitch;
   double pos = v.position;
+  float bus = busFrom_[v.bus];
+  const float busStep = busStep_[v.bus];
 
   for (std::size_t i = 0; i < frames; ++i) {
     const std::size_t idx = static_cast<std::size_t>(pos);
@@ -31,8 +33,9 @@ void Mixer::mixVoice(Voice& v, std::size_t slot, float* acc, std::size_t frames)
       const float m0 = s[idx];
       l = r = m0 + (s[next] - m0) * frac;
     }
-    acc[i * 2] += l * v.gainL;
-    acc[i * 2 + 1] += r * v.gainR;
+    acc[i * 2] += l * v.gainL * bus;
+    acc[i * 2 + 1] += r * v.gainR * bus;
+    bus += busStep;
 
     pos += step;
     if (pos >= length) {
@@ -66,6 +69,14 @@ void Mixer::mixVoice(Voice& v, std::size_t slot, float* acc, std::size_t frames)
 
 void Mixer::mixBlock(float* acc, std::size_t frames) {
   std::memset(acc, 0, frames * 2 * sizeof(float));
+  const float sweep = static_cast<float>(frames) / (std::max(config_.busSweepSeconds, 1e-4f) * config_.sampleRate);
+  for (int b = 0; b < kBusCount; ++b) {
+    const float from = busGain_[b].load(std::memory_order_relaxed);
+    const float to = from + std::clamp(busVolume_[b].load(std::memory_order_relaxed) - from, -sweep, sweep);
+    busFrom_[b] = from;
+    busStep_[b] = (to - from) / static_cast<float>(frames);
+    busGain_[b].store(to, std::memory_order_relaxed);
+  }
   for (std::size_t slot = 0; slot < voices_.size(); ++slot) {
     if (voices_[slot].active) mixVoice(voices_[slot], slot, acc, frames);
   }

@@ -15,6 +15,10 @@ struct VoiceId {
   friend bool operator==(VoiceId, VoiceId) = default;
 };
 
+// Voices sum into a bus whose gain the player sets apart from the others.
+enum class Bus : std::uint8_t { Effects, Music };
+inline constexpr int kBusCount = 2;
+
 struct VoiceParams {
   float volume = 1.0f;
   float pitch = 1.0f;
@@ -22,6 +26,7 @@ struct VoiceParams {
   bool loop = false;
   bool paused = false;
   double startSeconds = 0.0;
+  Bus bus = Bus::Effects;
 };
 
 }  // namespace eng::audio

@@ -338,6 +338,13 @@ void Physics2DWorld::tryCreateJoint(Joint2D& j) {
 
 // ---- syncing and stepping -------------------------------------------------------------------
 
+size_t Physics2DWorld::movingBodyCount() const {
+  size_t n = 0;
+  for (const Rigidbody2D* b : bodies_)
+    if (b && b->bodyType() == RigidbodyType2D::Dynamic && b->isActiveAndEnabled() && !b->isSleeping()) ++n;
+  return n;
+}
+
 void Physics2DWorld::syncTransforms() {
   if (!pendingBodies_.empty()) {
     for (size_t i = 0; i < pendingBodies_.size(); ++i) createBody(*pendingBodies_[i]);

@@ -55,6 +55,8 @@ class Physics2DWorld : public ContextSystem {
   bool colliderContains(const Collider2D& c, Vec2 p) const;
 
   size_t bodyCount() const { return bodies_.size(); }
+  // Dynamic bodies that are awake (moving or about to).
+  size_t movingBodyCount() const;
   size_t colliderCount() const { return colliders_.size(); }
   b2World* native() const { return world_.get(); }
 

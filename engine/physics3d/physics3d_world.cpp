@@ -486,6 +486,13 @@ void Physics3DWorld::tryCreateJoint(Joint& j) {
 
 // ---- syncing and stepping -------------------------------------------------------------------
 
+size_t Physics3DWorld::movingBodyCount() const {
+  size_t n = 0;
+  for (const Rigidbody* b : bodies_)
+    if (b && !b->isKinematic() && b->isActiveAndEnabled() && !b->isSleeping()) ++n;
+  return n;
+}
+
 void Physics3DWorld::syncTransforms() {
   if (!pendingBodies_.empty()) {
     for (size_t i = 0; i < pendingBodies_.size(); ++i) createBody(*pendingBodies_[i]);

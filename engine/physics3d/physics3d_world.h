@@ -50,6 +50,8 @@ class Physics3DWorld : public ContextSystem {
   int overlapSphere(Vec3 center, float radius, uint32_t mask, bool hitTriggers, std::vector<Collider*>& out);
 
   size_t bodyCount() const { return bodies_.size(); }
+  // Dynamic bodies that are awake (moving or about to).
+  size_t movingBodyCount() const;
   // Counts colliders joining or leaving the world, so a cached query knows when to ask again.
   uint64_t membershipStamp() const { return membershipStamp_; }
   // Bodies waiting to be rebuilt at the next step.

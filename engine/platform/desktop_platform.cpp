@@ -32,7 +32,7 @@ void DesktopPlatform::showToast(std::string_view text) {
 
 void DesktopPlatform::hapticPulse(int durationMs, int amplitude) {
   log::debug("Haptic pulse: {} ms, amplitude {}", std::max(0, durationMs), std::clamp(amplitude, 1, 255));
-  if (options_.onHaptic) options_.onHaptic(std::max(0, durationMs));
+  if (options_.onHaptic) options_.onHaptic(std::max(0, durationMs), std::clamp(amplitude, 1, 255));
 }
 
 void DesktopPlatform::requestPermission(Permission, std::function<void(bool)> answer) {

@@ -19,7 +19,7 @@ struct DesktopPlatformOptions {
   std::function<void()> onQuit;  // the runtime ends the frame loop here
   // A desktop has no toast or motor: the program draws them (a notice, a glow at the edge).
   std::function<void(std::string_view text)> onToast;
-  std::function<void(int durationMs)> onHaptic;
+  std::function<void(int durationMs, int amplitude)> onHaptic;
   bool grantPermissions = true;  // false: every runtime permission request is refused
 };
 

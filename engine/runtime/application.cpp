@@ -2,10 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/app_window.h"
+#include "engine/runtime/idle_pacer.h"
 #include "engine/runtime/input_recorder.h"
 #include "engine/runtime/report.h"
 #include "engine/runtime/script_runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -57,8 +59,14 @@ bool Application::frame() {
 }
 
 void Application::pace() {
-  const int fps = engine_->config().targetFps;
-  if (fps <= 0) return;  // vsync paces us
+  int fps = engine_->config().targetFps;
+  // Resting, the loop sleeps out a longer period even where vsync would pace it.
+  if (auto* idle = engine_->context().findSystem<IdlePacer>(); idle && idle->idle())
+    fps = fps > 0 ? std::min(fps, idle->idleFps) : idle->idleFps;
+  if (fps <= 0) {  // vsync paces us
+    nextFrame_ = 0;
+    return;
+  }
   const double period = 1.0 / fps;
   double now = monotonicSeconds();
   if (nextFrame_ == 0 || now - nextFrame_ > period) nextFrame_ = now;  // first frame, or fell behind

@@ -18,6 +18,7 @@
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/utilities/show_fps.h"
 #include "game/app/play/play_report.h"
+#include "game/app/settings/settings_report.h"
 #include "game/sdk/zrk_behaviour.h"
 #include "game/services/analytics_recorder.h"
 
@@ -105,6 +106,7 @@ void bootGame(eng::Engine& engine, const BootOptions& options) {
   bootOffers(engine);
   addPlayScriptCommands(engine);
   addPlayReportState(engine);
+  addSettingsScriptAndReport(engine);
   eng::GameObject* tmpl = eng::Templates::load(kHubTemplate);
   if (!tmpl) {
     eng::log::error("The hub could not be built");

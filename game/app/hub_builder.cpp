@@ -19,9 +19,9 @@
 #include "game/app/offers/hub_offers.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/continue_popup.h"
-#include "game/app/utilities/device_id_display.h"
+#include "game/app/settings/player_settings.h"
+#include "game/app/settings/settings_popup.h"
 #include "game/app/utilities/popup_show.h"
-#include "game/app/utilities/version_display.h"
 #include "game/app/zrk_controller.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/button_click_audio.h"
@@ -218,53 +218,9 @@ void cardText(eng::Transform& card, const char* title, const char* body, float t
 }
 
 void buildPopups(eng::Transform& root, OrvCalmoraController& hub, Controller& launcher) {
-  const auto& pal = theme::palette();
   auto& c = canvas("Popups", root, 20);
 
-  // Settings: sound and vibration switches, rate, privacy, quit.
-  {
-    auto& card = look::popupCard("PopUpSetting", c.transform(), 860, 1260);
-    card.gameObject().addComponent<PopupShow>();
-    cardText(card.transform(), "Settings", nullptr, 60);
-    auto& sound = look::iconButton("BtnVolume", card.transform(), "SOUND_ON", "Sound", 170);
-    ui::placeAt(rect(sound), {0.5f, 1}, {-150, -200}, {170, 170});
-    sound.onClick.addWiredNoArgs(launcher, &Controller::ToggleVolume);
-    launcher.spriteVolume = sound.getComponent<ui::Image>();
-    if (auto* icon = sound.transform().find("Icon")) launcher.spriteVolume = icon->gameObject().getComponent<ui::Image>();
-    launcher.volumOn = look::uiIcon("SOUND_ON");
-    launcher.volumOff = look::uiIcon("SOUND_OFF");
-    auto& soundLabel = label("SoundLabel", card.transform(), "Sound", theme::fonts().caption, pal.inkSoft);
-    ui::placeAt(rect(soundLabel), {0.5f, 1}, {-150, -385}, {260, 50});
-
-    auto& vib = look::iconButton("BtnVibration", card.transform(), "VIBRATION_ON", "Vib", 170);
-    ui::placeAt(rect(vib), {0.5f, 1}, {150, -200}, {170, 170});
-    vib.onClick.addWiredNoArgs(launcher, &Controller::ToggleVibrazione);
-    if (auto* on = vib.transform().find("Icon")) launcher.iconVibOn = on->gameObject();
-    auto& off = ui::makeImage("IconOff", vib.transform(), eng::Color::white(), look::uiIcon("VIBRATION_OFF"));
-    off.raycastTarget = false;
-    rect(off).setSizeDelta({170 * 0.62f, 170 * 0.62f});
-    launcher.iconVibOff = off.gameObject();
-    auto& vibLabel = label("VibrationLabel", card.transform(), "Vibration", theme::fonts().caption, pal.inkSoft);
-    ui::placeAt(rect(vibLabel), {0.5f, 1}, {150, -385}, {260, 50});
-
-    cardButton("BtnRate", card.transform(), "Rate us", -10, theme::ButtonStyle::Soft)
-        .onClick.addWiredNoArgs(hub, &OrvCalmoraController::OnBtnRateUsClick);
-    cardButton("BtnPrivacy", card.transform(), "Privacy policy", -150, theme::ButtonStyle::Soft)
-        .onClick.addWiredNoArgs(hub, &OrvCalmoraController::OnBtnPrivacyClick);
-    cardButton("BtnQuit", card.transform(), "Quit", -290, theme::ButtonStyle::Quiet)
-        .onClick.addWiredNoArgs(hub, &OrvCalmoraController::OnBtnQuitCLick);
-    cardButton("BtnCloseSetting", card.transform(), "Close", -450)
-        .onClick.addWiredNoArgs(hub, &OrvCalmoraController::HideAllPopUp);
-    // The version and the id a tester puts on the test-device list.
-    auto& version = label("Version", card.transform(), "", theme::fonts().small, pal.inkSoft);
-    ui::placeAt(rect(version), {0.5f, 0}, {0, 66}, {760, 34});
-    version.gameObject().addComponent<VersionDisplay>();
-    auto& deviceId = label("DeviceId", card.transform(), "", theme::fonts().small, pal.inkSoft);
-    ui::placeAt(rect(deviceId), {0.5f, 0}, {0, 26}, {780, 34});
-    deviceId.gameObject().addComponent<DeviceIdDisplay>();
-    hub.PopUpSetting = card.transform().parent()->gameObject();
-    hub.PopUpSetting->setActive(false);
-  }
+  buildSettingsPopup(c.transform(), hub, launcher);
 
   // No connection, with its reconnect button (its handler is set at run time). It comes up on
   // the loading screen too, so its canvas lies above that one.
@@ -317,6 +273,7 @@ void buildHub(eng::GameObject& root) {
   audio.addComponent<AudioController>();
   audio.addComponent<SoundManager>();
   services.addComponent<VibrationController>();
+  services.addComponent<PlayerSettings>();
   auto& launcher = services.addComponent<Controller>();
   auto& hub = services.addComponent<OrvCalmoraController>();
   addAdsServices(services);

@@ -26,6 +26,8 @@ void AudioController::onCreate() {
     src.volume = 0.6f;
     asMusic = eng::Ref<eng::AudioSource>(&src);
   }
+  // The player's music volume rides on this bus, apart from the effects.
+  if (auto* music = asMusic.get()) music->bus = eng::audio::Bus::Music;
 }
 
 void AudioController::onDestroy() { eng::withdrawService(*this); }

@@ -15,12 +15,21 @@ void VibrationController::start() {
   }
 }
 
+VibrationController::Strength VibrationController::strength() {
+  return eng::Settings::instance().getInt(kStrengthKey, 2) == 1 ? Strength::Light : Strength::Strong;
+}
+
+void VibrationController::setStrength(Strength s) {
+  eng::Settings::instance().setInt(kStrengthKey, static_cast<int>(s));
+}
+
 void VibrationController::Vibrate() {
   int on = eng::Settings::instance().getInt(kSwitchKey, 0);
   eng::log::info("vibrazione {}", on);
   if (on != 1) return;
-  // A short, strong warning pattern: two quick pulses.
-  eng::currentPlatform().hapticPulse(40, 255);
+  // A short warning pattern; a light one is shorter and softer.
+  if (strength() == Strength::Light) eng::currentPlatform().hapticPulse(25, 110);
+  else eng::currentPlatform().hapticPulse(40, 255);
   ++pulses_;
   eng::log::info("VibraCall");
 }

@@ -8,7 +8,7 @@ namespace eng {
 
 AudioSource::AudioSource(const AudioSource& o)
     : Component(o), clip(o.clip), volume(o.volume), pitch(o.pitch), loop(o.loop), mute(o.mute),
-      playOnAwake(o.playOnAwake) {}
+      playOnAwake(o.playOnAwake), bus(o.bus) {}
 
 audio::AudioPlayback& AudioSource::playback() {
   if (!playback_) {
@@ -25,6 +25,7 @@ void AudioSource::applySettings() {
   p.setPitch(pitch);
   p.setLoop(loop);
   p.setMute(mute);
+  p.setBus(bus);
 }
 
 void AudioSource::Play() {
@@ -80,6 +81,13 @@ float volume() {
 }
 void setVolume(float v) {
   if (auto* rt = audio::AudioRuntime::current()) rt->system().setListenerVolume(std::clamp(v, 0.0f, 1.0f));
+}
+float busVolume(audio::Bus bus) {
+  auto* rt = audio::AudioRuntime::current();
+  return rt ? rt->system().mixer().busVolume(bus) : 1.0f;
+}
+void setBusVolume(audio::Bus bus, float v) {
+  if (auto* rt = audio::AudioRuntime::current()) rt->system().mixer().setBusVolume(bus, v);
 }
 }  // namespace AudioListener
 

@@ -21,6 +21,7 @@ class AudioSource : public Component {
   bool loop = false;
   bool mute = false;
   bool playOnAwake = false;
+  audio::Bus bus = audio::Bus::Effects;
 
   void Play();
   void Stop();
@@ -45,6 +46,9 @@ class AudioSource : public Component {
 namespace AudioListener {
 float volume();
 void setVolume(float v);
+// A bus's share of the listener volume (0 to 1), applied with a glide.
+float busVolume(audio::Bus bus);
+void setBusVolume(audio::Bus bus, float v);
 }  // namespace AudioListener
 
 }  // namespace eng

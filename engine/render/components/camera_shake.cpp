@@ -6,6 +6,7 @@
 #include "engine/core/math/angles.h"
 #include "engine/core/random.h"
 #include "engine/loop/context.h"
+#include "engine/loop/motion_preference.h"
 #include "engine/render/components/camera.h"
 
 namespace eng {
@@ -39,6 +40,7 @@ void CameraShake::shakeOnce(float magnitude, float roughness, float fadeInTime, 
 
 void CameraShake::shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime, Vec3 posInfluence,
                             Vec3 rotInfluence) {
+  if (MotionPreference::reduced()) return;
   Shake s{};
   s.magnitude = std::max(magnitude, 0.0f);
   s.roughness = std::max(roughness, 0.0f);

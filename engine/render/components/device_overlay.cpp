@@ -89,8 +89,10 @@ void DeviceOverlay::showToast(std::string_view text, float seconds) {
   toastDirty_ = true;
 }
 
-void DeviceOverlay::pulseVibration(int milliseconds) {
+void DeviceOverlay::pulseVibration(int milliseconds, float strength) {
   ++pulses_;
+  // Even the lightest buzz must show.
+  pulsePeak_ = std::isfinite(strength) ? std::clamp(strength, 0.3f, 1.0f) : 1.0f;
   pulseHold_ = std::clamp(static_cast<float>(milliseconds) / 1000.0f, 0.0f, 5.0f);
   pulseAge_ = 0;
 }
@@ -110,6 +112,7 @@ void DeviceOverlay::advance() {
   if (pulseAge_ < kPulseAttack) pulseAlpha_ = smooth01(pulseAge_ / kPulseAttack);
   else if (pulseAge_ < kPulseAttack + pulseHold_) pulseAlpha_ = 1;
   else pulseAlpha_ = 1 - smooth01((pulseAge_ - kPulseAttack - pulseHold_) / kPulseRelease);
+  pulseAlpha_ *= pulsePeak_;
 
   const float target = flashlightOn_ ? 1.0f : 0.0f;
   const float step = dt / kFlashFade;
@@ -220,8 +223,8 @@ namespace overlay {
 void showToast(std::string_view text, float seconds) {
   if (auto* o = DeviceOverlay::current()) o->showToast(text, seconds);
 }
-void pulseVibration(int milliseconds) {
-  if (auto* o = DeviceOverlay::current()) o->pulseVibration(milliseconds);
+void pulseVibration(int milliseconds, float strength) {
+  if (auto* o = DeviceOverlay::current()) o->pulseVibration(milliseconds, strength);
 }
 void setFlashlightGlow(bool on) {
   if (auto* o = DeviceOverlay::current()) o->setFlashlightGlow(on);

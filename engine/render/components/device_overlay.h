@@ -26,7 +26,8 @@ class DeviceOverlay final : public ContextSystem {
 
   // Replaces any toast on screen.
   void showToast(std::string_view text, float seconds = kShortToast);
-  void pulseVibration(int milliseconds);
+  // `strength` 0..1 sets how bright the edge glows, as a motor would buzz harder.
+  void pulseVibration(int milliseconds, float strength = 1.0f);
   void setFlashlightGlow(bool on);
 
   bool toastVisible() const { return toastLeft_ > 0; }
@@ -51,7 +52,7 @@ class DeviceOverlay final : public ContextSystem {
   std::string toastText_;
   float toastDuration_ = 0, toastLeft_ = 0, toastAlpha_ = 0;
   bool toastDirty_ = false;
-  float pulseHold_ = 0, pulseAge_ = 1e9f, pulseAlpha_ = 0;
+  float pulseHold_ = 0, pulseAge_ = 1e9f, pulseAlpha_ = 0, pulsePeak_ = 1;
   int pulses_ = 0;
   bool flashlightOn_ = false;
   float flashAlpha_ = 0, breath_ = 0;
@@ -66,7 +67,7 @@ class DeviceOverlay final : public ContextSystem {
 // Calls for the platform layer; they act on the current context and do nothing without one.
 namespace overlay {
 void showToast(std::string_view text, float seconds = DeviceOverlay::kShortToast);
-void pulseVibration(int milliseconds);
+void pulseVibration(int milliseconds, float strength = 1.0f);
 void setFlashlightGlow(bool on);
 }  // namespace overlay
 

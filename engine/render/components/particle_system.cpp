@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/loop/motion_preference.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/particle_runtime.h"
 #include "engine/render/components/particle_textures.h"
@@ -108,6 +109,7 @@ void ParticleSystem::clear() {
 void ParticleSystem::emit(int count) {
   reserve();
   applySeed();
+  count = MotionPreference::thinBurst(count);
   for (int i = 0; i < count; ++i) emitOne();
   updateBounds();
 }
@@ -139,10 +141,13 @@ void ParticleSystem::emitWindow(double t0, double t1) {
     for (int c = 0; c < cycles; ++c) {
       double at = b.time + c * std::max(b.interval, 0.0f);
       if (at >= t0 && at < t1 && (b.probability >= 1 || random_.value() < b.probability))
-        for (int k = 0; k < b.count; ++k) emitOne();
+        for (int k = 0, n = MotionPreference::thinBurst(b.count); k < n; ++k) emitOne();
     }
   }
-  rateCarry_ += std::max(rateOverTime, 0.0f) * (t1 - t0);
+  // A system that plays once is a burst spread over time (a confetti stream); looping ones are
+  // the scene's steady look and keep their rate.
+  const float rate = !looping && MotionPreference::reduced() ? rateOverTime * 0.25f : rateOverTime;
+  rateCarry_ += std::max(rate, 0.0f) * (t1 - t0);
   // The epsilon keeps whole counts whole (20 per second over 60 frames is 20, not 19).
   int n = static_cast<int>(std::floor(rateCarry_ + 1e-6));
   rateCarry_ = std::max(rateCarry_ - n, 0.0);

@@ -1,6 +1,7 @@
 #include "game/app/carousel/feature_banner_control.h"
 
 #include "engine/core/log.h"
+#include "engine/loop/motion_preference.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -69,7 +70,8 @@ void FeatureBannerControl::update() {
   if (!isInit) return;
   if (auto* group = layoutGroup.get()) group->arrange(eng::ui::rectOf(group->gameObject()));
   timeSwipe += eng::Time::deltaTime();
-  if (timeSwipe >= timeRateSwipe && !isNotMove) {
+  // With reduced motion the cards change only when the player drags them.
+  if (timeSwipe >= timeRateSwipe && !isNotMove && !eng::MotionPreference::reduced()) {
     SwitchRight();
     timeSwipe = 0;
   }

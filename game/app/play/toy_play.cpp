@@ -2,6 +2,7 @@
 
 #include "engine/audio/components/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/loop/motion_preference.h"
 #include "engine/storage/settings.h"
 #include "game/app/offers/model_offer_control.h"
 #include "game/app/orv_calmora_controller.h"
@@ -24,6 +25,8 @@ ToyFigures& spareFigures() {
 }
 
 }  // namespace
+
+bool ToyPlay::reducedMotion() const { return eng::MotionPreference::reduced(); }
 
 bool ToyPlay::paused() const {
   auto* hub = eng::service<OrvCalmoraController>();

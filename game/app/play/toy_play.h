@@ -53,6 +53,9 @@ class ToyPlay final : public eng::ContextSystem {
   void watchSfx(SfxWatcher watcher) { sfxWatcher_ = std::move(watcher); }
   // One vibration (when the player's vibration switch is on).
   void buzz();
+  // The player asked for less motion. Camera shakes and particle bursts already follow it; a
+  // toy asks here before motion of its own that is only for show (a wobble, a flash).
+  bool reducedMotion() const;
 
   // The continue quota: countAction() once per counted action (a finished game, a throw),
   // countTime(dt) every frame for toys counted by time. Each toy uses one of the two.

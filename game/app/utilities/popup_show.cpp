@@ -1,5 +1,6 @@
 #include "game/app/utilities/popup_show.h"
 
+#include "engine/loop/motion_preference.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_ops.h"
@@ -16,8 +17,13 @@ void PopupShow::onEnable() {
   if (showClip)
     if (auto* audio = eng::service<AudioController>()) audio->PlaySfx(showClip);
   eng::Tweens::kill(transform());
-  transform().setLocalScale(valueStart);
-  eng::tween::scale(transform(), valueScale, timeDelay);
+  // Reduced motion keeps the fade and drops the grow.
+  if (eng::MotionPreference::reduced()) {
+    transform().setLocalScale(valueScale);
+  } else {
+    transform().setLocalScale(valueStart);
+    eng::tween::scale(transform(), valueScale, timeDelay);
+  }
   auto* found = getComponent<eng::ui::CanvasGroup>();
   auto& group = found ? *found : gameObject().addComponent<eng::ui::CanvasGroup>();
   eng::Tweens::kill(group);
