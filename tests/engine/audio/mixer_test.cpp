@@ -176,6 +176,47 @@ TEST(Mixer, StopAndPauseFadeInsteadOfClicking) {
   EXPECT_EQ(m.activeVoices(), 0);
 }
 
+TEST(Mixer, BusGainsGlideAtABoundedRateWhateverTheBlockSizeAndLeaveOtherBusesAlone) {
+  // Left: a music voice; right: an effect, each panned hard to one side.
+  for (std::size_t block : {std::size_t{16}, std::size_t{1024}}) {
+    SCOPED_TRACE(block);
+    Mixer m(MixerConfig{.busSweepSeconds = 0.05f});
+    m.play(constant(0.8f, 48000 * 2), {.pan = -1, .loop = true, .bus = Bus::Music});
+    m.play(constant(0.6f, 48000 * 2), {.pan = 1, .loop = true, .bus = Bus::Effects});
+    render(m, 64);
+    m.setBusVolume(Bus::Music, 0.25f);
+    EXPECT_FLOAT_EQ(m.busVolume(Bus::Music), 0.25f);
+    std::vector<float> out;
+    for (std::size_t done = 0; done < 4800; done += block) {
+      auto part = render(m, block);
+      out.insert(out.end(), part.begin(), part.end());
+    }
+    float worstStep = 0, lowestRight = 1;
+    for (std::size_t f = 1; f < out.size() / 2; ++f) {
+      worstStep = std::max(worstStep, std::fabs(out[f * 2] - out[f * 2 - 2]));
+      lowestRight = std::min(lowestRight, out[f * 2 + 1]);
+    }
+    // The whole range in 50 ms is 1/2400 of the voice's level per frame, never a jump.
+    EXPECT_LT(worstStep, 0.8f / 2400.0f * 1.01f);
+    EXPECT_NEAR(out[out.size() - 2], 0.2f, 1e-4f) << "arrives within 100 ms";
+    EXPECT_NEAR(m.busGainNow(Bus::Music), 0.25f, 1e-5f);
+    EXPECT_NEAR(lowestRight, 0.6f, 1e-5f) << "the effects bus never moved";
+  }
+}
+
+TEST(Mixer, BusVolumeClampsAndANewVoiceStartsAtItsBusGain) {
+  Mixer m;
+  m.setBusVolume(Bus::Effects, 7.0f);
+  EXPECT_EQ(m.busVolume(Bus::Effects), 1.0f);
+  m.setBusVolume(Bus::Effects, std::nanf(""));
+  EXPECT_EQ(m.busVolume(Bus::Effects), 0.0f);
+  m.setBusVolume(Bus::Effects, 0.5f);
+  render(m, 4800);  // the bus settles while nothing plays
+  m.play(constant(0.8f, 1000), {.pan = 1});
+  auto out = render(m, 10);
+  EXPECT_NEAR(out[1], 0.4f, 1e-5f);
+}
+
 TEST(Mixer, PausedVoiceKeepsItsPosition) {
   Mixer m(MixerConfig{.rampSeconds = 0.0001f});  // 4-frame ramps keep the arithmetic simple
   const VoiceId id = m.play(constant(0.5f, 4800));

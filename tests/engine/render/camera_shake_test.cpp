@@ -1,4 +1,5 @@
 #include "engine/render/components/camera_shake.h"
+#include "engine/loop/motion_preference.h"
 #include "tests/engine/render/scene_fixture.h"
 
 namespace eng::testing {
@@ -46,6 +47,20 @@ TEST_F(CameraShakeTest, FadeInRampsUpAndStopAllReleasesEarly) {
   frames(8);
   EXPECT_EQ(shake.activeShakes(), 0);
   EXPECT_TRUE(exactlyEqual(cam->renderPositionOffset, Vec3{}));
+}
+
+TEST_F(CameraShakeTest, ReducedMotionLetsNoNewShakeStart) {
+  auto& shake = cam->gameObject().addComponent<CameraShake>();
+  MotionPreference::setReduced(true);
+  shake.shakeOnce(4, 4, 0.1f, 1);
+  frames(3);
+  EXPECT_EQ(shake.activeShakes(), 0);
+  EXPECT_TRUE(exactlyEqual(cam->renderPositionOffset, Vec3{}));
+  MotionPreference::setReduced(false);
+  shake.shakeOnce(4, 4, 0.1f, 1);
+  frames(3);
+  EXPECT_EQ(shake.activeShakes(), 1);
+  EXPECT_GT(shake.positionOffset().length(), 0);
 }
 
 }  // namespace

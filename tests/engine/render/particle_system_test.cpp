@@ -1,4 +1,5 @@
 #include "engine/render/components/particle_system.h"
+#include "engine/loop/motion_preference.h"
 #include "tests/engine/render/scene_fixture.h"
 #include "tests/support/heap_watch.h"
 
@@ -38,6 +39,25 @@ TEST_F(ParticleTest, BurstsAndRateEmitTheirCountsOverOneSecond) {
     EXPECT_TRUE(ps.isPlaying());
     ps.gameObject().setActive(false);
   }
+}
+
+TEST_F(ParticleTest, ReducedMotionThinsBurstsAndOneOffStreamsToAQuarterButNotTheSteadyLook) {
+  MotionPreference::setReduced(true);
+  ParticleSystem& burst = system(0, {{0, 26}});
+  ParticleSystem& stream = system(40);  // a one-off stream, as a confetti cannon fires
+  stream.looping = false;
+  stream.duration = 2;
+  ParticleSystem& steady = system(40);
+  frames(60);
+  EXPECT_EQ(burst.particleCount(), 7);
+  EXPECT_EQ(stream.particleCount(), 10);
+  EXPECT_EQ(steady.particleCount(), 40);
+  burst.emit(3);
+  EXPECT_EQ(burst.particleCount(), 8) << "a small emit still shows one";
+
+  MotionPreference::setReduced(false);
+  burst.emit(8);
+  EXPECT_EQ(burst.particleCount(), 16);
 }
 
 TEST_F(ParticleTest, NonLoopingSystemStopsEmittingAndFinishesWhenTheLastParticleDies) {

@@ -289,5 +289,22 @@ TEST_F(Renderers2dTest, DeviceNoticesDrawOnTheirOwnOverlayCameraAndFade) {
   EXPECT_EQ(lastFrame().cameras.size(), 1u);
 }
 
+TEST_F(Renderers2dTest, AVibrationGlowsAsBrightAsItsStrength) {
+  auto* dev = DeviceOverlay::current();
+  auto peak = [&](float strength) {
+    overlay::pulseVibration(100, strength);
+    float most = 0;
+    for (int i = 0; i < 12; ++i) {
+      frame();
+      most = std::max(most, dev->vibrationStrength());
+    }
+    frames(40);
+    return most;
+  };
+  EXPECT_FLOAT_EQ(peak(1.0f), 1.0f);
+  EXPECT_NEAR(peak(110 / 255.0f), 110 / 255.0f, 1e-4f);
+  EXPECT_NEAR(peak(0.05f), 0.3f, 1e-4f) << "the faintest buzz still shows";
+}
+
 }  // namespace
 }  // namespace eng::testing

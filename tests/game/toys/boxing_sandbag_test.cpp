@@ -1,6 +1,8 @@
 // The punching bag played through the headless game: jabs on the bag's sides and middle where
 // the camera shows them, swipes across it, and the picker's bags.
 #include "engine/render/components/camera.h"
+#include "engine/render/components/camera_shake.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/render/components/text_mesh.h"
 #include "engine/time/time_state.h"
 #include "game/app/play/canvas_process_relax.h"
@@ -65,6 +67,32 @@ TEST_F(BoxingSandbagTest, AJabSwingsTheBagAwayFromTheSideItLandsOnAndCountsWithS
     } else {
       EXPECT_GT(std::abs(moved.z), 0.05f) << "a blow in the middle swings it back";
     }
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(BoxingSandbagTest, ReducedMotionKeepsTheCameraStillAndThinsTheSparksToAQuarter) {
+  struct Case {
+    const char* setting;
+    int shakes, sparks;
+  };
+  for (const Case& c : {Case{"off", 1, 26}, Case{"on", 0, 7}}) {
+    SCOPED_TRACE(c.setting);
+    play();
+    ASSERT_EQ(app->runScript(std::string("setting reducedMotion ") + c.setting + "\n").exitCode, 0);
+    eng::ParticleSystem* sparks = bag->particellaTransformSystem.get();
+    ASSERT_NE(sparks, nullptr);
+    const int frames = app->input().tap(onBag(0));
+    int most = 0, shaking = 0;
+    for (int i = 0; i < frames + 12; ++i) {
+      app->step();
+      most = std::max(most, sparks->particleCount());
+      shaking = std::max(shaking, bag->shake->activeShakes());
+    }
+    EXPECT_EQ(punches(), 1);
+    EXPECT_EQ(shaking, c.shakes);
+    EXPECT_EQ(most, c.sparks);
     TearDown();
     SetUp();
   }
