@@ -52,7 +52,19 @@ void IdlePacer::observe() {
   busy_ = what ? what : "";
   // Only a touch restarts the wait; a tween or a body holds the rate up only while it moves.
   if (busy_ == std::string_view("input")) lastInput_ = now;
+  const bool was = idle_;
   idle_ = !what && now - lastInput_ >= idleAfter;
+  if (enabled_ && !was && idle_) beforeRest_ = recentFps();
+  if (enabled_ && was && !idle_) {
+    wokeAt_ = now;
+    wokeFrame_ = frames_;
+  }
+}
+
+double IdlePacer::fpsSinceWake() const {
+  if (wokeAt_ < 0 || frames_ == 0) return 0;
+  const double last = stamps_[static_cast<std::size_t>(frames_ - 1) % stamps_.size()];
+  return last > wokeAt_ ? static_cast<double>(frames_ - wokeFrame_) / (last - wokeAt_) : 0;
 }
 
 int IdlePacer::recentFps() const {

@@ -35,6 +35,10 @@ class IdlePacer final : public ContextSystem {
   int64_t idleFrames() const { return idleFrames_; }
   // Frames in the last second of real time.
   int recentFps() const;
+  // The rate of the last second before the latest rest began, and the mean rate since the
+  // latest rest ended (0 before either happened): what a run compares to see it come back.
+  int fpsBeforeRest() const { return beforeRest_; }
+  double fpsSinceWake() const;
 
  private:
   void observe();
@@ -48,6 +52,9 @@ class IdlePacer final : public ContextSystem {
   double lastInput_ = 0;
   Vec2 lastMouse_{};
   int64_t frames_ = 0, idleFrames_ = 0;
+  int beforeRest_ = 0;
+  double wokeAt_ = -1;
+  int64_t wokeFrame_ = 0;
   std::array<double, 256> stamps_{};  // real times of the latest frames, a ring
 };
 

@@ -70,6 +70,8 @@ void addSettingsScriptAndReport(eng::Engine& engine) {
     out["framesDrawn"] = p->framesDrawn();
     out["restingFrames"] = p->idleFrames();
     out["fps"] = p->recentFps();
+    out["fpsBeforeRest"] = p->fpsBeforeRest();
+    out["fpsSinceWake"] = p->fpsSinceWake();
   });
 }
 
