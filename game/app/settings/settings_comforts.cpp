@@ -6,9 +6,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/ui/theme.h"
 #include "engine/ui/toggle.h"
 #include "game/app/settings/player_settings.h"
+#include "game/ui/theme.h"
 
 #include <cmath>
 
@@ -61,7 +61,6 @@ void SettingsComforts::refresh() {
 void SettingsComforts::showHaptics(int chosen) {
   if (chosen == shownHaptics_) return;
   shownHaptics_ = chosen;
-  namespace theme = eng::ui::theme;
   for (int i = 0; i < static_cast<int>(hapticsButtons.size()); ++i) {
     eng::ui::Button* b = hapticsButtons[static_cast<std::size_t>(i)].get();
     if (!b) continue;

@@ -16,12 +16,13 @@
 #include "game/app/utilities/device_id_display.h"
 #include "game/app/utilities/popup_show.h"
 #include "game/app/utilities/version_display.h"
+#include "game/ui/theme.h"
+#include "game/ui/widgets.h"
 
 namespace calmora {
 namespace {
 
 namespace ui = eng::ui;
-namespace theme = eng::ui::theme;
 using ui::TextAnchor;
 
 // Card layout, in reference units from the card's top edge. Tall enough for every row and
@@ -35,7 +36,7 @@ ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); 
 
 ui::Text& label(const char* name, eng::Transform& parent, std::string_view text, float size, eng::Color color,
                 TextAnchor align, eng::Vec2 at, eng::Vec2 box) {
-  auto& t = ui::makeLabel(name, parent, text, size, color, align);
+  auto& t = themed::makeLabel(name, parent, text, size, color, align);
   ui::placeAt(rect(t), {0.5f, 1}, at, box);
   return t;
 }
@@ -45,7 +46,7 @@ ui::Slider& volumeRow(const char* name, const char* caption, eng::Transform& car
   const auto& pal = theme::palette();
   label("Caption", card, caption, theme::fonts().caption, pal.inkSoft, TextAnchor::MiddleLeft,
         {kControlX, y + 36}, {kControlWidth - 40, 40});
-  auto& s = ui::makeSlider(name, card, 0, 100, static_cast<float>(value));
+  auto& s = themed::makeSlider(name, card, 0, 100, static_cast<float>(value));
   s.setWholeNumbers(true);
   ui::placeAt(rect(s), {0.5f, 1}, {kControlX, y - 18}, {kControlWidth, 80});
   if (auto* track = s.transform().find("Track")) ui::rectOf(track->gameObject()).setSizeDelta({-56, 22});
@@ -60,7 +61,7 @@ ui::Toggle& switchRow(const char* name, const char* title, const char* hint, eng
         {width, 50});
   label("Hint", card, hint, theme::fonts().small, pal.inkSoft, TextAnchor::MiddleLeft, {left + width / 2, y - 26},
         {width, 40});
-  auto& t = ui::makeToggle(name, card, on);
+  auto& t = themed::makeToggle(name, card, on);
   // The switch is larger than the stock one so a thumb finds it.
   ui::placeAt(rect(t), {0.5f, 1}, {kCardWidth / 2 - 150, y}, {140, 80});
   for (const char* dot : {"Off Dot", "Knob/Dot"})
@@ -70,7 +71,7 @@ ui::Toggle& switchRow(const char* name, const char* title, const char* hint, eng
 
 ui::Button& cardButton(const char* name, eng::Transform& card, std::string_view text, eng::Vec2 at, float width,
                        theme::ButtonStyle style) {
-  auto& b = ui::makeButton(name, card, text, style);
+  auto& b = themed::makeButton(name, card, text, style);
   ui::placeAt(rect(b), {0.5f, 1}, at, {width, theme::metrics().buttonHeight});
   return b;
 }
@@ -157,10 +158,10 @@ void buildSettingsPopup(eng::Transform& canvas, OrvCalmoraController& hub, Contr
   cardButton("BtnCloseSetting", card.transform(), "Close", {205, -1120}, 390, theme::ButtonStyle::Primary)
       .onClick.addWiredNoArgs(hub, &OrvCalmoraController::HideAllPopUp);
   // The version and the id a tester puts on the test-device list.
-  auto& version = ui::makeLabel("Version", card.transform(), "", theme::fonts().small, pal.inkSoft, TextAnchor::MiddleCenter);
+  auto& version = themed::makeLabel("Version", card.transform(), "", theme::fonts().small, pal.inkSoft, TextAnchor::MiddleCenter);
   ui::placeAt(rect(version), {0.5f, 0}, {0, 66}, {760, 34});
   version.gameObject().addComponent<VersionDisplay>();
-  auto& deviceId = ui::makeLabel("DeviceId", card.transform(), "", theme::fonts().small, pal.inkSoft, TextAnchor::MiddleCenter);
+  auto& deviceId = themed::makeLabel("DeviceId", card.transform(), "", theme::fonts().small, pal.inkSoft, TextAnchor::MiddleCenter);
   ui::placeAt(rect(deviceId), {0.5f, 0}, {0, 26}, {780, 34});
   deviceId.gameObject().addComponent<DeviceIdDisplay>();
   hub.PopUpSetting = card.transform().parent()->gameObject();
