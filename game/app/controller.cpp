@@ -19,6 +19,7 @@
 #include "game/app/after_one_frame.h"
 #include "engine/ui/text.h"
 #include "game/app/catalogue/playable_toys.h"
+#include "game/app/catalogue/recent_toys.h"
 #include "game/app/catalogue/toy_names.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/toy_figures.h"
@@ -143,6 +144,7 @@ void Controller::CreateScene(const std::string& scenaString) {
   }
   scenaAttiva = eng::Ref<eng::GameObject>(&world().instantiate(*tmpl, eng::Vec3{}, eng::Quat::identity()));
   toyId_ = scenaString;
+  RecentToys::note(scenaString);
 }
 
 void Controller::showNoScene(const std::string& id) {

@@ -9,6 +9,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/ads/views/ads_boot.h"
+#include "game/app/catalogue/recent_toys.h"
 #include "game/app/controller.h"
 #include "game/app/hub_builder.h"
 #include "game/app/offers/hub_offers.h"
@@ -75,6 +76,7 @@ void addReportState(eng::Engine& engine) {
     out["BackCount"] = h->BackCount;
     out["status"] = h->status;
     out["popups"] = h->popupsShown;
+    out["recent"] = RecentToys::list();
   });
   engine.report().addStateProvider("analytics", [](nlohmann::ordered_json& out) {
     out = nlohmann::ordered_json::array();

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/views/banner_ad_view.h"
 #include "game/app/catalogue/catalogue_art.h"
+#include "game/app/catalogue/catalogue_header.h"
 #include "game/app/catalogue/catalogue_templates.h"
 #include "game/app/catalogue/tab_toy_panel.h"
 #include "game/app/hub_look.h"
@@ -70,6 +71,7 @@ TabToyPanel& installToyPanel(const eng::ui::ScrollParts& page, bool isFavourite)
     panel.nativeLeftPf = eng::Templates::load(catalogue::kNativeLeft);
     panel.NativeRightPf = eng::Templates::load(catalogue::kNativeRight);
     panel.nativeContainerPf = eng::Templates::load(catalogue::kNativeContainer);
+    installAllToysHeader(page, panel);
   }
   return panel;
 }

@@ -9,6 +9,7 @@
 #include "game/app/catalogue/catalogue_templates.h"
 #include "game/app/catalogue/toy_container.h"
 #include "game/app/catalogue/toy_item.h"
+#include "game/app/catalogue/toy_names.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/services/data_controller.h"
 #include "game/services/remote_config_controller.h"
@@ -132,8 +133,52 @@ void TabToyPanel::Init(bool isReset) {
     if (auto* row = child.getComponent<ToyContaner>()) listToyContainers.emplace_back(row);
   }
   createRows();
+  icons_ = icons;
   fillTiles(icons);
   if (auto* msg = mesNoToy.get()) msg->setActive(toyDatas.empty());
+}
+
+bool TabToyPanel::nameMatches(const std::string& id, const std::string& query) {
+  auto fold = [](const std::string& s) {
+    std::string out;
+    for (char c : s)
+      if (std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+  };
+  const std::string q = fold(query);
+  return q.empty() || fold(toyDisplayName(upper(id))).find(q) != std::string::npos || fold(id).find(q) != std::string::npos;
+}
+
+void TabToyPanel::setFilter(const std::string& query) {
+  if (query == filter_) return;
+  filter_ = query;
+  if (!isInit) return;
+  fillTiles(icons_);
+}
+
+void TabToyPanel::setTopOffset(float offset) {
+  auto* self = gameObject().getComponent<eng::ui::RectTransform>();
+  if (!self) return;
+  const float y = -12 - offset;
+  if (self->anchoredPosition().y == y) return;
+  self->setAnchoredPosition({self->anchoredPosition().x, y});
+  fitHeight();
+}
+
+void TabToyPanel::showRows() {
+  // Unfiltered, every row and ad row shows as built; a search folds the emptied rows and rests
+  // the full-width ads, which would otherwise stand between a handful of results.
+  const bool searching = !filter_.empty();
+  for (auto& rowRef : listToyContainers) {
+    ToyContaner* row = rowRef.get();
+    if (!row) continue;
+    bool any = false;
+    for (auto& item : row->toyItems) any = any || (item && item->gameObject().activeSelf());
+    row->gameObject().setActive(!searching || any);
+  }
+  for (auto& row : nativeRows)
+    if (row) row->setActive(!searching);
+  if (auto* msg = mesNoMatch.get()) msg->setActive(searching && shown_ == 0);
 }
 
 eng::GameObject* TabToyPanel::addRow(eng::GameObject* tmpl) {
@@ -195,6 +240,10 @@ void TabToyPanel::createRows() {
 }
 
 void TabToyPanel::fillTiles(const IconList& icons) {
+  std::vector<const ToyData*> list;
+  for (const auto& toy : toyDatas)
+    if (filter_.empty() || nameMatches(toy.id, filter_)) list.push_back(&toy);
+  shown_ = static_cast<int>(list.size());
   size_t t = 0;
   for (auto& rowRef : listToyContainers) {
     ToyContaner* row = rowRef.get();
@@ -203,11 +252,12 @@ void TabToyPanel::fillTiles(const IconList& icons) {
       ToyItem* item = itemRef.get();
       if (!item) continue;
       size_t index = t++;
-      if (index >= toyDatas.size()) {
+      if (index >= list.size()) {
         item->gameObject().setActive(false);
         continue;
       }
-      const ToyData& toy = toyDatas[index];
+      const ToyData& toy = *list[index];
+      item->gameObject().setActive(true);
       item->Init(upper(toy.id), std::to_string(toy.tag));
       if (item->iconGame) item->iconGame->gameObject().setActive(false);
       if (item->txtNameGame) {
@@ -225,6 +275,7 @@ void TabToyPanel::fillTiles(const IconList& icons) {
       item->InitIcon(*it);
     }
   }
+  showRows();
   fitHeight();
 }
 
@@ -242,7 +293,9 @@ void TabToyPanel::fitHeight() {
   auto* self = gameObject().getComponent<eng::ui::RectTransform>();
   if (!self) return;
   self->setSizeDelta({self->sizeDelta().x, height});
-  if (auto* content = self->parentRect()) content->setSizeDelta({content->sizeDelta().x, height + bottomMargin});
+  // What lies above the grid in the scroll content (its top offset) scrolls with it.
+  if (auto* content = self->parentRect())
+    content->setSizeDelta({content->sizeDelta().x, height + bottomMargin - self->anchoredPosition().y});
 }
 
 void TabToyPanel::SetContentScroll() {

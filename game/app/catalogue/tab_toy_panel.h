@@ -55,12 +55,29 @@ class TabToyPanel : public eng::Component {
   ToyItem* findItem(const std::string& id) const;
   std::vector<std::string> displayedIds() const;
 
+  // Shows only the toys whose name holds `query` (letters and digits, any case, spaces
+  // ignored); empty shows them all again. The grid's rows stay; the ad rows rest while a
+  // search is on and rows left without a toy fold away.
+  void setFilter(const std::string& query);
+  const std::string& filter() const { return filter_; }
+  int shownCount() const { return shown_; }
+  static bool nameMatches(const std::string& id, const std::string& query);
+  // Shown while a search finds nothing.
+  eng::Ref<eng::GameObject> mesNoMatch;
+  // Room above the grid (the search field, the recently played row), in canvas units.
+  void setTopOffset(float offset);
+
  private:
   void createRows();
   void fillTiles(const IconList& icons);
+  void showRows();
   void fitHeight();
   int columnsNow() const;
   eng::GameObject* addRow(eng::GameObject* tmpl);
+
+  IconList icons_;
+  std::string filter_;
+  int shown_ = 0;
 };
 
 }  // namespace calmora

@@ -111,6 +111,14 @@ void closeX(Kit& k) {
   glyph(k, Path().moveTo({56, 200}).lineTo({200, 56}), kUiLine * 1.3f, pal::coral);
 }
 
+// A magnifying glass: a lens ring with a light glint and a short handle.
+void search(Kit& k) {
+  glyph(k, Path().moveTo({160, 96}).lineTo({214, 42}), kUiLine * 1.6f, pal::ink);
+  k.p.fill(Path::circle({112, 144}, 64), pal::white.withAlpha(0.6f));
+  glyph(k, Path().arc({112, 144}, 64, 64, 0, 2 * kPi), kUiLine * 1.2f, pal::ink);
+  glyph(k, Path().arc({112, 144}, 40, 40, kPi * 0.55f, kPi * 0.95f), kUiLine * 0.7f, pal::lavender);
+}
+
 void check(Kit& k) { glyph(k, Path::polyline(std::vector<Vec2>{{40, 132}, {100, 70}, {220, 196}}), kUiLine * 1.3f, pal::teal); }
 
 const IconEntry kHubIcons[] = {
@@ -118,7 +126,7 @@ const IconEntry kHubIcons[] = {
     {"STAR", starOn},       {"STAR_ON", starOn},     {"STAR_OFF", starOff},       {"HEART", heart},          {"GEAR", settings},
     {"BACK", back},         {"LOCK", padlock},          {"VIDEO", video},          {"BADGE_NEW", badgeNew, 0.5f},
     {"BADGE_HOT", badgeHot, 0.5f}, {"SHUFFLE", shuffle}, {"PLAY", play},            {"CLOSE", closeX},
-    {"CHECK", check},
+    {"CHECK", check},       {"SEARCH", search},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "game/app/catalogue/tab_toy_panel.h"
 #include "game/app/catalogue/toy_item.h"
+#include "game/app/catalogue/toy_search_field.h"
 #include "game/app/orv_calmora_controller.h"
 #include "game/app/play/canvas_process_relax.h"
 #include "game/app/play/toy_figures.h"
@@ -50,6 +51,16 @@ void addPlayScriptCommands(eng::Engine& engine) {
   cmds.registerCommand("close-popups", [](eng::ScriptCall& call) {
     call.expectArgs(0, 0);
     for (int i = 0; i < 3 && closeOneMenuOffer(call.engine().world()); ++i) call.runFrames(1);
+  });
+  // Types into the all-toys tab's search field as a player would; no text clears it.
+  cmds.registerCommand("search", [](eng::ScriptCall& call) {
+    ToySearchField* field = nullptr;
+    for (auto* f : call.engine().world().findObjectsOfType<ToySearchField>())
+      if (f->gameObject().activeInHierarchy()) field = f;
+    if (!field) call.fail("the all-toys tab's search field is not on screen");
+    field->OnFocus();
+    field->setQuery(call.rest());
+    call.runFrames(1);
   });
   cmds.registerCommand("settings", [](eng::ScriptCall& call) {
     call.expectArgs(0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // Script commands and report state for the catalogue and the toy play contract: `favourite ID`
-// presses the star of that toy's tile in the all-toys grid, `settings` opens the settings; the
+// presses the star of that toy's tile in the all-toys grid, `search TEXT` types into the
+// all-toys tab's search field (no text clears it), `settings` opens the settings; the
 // report gains `relax`, `favourites`, `sounds` and `vibrations`.
 namespace eng {
 class Engine;

@@ -63,7 +63,7 @@ void PlayerSettings::setSfxVolume(int volume) {
 }
 
 HapticsLevel PlayerSettings::haptics() const {
-  auto* launcher = Controller::instance();
+  auto* launcher = eng::service<Controller>();
   bool on = launcher ? launcher->vibrazione : eng::Settings::instance().getInt(VibrationController::kSwitchKey, 1) == 1;
   if (!on) return HapticsLevel::Off;
   return VibrationController::strength() == VibrationController::Strength::Light ? HapticsLevel::Light
@@ -76,7 +76,7 @@ void PlayerSettings::setHaptics(HapticsLevel level) {
     VibrationController::setStrength(level == HapticsLevel::Light ? VibrationController::Strength::Light
                                                                   : VibrationController::Strength::Strong);
   // The switch keeps its own icons and key; it is flipped only when on/off changes.
-  auto* launcher = Controller::instance();
+  auto* launcher = eng::service<Controller>();
   if (launcher && launcher->vibrazione != (level != HapticsLevel::Off)) launcher->ToggleVibrazione();
   applyAll();
 }

@@ -3,7 +3,7 @@
 // volume, how strongly the phone buzzes, reduced motion and the battery saver. Each is kept in
 // the stored settings, applied at start and again at once when it changes.
 #include "engine/scene/component.h"
-#include "game/services/single_instance.h"
+#include "engine/loop/services.h"
 
 #include <optional>
 #include <string_view>
@@ -14,7 +14,7 @@ enum class HapticsLevel { Off, Light, Strong };
 std::string_view hapticsName(HapticsLevel level);
 std::optional<HapticsLevel> hapticsFromName(std::string_view name);
 
-class PlayerSettings : public eng::Component, public SingleInstance<PlayerSettings> {
+class PlayerSettings : public eng::Component {
   ENG_COMPONENT(PlayerSettings)
  public:
   static constexpr const char* kMusicVolumeKey = "musicVolume";
@@ -22,8 +22,8 @@ class PlayerSettings : public eng::Component, public SingleInstance<PlayerSettin
   static constexpr const char* kReducedMotionKey = "reducedMotion";
   static constexpr const char* kBatterySaverKey = "batterySaver";
 
-  void onCreate() override { registerInstance(this); }
-  void onDestroy() override { unregisterInstance(this); }
+  void onCreate() override { eng::provideService(*this); }
+  void onDestroy() override { eng::withdrawService(*this); }
   void start() override;
 
   // Volumes from 0 to 100, each a share of the listener volume the sound switch sets.

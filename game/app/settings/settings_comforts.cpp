@@ -20,35 +20,35 @@ int percent(float value) { return static_cast<int>(std::lround(value)); }
 }  // namespace
 
 void SettingsComforts::OnMusicVolume(float value) {
-  if (auto* s = PlayerSettings::instance()) s->setMusicVolume(percent(value));
+  if (auto* s = eng::service<PlayerSettings>()) s->setMusicVolume(percent(value));
 }
 
 void SettingsComforts::OnSfxVolume(float value) {
-  if (auto* s = PlayerSettings::instance()) s->setSfxVolume(percent(value));
+  if (auto* s = eng::service<PlayerSettings>()) s->setSfxVolume(percent(value));
 }
 
 void SettingsComforts::OnHapticsOff() {
-  if (auto* s = PlayerSettings::instance()) s->setHaptics(HapticsLevel::Off);
+  if (auto* s = eng::service<PlayerSettings>()) s->setHaptics(HapticsLevel::Off);
 }
 
 void SettingsComforts::OnHapticsLight() {
-  if (auto* s = PlayerSettings::instance()) s->setHaptics(HapticsLevel::Light);
+  if (auto* s = eng::service<PlayerSettings>()) s->setHaptics(HapticsLevel::Light);
 }
 
 void SettingsComforts::OnHapticsStrong() {
-  if (auto* s = PlayerSettings::instance()) s->setHaptics(HapticsLevel::Strong);
+  if (auto* s = eng::service<PlayerSettings>()) s->setHaptics(HapticsLevel::Strong);
 }
 
 void SettingsComforts::OnReducedMotion(bool on) {
-  if (auto* s = PlayerSettings::instance()) s->setReducedMotion(on);
+  if (auto* s = eng::service<PlayerSettings>()) s->setReducedMotion(on);
 }
 
 void SettingsComforts::OnBatterySaver(bool on) {
-  if (auto* s = PlayerSettings::instance()) s->setBatterySaver(on);
+  if (auto* s = eng::service<PlayerSettings>()) s->setBatterySaver(on);
 }
 
 void SettingsComforts::refresh() {
-  auto* s = PlayerSettings::instance();
+  auto* s = eng::service<PlayerSettings>();
   if (!s) return;
   // Not while a finger drags it: the slider is the source then.
   if (auto* m = musicSlider.get(); m && percent(m->value()) != s->musicVolume()) m->setValueWithoutNotify(s->musicVolume());

@@ -29,7 +29,7 @@ int volume(eng::ScriptCall& call) {
 void addSettingsScriptAndReport(eng::Engine& engine) {
   engine.scriptCommands().registerCommand("setting", [](eng::ScriptCall& call) {
     call.expectArgs(2, 2);
-    auto* s = PlayerSettings::instance();
+    auto* s = eng::service<PlayerSettings>();
     if (!s) call.fail("the settings are not running");
     const std::string& name = call.args()[0];
     const std::string& value = call.args()[1];
@@ -51,8 +51,8 @@ void addSettingsScriptAndReport(eng::Engine& engine) {
     call.runFrames(1);
   });
   engine.report().addStateProvider("settings", [](nlohmann::ordered_json& out) {
-    auto* c = Controller::instance();
-    auto* s = PlayerSettings::instance();
+    auto* c = eng::service<Controller>();
+    auto* s = eng::service<PlayerSettings>();
     if (!c || !s) return;
     out["volume"] = c->volume;
     out["vibration"] = c->vibrazione;

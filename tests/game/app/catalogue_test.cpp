@@ -105,8 +105,9 @@ TEST_F(GridTest, TenToysFillSixRowsAroundTwoAdRows) {
   panel->Init(false);
   // Needed 4 rows, 2 more for the side ad row: a left ad row, four rows, a full-width ad row
   // and one more row.
-  EXPECT_THAT(rowNames(), ElementsAre("NativeLeft", "ToyContainer", "ToyContainer", "ToyContainer", "ToyContainer",
-                                      "NativeContainer", "ToyContainer"));
+  // The search's empty-result message is the panel's first child, out of the rows' layout.
+  EXPECT_THAT(rowNames(), ElementsAre("MesNoMatch", "NativeLeft", "ToyContainer", "ToyContainer", "ToyContainer",
+                                      "ToyContainer", "NativeContainer", "ToyContainer"));
   ASSERT_EQ(panel->listToyContainers.size(), 6u);
   EXPECT_EQ(panel->listToyContainers[0]->toyItems.size(), 1u);  // the ad takes two columns
   EXPECT_THAT(shownTiles(), ElementsAre("T0", "T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8", "T9"));
@@ -117,10 +118,13 @@ TEST_F(GridTest, TenToysFillSixRowsAroundTwoAdRows) {
   // Every stacked row counts toward the height, so the last row can be scrolled to.
   float height = 6 * catalogue::kRowHeight + catalogue::kNativeRowHeight;
   EXPECT_FLOAT_EQ(panel->gameObject().getComponent<eng::ui::RectTransform>()->sizeDelta().y, height);
-  EXPECT_FLOAT_EQ(content->sizeDelta().y, height + panel->bottomMargin);
+  // The search field above the grid scrolls with it.
+  const float above = -panel->gameObject().getComponent<eng::ui::RectTransform>()->anchoredPosition().y;
+  EXPECT_GT(above, 100);
+  EXPECT_FLOAT_EQ(content->sizeDelta().y, height + panel->bottomMargin + above);
 
   panel->Init(false);  // built once
-  EXPECT_EQ(rowNames().size(), 7u);
+  EXPECT_EQ(rowNames().size(), 8u);
   content->setAnchoredPosition({0, 900});
   panel->SetContentScroll();
   EXPECT_EQ(content->anchoredPosition(), (eng::Vec2{0, 0}));

@@ -56,7 +56,7 @@ TEST_F(ComfortsTest, SlidersSetTheMusicAndEffectsBusesAndEveryComfortSurvivesARe
   run("close-popups\nsettings\n");
   app->runFor(0.3);  // the card has grown to its size
   dragSlider("SliderMusic", 1.0f, 0.4f);
-  EXPECT_NEAR(PlayerSettings::instance()->musicVolume(), 40, 2);
+  EXPECT_NEAR(eng::service<PlayerSettings>()->musicVolume(), 40, 2);
   EXPECT_NEAR(mixer().busVolume(eng::audio::Bus::Music), 0.4f, 0.02f);
   EXPECT_EQ(mixer().busVolume(eng::audio::Bus::Effects), 1.0f) << "the other slider's bus stays";
   dragSlider("SliderSfx", 1.0f, 0.0f);
@@ -66,7 +66,7 @@ TEST_F(ComfortsTest, SlidersSetTheMusicAndEffectsBusesAndEveryComfortSurvivesARe
   run("click ToggleReducedMotion\nclick ToggleBatterySaver\n");
   EXPECT_TRUE(eng::MotionPreference::reduced());
   EXPECT_FALSE(eng::IdlePacer::current()->enabled());
-  const int music = PlayerSettings::instance()->musicVolume();
+  const int music = eng::service<PlayerSettings>()->musicVolume();
 
   boot();
   openMenu();
@@ -90,7 +90,7 @@ TEST_F(ComfortsTest, HapticsStrengthSetsThePulseAndOffIsTheVibrationSwitch) {
   run("close-popups\nsettings\n");
   auto pulse = [this] {
     platform.clearCalls();
-    VibrationController::instance()->Vibrate();
+    eng::service<VibrationController>()->Vibrate();
     return platform.haptics().empty() ? 0 : platform.haptics().back().amplitude;
   };
   struct Case {
