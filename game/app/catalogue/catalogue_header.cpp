@@ -23,7 +23,7 @@ namespace ui = eng::ui;
 using ui::TextAnchor;
 
 constexpr float kTop = 12, kSearchTall = 112, kSearchGap = 24;
-constexpr float kTile = 164, kRecentTall = 300;
+constexpr float kTile = 164, kRecentTall = 290;
 
 ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
 
@@ -49,24 +49,23 @@ ToySearchField& searchField(eng::Transform& content, TabToyPanel& panel) {
   if (auto glass = look::uiIcon("SEARCH")) {
     auto& icon = ui::makeImage("Icon", pill.transform(), eng::Color::white(), glass);
     icon.raycastTarget = false;
-    ui::placeAt(rect(icon), {0, 0.5f}, {64, 0}, {64, 64});
+    ui::placeAt(rect(icon), {0, 0.5f}, {40, 0}, {64, 64});
   }
   auto& hint = themed::makeLabel("Placeholder", pill.transform(), "Find a toy", theme::fonts().body, pal.inkSoft,
                                  TextAnchor::MiddleLeft);
   auto& hr = rect(hint);
   hr.setAnchors({0, 0}, {1, 1});
-  hr.setOffsetMin({116, 0});
+  hr.setOffsetMin({132, 0});
   hr.setOffsetMax({-120, 0});
   auto& text = themed::makeLabel("Query", pill.transform(), "", theme::fonts().body, pal.ink, TextAnchor::MiddleLeft);
   auto& tr = rect(text);
   tr.setAnchors({0, 0}, {1, 1});
-  tr.setOffsetMin({116, 0});
+  tr.setOffsetMin({132, 0});
   tr.setOffsetMax({-120, 0});
-  // The caret stands just after the placeholder's start; typed text pushes no layout, so it
-  // sits at the field's right end of the text through the label's own fit.
+  // The caret marks the field as taking keys, at the text's start.
   auto& caret = ui::makeImage("Caret", pill.transform(), pal.accentDeep);
   caret.raycastTarget = false;
-  ui::placeAt(rect(caret), {0, 0.5f}, {112, 0}, {4, 56});
+  ui::placeAt(rect(caret), {0, 0.5f}, {124, 0}, {4, 56});
   caret.gameObject().setActive(false);
   auto& clear = look::iconButton("BtnClearSearch", pill.transform(), "CLOSE", "x", 88);
   ui::placeAt(rect(clear), {1, 0.5f}, {-62, 0}, {88, 88});
@@ -112,17 +111,17 @@ void recentRow(eng::Transform& content, TabToyPanel& panel) {
   row.stretchToParent();
   auto& caption = themed::makeLabel("Caption", row.transform(), "Recently played", theme::fonts().caption, pal.inkSoft,
                                     TextAnchor::MiddleLeft);
-  ui::placeAt(rect(caption), {0, 1}, {220, -20}, {400, 40});
+  ui::placeAt(rect(caption), {0, 1}, {12, -6}, {500, 40});
   // Five tiles across the row's width, each opening its toy.
   for (int i = 0; i < RecentRow::kTiles; ++i) {
     auto& slot = ui::makeRect("RecentSlot", row.transform());
     const float share = 1.0f / RecentRow::kTiles;
     slot.setAnchors({share * static_cast<float>(i), 1}, {share * static_cast<float>(i + 1), 1});
     slot.setPivot({0.5f, 1});
-    slot.setOffsetMin({0, -250});
-    slot.setOffsetMax({0, -50});
+    slot.setOffsetMin({0, -240});
+    slot.setOffsetMax({0, -56});
     auto& tile = themed::makePanel("Recent" + std::to_string(i), slot.transform(), pal.surface, 32, true);
-    ui::placeAt(rect(tile), {0.5f, 1}, {0, -kTile / 2}, {kTile, kTile});
+    ui::placeAt(rect(tile), {0.5f, 1}, {0, 0}, {kTile, kTile});
     auto& b = tile.gameObject().addComponent<ui::Button>();
     b.colors = theme::buttonColors();
     b.onClick.addWired(recent, &RecentRow::OnClickRecent, i);

@@ -98,7 +98,9 @@ void TabToyPanel::Init(bool isReset) {
     isInit = false;
     auto& t = transform();
     std::vector<eng::GameObject*> doomed;
-    for (int i = isFavourite ? 1 : 0; i < t.childCount(); ++i) doomed.push_back(&t.child(i)->gameObject());
+    // The messages stay (the favourites' is its first child); every row goes.
+    for (int i = isFavourite ? 1 : 0; i < t.childCount(); ++i)
+      if (eng::GameObject* o = &t.child(i)->gameObject(); o != mesNoMatch.get()) doomed.push_back(o);
     for (auto* o : doomed) {
       o->setActive(false);  // gone from the layout now, removed at the end of the frame
       world().destroy(*o);
@@ -106,6 +108,7 @@ void TabToyPanel::Init(bool isReset) {
     toyDatas.clear();
     listToyContainers.clear();
     nativeRows.clear();
+    sideRows_.clear();
     fitHeight();
     return;
   }
@@ -222,7 +225,10 @@ void TabToyPanel::createRows() {
         eng::GameObject* row = addRow(sideToggle == 0 ? nativeLeftPf.get() : NativeRightPf.get());
         sideToggle = 1 - sideToggle;
         if (row)
-          if (auto* c = row->getComponent<ToyContaner>()) listToyContainers.emplace_back(c);
+          if (auto* c = row->getComponent<ToyContaner>()) {
+            listToyContainers.emplace_back(c);
+            sideRows_.emplace_back(c);
+          }
         ++nativesPlaced;
         afterSide = true;
         continue;
@@ -244,8 +250,19 @@ void TabToyPanel::fillTiles(const IconList& icons) {
   for (const auto& toy : toyDatas)
     if (filter_.empty() || nameMatches(toy.id, filter_)) list.push_back(&toy);
   shown_ = static_cast<int>(list.size());
+  // Search results fill the plain rows first: a side row's ad beside one result would look
+  // like part of the answer. Its tiles take the overflow of a search that matches most toys.
+  std::vector<eng::Ref<ToyContaner>> rows;
+  auto isSide = [this](const eng::Ref<ToyContaner>& r) {
+    return std::find(sideRows_.begin(), sideRows_.end(), r) != sideRows_.end();
+  };
+  for (auto& r : listToyContainers)
+    if (filter_.empty() || !isSide(r)) rows.push_back(r);
+  if (!filter_.empty())
+    for (auto& r : listToyContainers)
+      if (isSide(r)) rows.push_back(r);
   size_t t = 0;
-  for (auto& rowRef : listToyContainers) {
+  for (auto& rowRef : rows) {
     ToyContaner* row = rowRef.get();
     if (!row) continue;
     for (auto& itemRef : row->toyItems) {

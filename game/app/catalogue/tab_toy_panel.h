@@ -76,6 +76,7 @@ class TabToyPanel : public eng::Component {
   eng::GameObject* addRow(eng::GameObject* tmpl);
 
   IconList icons_;
+  std::vector<eng::Ref<ToyContaner>> sideRows_;  // the rows that share their width with an ad
   std::string filter_;
   int shown_ = 0;
 };

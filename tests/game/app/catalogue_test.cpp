@@ -129,7 +129,7 @@ TEST_F(GridTest, TenToysFillSixRowsAroundTwoAdRows) {
   panel->SetContentScroll();
   EXPECT_EQ(content->anchoredPosition(), (eng::Vec2{0, 0}));
   panel->Init(true);
-  EXPECT_TRUE(rowNames().empty());
+  EXPECT_THAT(rowNames(), ElementsAre("MesNoMatch")) << "every row goes, the search's message stays";
   EXPECT_FALSE(panel->isInit);
   EXPECT_TRUE(panel->listToyContainers.empty());
 }
