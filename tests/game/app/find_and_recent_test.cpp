@@ -8,7 +8,7 @@
 #include "game/app/catalogue/recent_row.h"
 #include "game/app/catalogue/recent_toys.h"
 #include "game/app/catalogue/tab_toy_panel.h"
-#include "game/app/catalogue/toy_contaner.h"
+#include "game/app/catalogue/toy_container.h"
 #include "game/app/catalogue/toy_item.h"
 #include "game/app/catalogue/toy_search_field.h"
 #include "hub_fixture.h"
