@@ -25,8 +25,6 @@ using ui::TextAnchor;
 constexpr float kTop = 12, kSearchTall = 112, kSearchGap = 24;
 constexpr float kTile = 164, kRecentTall = 290;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
-
 // A full-width strip at `y` below the content's top.
 ui::RectTransform& strip(const char* name, eng::Transform& parent, float y, float height) {
   auto& r = ui::makeRect(name, parent);

@@ -32,8 +32,6 @@ constexpr float kSwitchX = -330;   // the round switches down the left
 constexpr float kControlX = 130;   // the centre of what sits beside them
 constexpr float kControlWidth = 560;
 
-ui::RectTransform& rect(eng::Component& c) { return ui::rectOf(c.gameObject()); }
-
 ui::Text& label(const char* name, eng::Transform& parent, std::string_view text, float size, eng::Color color,
                 TextAnchor align, eng::Vec2 at, eng::Vec2 box) {
   auto& t = themed::makeLabel(name, parent, text, size, color, align);
