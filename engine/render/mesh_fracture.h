@@ -19,7 +19,8 @@ struct FractureOptions {
   SliceOptions caps{.caps = true, .capSubMesh = 0, .capUvScale = 1};
 };
 
-// Appends the fragments to `out` (the whole mesh when nothing cut it).
+// Appends the fragments to `out` (the whole mesh when nothing cut it); `mesh` must not be one of
+// `out`'s own, as `out` grows while it is read.
 void fractureMesh(const Mesh& mesh, Random& rng, std::vector<Mesh>& out, const FractureOptions& options = {});
 
 }  // namespace eng
