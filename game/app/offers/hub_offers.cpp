@@ -27,14 +27,17 @@ constexpr eng::Vec2 kAboveNativePanel{0, 330};
 // The running toy's offer; a toy scene without one of its own gets one, showing the pictures of
 // the picker's designs (each lock badge sits on its design's button, beside its "Picture"). A toy
 // with two lists (isType 0 and 1) has each list's pictures taken from its own picker.
-ModelOfferControl* offerOfRunningToy(const DesignPicker::Badges& locks, int isType = 0) {
+ModelOfferControl* builtOfferOfRunningToy() {
   ModelOfferControl* offer = eng::service<ModelOfferControl>();
-  if (!offer) {
-    auto* launcher = eng::service<Controller>();
-    eng::GameObject* scene = launcher ? launcher->scenaAttiva.get() : nullptr;
-    if (!scene) return nullptr;
-    offer = &ModelOfferControl::Build(scene->transform());
-  }
+  if (offer) return offer;
+  auto* launcher = eng::service<Controller>();
+  eng::GameObject* scene = launcher ? launcher->scenaAttiva.get() : nullptr;
+  return scene ? &ModelOfferControl::Build(scene->transform()) : nullptr;
+}
+
+ModelOfferControl* offerOfRunningToy(const DesignPicker::Badges& locks, int isType = 0) {
+  ModelOfferControl* offer = builtOfferOfRunningToy();
+  if (!offer) return nullptr;
   auto& pictures = isType == 1 ? offer->iconModelsType2 : offer->iconModels;
   if (pictures.empty())
     for (const auto& lock : locks) {
@@ -63,6 +66,7 @@ void bootOffers(eng::Engine& engine) {
                     int isType) {
     if (auto* o = offerOfRunningToy(locks, isType)) o->CheckModelOfferBuyTime(locks, std::move(callBack), std::move(callSs), isType);
   };
+  offer.prepare = [] { builtOfferOfRunningToy(); };
 }
 
 void buildHubOffers(eng::GameObject& root, eng::GameObject& services, eng::Camera& camera, OrvCalmoraController& hub) {

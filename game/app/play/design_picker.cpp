@@ -23,6 +23,7 @@ DesignPicker::ModelOffer& DesignPicker::modelOffer() {
 
 void DesignPicker::start() {
   if (initOnStart) Init();
+  if (auto& offer = modelOffer(); offer.prepare) offer.prepare();
 }
 
 void DesignPicker::Init() {

@@ -58,6 +58,8 @@ class DesignPicker : public eng::Component {
     std::function<void(const Badges& iconRewards, std::function<void()> callBack, std::function<void(int)> callSs,
                        int isType)>
         byTime;
+    // Builds the running toy's offer ahead, so the first check in play has nothing to make.
+    std::function<void()> prepare;
   };
   static ModelOffer& modelOffer();
 
