@@ -47,6 +47,7 @@ try:
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
     from selenium.webdriver.support.ui import WebDriverWait
+    from selenium.common.exceptions import NoSuchElementException, StaleElementReferenceException
 except ImportError as e:
     unavailable(f"no Selenium for {sys.executable} ({e}); scripts/test installs python3-selenium as root")
 
@@ -137,6 +138,23 @@ def wait_for(driver, seconds, condition):
     return time.monotonic() - start
 
 
+def click_when_enabled(driver, selector, seconds=3):
+    """Clicks the element once it is enabled. The page redraws a card when its document changes,
+    so the element is looked up anew on every try."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            element = driver.find_element(By.CSS_SELECTOR, selector)
+            if element.is_enabled():
+                element.click()
+                return
+        except (NoSuchElementException, StaleElementReferenceException):
+            pass
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"{selector} never became clickable")
+        time.sleep(0.02)
+
+
 def rows(driver, list_name, name_part):
     return [r for r in driver.find_elements(By.CSS_SELECTOR, f'#entries li[data-list="{list_name}"]')
             if name_part in (r.get_attribute("data-name") or "")]
@@ -195,10 +213,7 @@ def check_document_edit(driver, services, check, stamp):
         time.sleep(0.05)
     check(served == edited, "the edited document is what the emulator serves")
 
-    card = driver.find_element(By.CSS_SELECTOR, f'#documents details[data-key="{key}"]')
-    WebDriverWait(driver, 3).until(lambda d: d.find_element(
-        By.CSS_SELECTOR, f'#documents details[data-key="{key}"] button.reset').is_enabled())
-    driver.find_element(By.CSS_SELECTOR, f'#documents details[data-key="{key}"] button.reset').click()
+    click_when_enabled(driver, f'#documents details[data-key="{key}"] button.reset')
     deadline = time.monotonic() + 3
     while time.monotonic() < deadline and served != original:
         served = services.request("GET", f"/remote-config/{key}")[1]
