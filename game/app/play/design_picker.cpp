@@ -77,19 +77,10 @@ void DesignPicker::OnEarned(int id) {
   if (auto* hub = eng::service<OrvCalmoraController>()) hub->SetItemSkinReward(id, mode);
 }
 
-void DesignPicker::CheckModelOfferBuyCount(std::function<void()> callBack) {
-  auto& offer = modelOffer();
-  if (!offer.byCount) return;
-  eng::Ref<DesignPicker> self(this);
-  offer.byCount(iconRewards, std::move(callBack), [self](int id) {
-    if (auto* p = self.get()) p->OnEarned(id);
-  });
-}
-
 namespace {
 
 // The reward's way back to the picker, by its slot: trivially copyable, so the function object
-// made from it every frame of a time-based check holds it inline instead of on the heap.
+// made from it at every check holds it inline instead of on the heap.
 struct EarnedBySlot {
   eng::SlotId slot;
   void operator()(int id) const {
@@ -98,6 +89,12 @@ struct EarnedBySlot {
 };
 
 }  // namespace
+
+void DesignPicker::CheckModelOfferBuyCount(std::function<void()> callBack) {
+  auto& offer = modelOffer();
+  if (!offer.byCount) return;
+  offer.byCount(iconRewards, std::move(callBack), EarnedBySlot{eng::Ref<DesignPicker>(this).id()});
+}
 
 void DesignPicker::CheckModelOfferBuyTime(std::function<void()> callBack, int isType) {
   auto& offer = modelOffer();
